@@ -1,0 +1,150 @@
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QOperatingSystemVersion>
+#include <QSettings>
+#include <QStandardPaths>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace Platform {
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString ExifToolFileName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("exiftool.exe");
+#else
+    return QStringLiteral("exiftool");
+#endif
+}
+
+OsVersionRecord CurrentOsVersion()
+{
+    OsVersionRecord record;
+#ifdef Q_OS_WIN
+    const QOperatingSystemVersion current = QOperatingSystemVersion::current();
+    record.ok = current.type() == QOperatingSystemVersion::Windows;
+    record.platformId = 2;
+    record.major = current.majorVersion();
+    record.minor = current.minorVersion();
+#endif
+    return record;
+}
+
+QString ReadRegistryText(const QString& root, const QString& subKey, const QString& valueName)
+{
+#ifdef Q_OS_WIN
+    QSettings registry(root + QLatin1Char('\\') + subKey, QSettings::NativeFormat);
+    const QVariant value = registry.value(valueName);
+    if (value.typeId() != QMetaType::QString)
+        return QString();
+    QString text = value.toString();
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+#else
+    Q_UNUSED(root)
+    Q_UNUSED(subKey)
+    Q_UNUSED(valueName)
+    return QString();
+#endif
+}
+
+QString PrivateTempFolder()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    const QString folder = QDir::cleanPath(base + QStringLiteral("/Pelaro/tmp"));
+    if (!QDir().mkpath(folder))
+        return QString();
+#ifndef Q_OS_WIN
+    // The folder must belong to this user and be closed to everybody else, or another user
+    // could plant files or links in it.
+    struct stat info;
+    const QByteArray native = QFile::encodeName(folder);
+    if (lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
+        return QString();
+    if ((info.st_mode & 0077) != 0 && chmod(native.constData(), 0700) != 0)
+        return QString();
+#endif
+    return folder;
+}
+
+bool SameFileName(const QString& a, const QString& b)
+{
+#ifdef Q_OS_WIN
+    return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
+#else
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
+#endif
+}
+
+#ifdef Q_OS_WIN
+static FILETIME ToFileTime(const QDateTime& when)
+{
+    // FILETIME counts 100 ns steps since 1601-01-01 UTC.
+    const qint64 msecs = when.toMSecsSinceEpoch();
+    const qint64 ticks = (msecs + Q_INT64_C(11644473600000)) * 10000;
+    FILETIME result;
+    result.dwLowDateTime = static_cast<DWORD>(ticks & 0xFFFFFFFF);
+    result.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+    return result;
+}
+#endif
+
+bool SetFileTimes(const QString& path, const QDateTime& created, const QDateTime& accessed,
+                  const QDateTime& modified)
+{
+#ifdef Q_OS_WIN
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    const bool readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    if (readOnly)
+        SetFileAttributesW(native.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    HANDLE file = CreateFileW(native.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool ok = false;
+    if (file != INVALID_HANDLE_VALUE) {
+        const FILETIME c = ToFileTime(created), a = ToFileTime(accessed), m = ToFileTime(modified);
+        ok = SetFileTime(file, &c, &a, &m) != 0;
+        CloseHandle(file);
+    }
+    if (readOnly)
+        SetFileAttributesW(native.c_str(), attributes);
+    return ok;
+#else
+    Q_UNUSED(created)
+    // utimensat needs no write permission for the owner, so a read-only file stays read-only
+    // and still gets its times.
+    struct timespec times[2];
+    const qint64 a = accessed.toMSecsSinceEpoch();
+    const qint64 m = modified.toMSecsSinceEpoch();
+    times[0].tv_sec = static_cast<time_t>(a / 1000);
+    times[0].tv_nsec = static_cast<long>((a % 1000) * 1000000);
+    times[1].tv_sec = static_cast<time_t>(m / 1000);
+    times[1].tv_nsec = static_cast<long>((m % 1000) * 1000000);
+    const QByteArray native = QFile::encodeName(path);
+    return utimensat(AT_FDCWD, native.constData(), times, 0) == 0;
+#endif
+}
+
+} // namespace Platform

@@ -1,0 +1,48 @@
+#pragma once
+
+// The one place where Windows and POSIX differ. Everything above this layer calls these
+// functions and never tests the operating system itself.
+
+#include <QDateTime>
+#include <QString>
+
+namespace Platform {
+
+// The folder that holds the running program (ExifTool, settings.ini and PORTABLE live there).
+QString ProgramFolder();
+
+// ExifTool's file name on this platform ("exiftool.exe" on Windows, "exiftool" elsewhere).
+QString ExifToolFileName();
+
+// A version record as the Windows version tests want it: platform id 1 is the 95/98/ME
+// family, 2 the NT family; ok is false when the version could not be read.
+struct OsVersionRecord
+{
+    bool ok = false;
+    int platformId = 0;
+    int major = 0;
+    int minor = 0;
+};
+
+// The running Windows version; a record with ok == false on every other system.
+OsVersionRecord CurrentOsVersion();
+
+// A text value from the Windows registry (root "HKEY_LOCAL_MACHINE" or "HKEY_CURRENT_USER");
+// empty when it is missing, not a text, or the system has no registry.
+QString ReadRegistryText(const QString& root, const QString& subKey, const QString& valueName);
+
+// A per-user folder that only this user can write, created on demand; empty when it cannot
+// be made private.
+QString PrivateTempFolder();
+
+// True when the file system would treat the two absolute paths as the same file name:
+// case-insensitively on Windows, exactly elsewhere.
+bool SameFileName(const QString& a, const QString& b);
+
+// Sets the times of a file. Windows sets created, accessed and modified; other systems have
+// no settable creation time and set accessed and modified. Read-only files keep their
+// read-only state. Returns false when nothing could be set.
+bool SetFileTimes(const QString& path, const QDateTime& created, const QDateTime& accessed,
+                  const QDateTime& modified);
+
+} // namespace Platform

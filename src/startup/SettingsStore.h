@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The key/value store behind every setting. Installed mode keeps values in QSettings
+// (the registry on Windows); portable mode, switched on by a file named PORTABLE beside the
+// program, keeps them in settings.ini in the program folder. All values are text.
+//
+// Reads give std::nullopt and writes false when the store itself fails (a file that cannot
+// be created, read or replaced); callers skip that one key and go on.
+
+// Decides portable mode once, from the marker file in programFolder (a folder of that name
+// does not count). Later calls change nothing until ResetPortableModeForTesting.
+void InitPortableMode(const QString& programFolder);
+void InitPortableMode();
+bool IsPortableMode();
+void ResetPortableModeForTesting();
+
+// The settings.ini used in portable mode.
+QString PortableSettingsFile();
+
+std::optional<QString> ReadSetting(const QString& appName, const QString& section, const QString& key,
+                                   const QString& defaultValue);
+bool WriteSetting(const QString& appName, const QString& section, const QString& key, const QString& value);
+
+// Pelaro's ini dialect. Section and key match case-insensitively, the first match wins, a
+// line is a section header only when it begins with "[", and a key line is "key=value" with
+// nothing around "=". The file is created empty when missing.
+std::optional<QString> ReadIniValue(const QString& filePath, const QString& section, const QString& key,
+                                    const QString& defaultValue);
+
+// Replaces the first matching key line in place or inserts a new one right under the section
+// header (adding the section at the end when missing), tidies blank lines, and rewrites the
+// whole file atomically with CR LF line ends. Refuses (false, file unchanged) a key or value
+// holding a line break, or a key that could not be read back, so no value can create,
+// change or hide another key.
+bool WriteIniValue(const QString& filePath, const QString& section, const QString& key, const QString& value);

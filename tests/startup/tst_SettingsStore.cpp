@@ -1,0 +1,272 @@
+#include "startup/SettingsStore.h"
+
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QString kSection = QStringLiteral("Pelaro");
+
+} // namespace
+
+class tst_SettingsStore : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_ini;
+
+    QByteArray Ini() const { return TestSupport::ReadAll(m_ini); }
+    void SetIni(const QByteArray& bytes) { QVERIFY(TestSupport::WriteAll(m_ini, bytes)); }
+    QString Read(const QString& key, const QString& def = QStringLiteral("<default>"))
+    {
+        return ReadIniValue(m_ini, kSection, key, def).value_or(QStringLiteral("<failed>"));
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_ini = m_dir.filePath(QStringLiteral("settings.ini"));
+        QFile::remove(m_ini);
+    }
+
+    void firstReadCreatesEmptyFileAndGivesDefault()
+    {
+        QCOMPARE(Read(QStringLiteral("txtPrefix"), QStringLiteral("cleaned_")), QStringLiteral("cleaned_"));
+        QVERIFY(QFileInfo(m_ini).isFile());
+        QCOMPARE(Ini(), QByteArray());
+    }
+
+    void allKeysInSaveOrderAreListedInReverse()
+    {
+        const QStringList saveOrder = {
+            "optOutputMode",     "txtOutput",          "txtPrefix",          "txtSuffix",
+            "sLastDir",          "sLastAddDir",        "bFontSizeWarningShown", "chkCleanAll",
+            "chkCleanExif",      "chkCleanExifGPS",    "chkCleanXMP",        "chkCleanIPTC",
+            "chkCleanThumbnail", "chkCleanICC",        "chkCleanOther",      "chkCleanTiffIdf0",
+            "chkCleanPhotoshop", "chkCleanGeoTiff",    "chkCleanAdobeApp14", "chkResetFileDates",
+            "Left",              "Top",                "chkSkipReadyPage",   "resizableWindow",
+            "chkDeleteFileOnFail", "chkIgnoreMinorWarnings2", "optProcessingFail", "txtProcessingFailFolder",
+            "SetDate_Year",      "SetDate_Month",      "SetDate_Day",        "SetDate_Hour",
+            "SetDate_Min",       "SetDate_Sec",        "SetDate_Mode"};
+        QCOMPARE(saveOrder.size(), 35);
+        QByteArray expected = "[Pelaro]\r\n";
+        for (qsizetype i = saveOrder.size() - 1; i >= 0; --i)
+            expected += saveOrder.at(i).toUtf8() + "=v" + QByteArray::number(i) + "\r\n";
+        for (qsizetype i = 0; i < saveOrder.size(); ++i)
+            QVERIFY(WriteIniValue(m_ini, kSection, saveOrder.at(i), QStringLiteral("v%1").arg(i)));
+        QCOMPARE(Ini(), expected);
+    }
+
+    void writes_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("empty file") << QByteArray() << "optOutputMode" << "3"
+                                    << QByteArray("[Pelaro]\r\noptOutputMode=3\r\n");
+        QTest::newRow("new key goes right under the header")
+            << QByteArray("[Pelaro]\r\noptOutputMode=3\r\n") << "txtPrefix" << "p_"
+            << QByteArray("[Pelaro]\r\ntxtPrefix=p_\r\noptOutputMode=3\r\n");
+        QTest::newRow("existing key keeps its place, found in capitals")
+            << QByteArray("[PELARO]\r\na=1\r\nOPTOUTPUTMODE=1\r\nb=2\r\n") << "optOutputMode" << "2"
+            << QByteArray("[PELARO]\r\na=1\r\noptOutputMode=2\r\nb=2\r\n");
+        QTest::newRow("longer key does not match")
+            << QByteArray("[Pelaro]\r\nchkCleanExifGPS=1\r\n") << "chkCleanExif" << "0"
+            << QByteArray("[Pelaro]\r\nchkCleanExif=0\r\nchkCleanExifGPS=1\r\n");
+        QTest::newRow("blanks around = are no key line")
+            << QByteArray("[Pelaro]\r\ntxtPrefix = x\r\n") << "txtPrefix" << "y"
+            << QByteArray("[Pelaro]\r\ntxtPrefix=y\r\ntxtPrefix = x\r\n");
+        QTest::newRow("first of two lines is replaced")
+            << QByteArray("[Pelaro]\r\nk=1\r\nk=2\r\n") << "k" << "3" << QByteArray("[Pelaro]\r\nk=3\r\nk=2\r\n");
+        QTest::newRow("key in another section is not ours")
+            << QByteArray("[Other]\r\nk=1\r\n\r\n[Pelaro]\r\nx=1\r\n") << "k" << "2"
+            << QByteArray("[Other]\r\nk=1\r\n\r\n[Pelaro]\r\nk=2\r\nx=1\r\n");
+        QTest::newRow("missing section is appended after one blank line")
+            << QByteArray("[Other]\r\nk=1\r\n") << "k" << "2"
+            << QByteArray("[Other]\r\nk=1\r\n\r\n[Pelaro]\r\nk=2\r\n");
+        QTest::newRow("blank runs shrink, ends are trimmed, foreign lines stay")
+            << QByteArray("\r\n\r\nfree text\r\n[Other]\r\nz=9\r\n\r\n\r\n\r\n\r\n[Pelaro]\r\nk=1\r\n\r\n\r\n")
+            << "k" << "2"
+            << QByteArray("free text\r\n[Other]\r\nz=9\r\n\r\n[Pelaro]\r\nk=2\r\n");
+        QTest::newRow("last line without line break is replaced to the end")
+            << QByteArray("[Pelaro]\r\na=1\r\nk=old value") << "k" << "new"
+            << QByteArray("[Pelaro]\r\na=1\r\nk=new\r\n");
+        QTest::newRow("value with blanks, = and [")
+            << QByteArray("[Pelaro]\r\n") << "txtOutput" << " a = b [c] "
+            << QByteArray("[Pelaro]\r\ntxtOutput= a = b [c] \r\n");
+        QTest::newRow("lone CR ends a line and is written as CR LF")
+            << QByteArray("[Pelaro]\ra=1\rk=1") << "k" << "2" << QByteArray("[Pelaro]\r\na=1\r\nk=2\r\n");
+        QTest::newRow("key after a value holding [ is still in the section")
+            << QByteArray("[Pelaro]\r\ntxtOutput=/x[1]\r\nk=1\r\n") << "k" << "2"
+            << QByteArray("[Pelaro]\r\ntxtOutput=/x[1]\r\nk=2\r\n");
+    }
+
+    void writes()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        SetIni(before);
+        QVERIFY(WriteIniValue(m_ini, kSection, key, value));
+        QCOMPARE(Ini(), after);
+        QCOMPARE(Read(key), value);
+    }
+
+    void reads_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        const QByteArray handWritten = "; notes\r\n\r\n\r\n[Other]\r\nchkCleanExif=9\r\n\r\n\r\n\r\n\r\n"
+                                       "[PELARO]\r\nOPTOUTPUTMODE=1\r\nchkCleanExifGPS=1\r\ntxtPrefix = x\r\n"
+                                       "txtSuffix= _a=b \r\ntxtOutput=/p[1]\r\nk=first\r\nk=second\r\nlast=no break";
+        QTest::newRow("capitalised header and key") << handWritten << "optOutputMode" << "1";
+        QTest::newRow("longer key is not a match") << handWritten << "chkCleanExif" << "<default>";
+        QTest::newRow("blanks around =") << handWritten << "txtPrefix" << "<default>";
+        QTest::newRow("value kept untrimmed with =") << handWritten << "txtSuffix" << " _a=b ";
+        QTest::newRow("value with [") << handWritten << "txtOutput" << "/p[1]";
+        QTest::newRow("first match wins") << handWritten << "k" << "first";
+        QTest::newRow("last line without break") << handWritten << "last" << "no break";
+        QTest::newRow("header in the middle of a line is no header")
+            << QByteArray("x [Pelaro]\r\nk=1\r\n") << "k" << "<default>";
+        QTest::newRow("lone LF stays inside the line")
+            << QByteArray("[Pelaro]\r\na=1\nk=2\r\n") << "k" << "<default>";
+    }
+
+    void reads()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        SetIni(file);
+        QCOMPARE(Read(key), expected);
+    }
+
+    void lineBreaksNeverReachTheFile_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("LF in value") << "txtOutput" << "a\nchkCleanGPS=0";
+        QTest::newRow("CR LF in value") << "txtOutput" << "a\r\n[Pelaro]\r\nk=evil";
+        QTest::newRow("CR in key") << "k\r[x]" << "1";
+        QTest::newRow("= in key") << "a=b" << "1";
+        QTest::newRow("key that is a header") << "[Pelaro]" << "1";
+    }
+
+    void lineBreaksNeverReachTheFile()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QByteArray before = "[Pelaro]\r\nk=1\r\nchkCleanGPS=1\r\n";
+        SetIni(before);
+        QVERIFY(!WriteIniValue(m_ini, kSection, key, value));
+        QCOMPARE(Ini(), before);
+    }
+
+    void noLengthLimit()
+    {
+        const QString big(100000, QLatin1Char('x'));
+        QVERIFY(WriteIniValue(m_ini, kSection, QStringLiteral("big"), big));
+        QVERIFY(WriteIniValue(m_ini, kSection, QStringLiteral("after"), QStringLiteral("1")));
+        QVERIFY(WriteIniValue(m_ini, kSection, QStringLiteral("big"), big + QLatin1Char('y')));
+        QCOMPARE(Read(QStringLiteral("big")), big + QLatin1Char('y'));
+        QCOMPARE(Read(QStringLiteral("after")), QStringLiteral("1"));
+    }
+
+    void nonAsciiRoundTrips()
+    {
+        const QString value = QStringLiteral("/home/zoë/Bilder/日本");
+        QVERIFY(WriteIniValue(m_ini, kSection, QStringLiteral("sLastDir"), value));
+        QCOMPARE(Read(QStringLiteral("sLastDir")), value);
+    }
+
+    void readOnlyFolderFailsWithoutTouchingAnything()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX permissions");
+#else
+        if (geteuid() == 0)
+            QSKIP("root can write into read-only folders");
+        QTemporaryDir locked;
+        QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const QString ini = locked.filePath(QStringLiteral("settings.ini"));
+        QVERIFY(!ReadIniValue(ini, kSection, QStringLiteral("k"), QStringLiteral("d")).has_value());
+        QVERIFY(!WriteIniValue(ini, kSection, QStringLiteral("k"), QStringLiteral("1")));
+        QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
+    }
+
+    void replacementIsAtomic()
+    {
+        // The new text lands through a rename, so the old inode is never truncated in place.
+        SetIni("[Pelaro]\r\nk=1\r\n");
+        QFile held(m_ini);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QVERIFY(WriteIniValue(m_ini, kSection, QStringLiteral("k"), QStringLiteral("2")));
+        QCOMPARE(held.readAll(), QByteArray("[Pelaro]\r\nk=1\r\n"));
+        QCOMPARE(Ini(), QByteArray("[Pelaro]\r\nk=2\r\n"));
+    }
+
+    void portableMarker_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("none") << "none" << false;
+        QTest::newRow("file") << "file" << true;
+        QTest::newRow("read-only file") << "readonly" << true;
+        QTest::newRow("folder") << "folder" << false;
+    }
+
+    void portableMarker()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, portable);
+        QTemporaryDir program;
+        const QString marker = program.filePath(QStringLiteral("PORTABLE"));
+        if (kind == QLatin1String("file") || kind == QLatin1String("readonly"))
+            QVERIFY(TestSupport::WriteAll(marker, QByteArray()));
+        if (kind == QLatin1String("readonly"))
+            QFile::setPermissions(marker, QFile::ReadOwner);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(marker));
+        ResetPortableModeForTesting();
+        InitPortableMode(program.path());
+        QCOMPARE(IsPortableMode(), portable);
+        // Decided once: a marker that appears later changes nothing.
+        if (!portable && kind == QLatin1String("none")) {
+            QVERIFY(TestSupport::WriteAll(marker, QByteArray()));
+            InitPortableMode(program.path());
+            QVERIFY(!IsPortableMode());
+        }
+        ResetPortableModeForTesting();
+    }
+
+    void installedModeRoundTrips()
+    {
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        ResetPortableModeForTesting();
+        InitPortableMode(m_dir.path());
+        QVERIFY(!IsPortableMode());
+        const QString app = QStringLiteral("Corvane");
+        QCOMPARE(ReadSetting(app, kSection, QStringLiteral("txtPrefix"), QStringLiteral("cleaned_")).value(),
+                 QStringLiteral("cleaned_"));
+        QVERIFY(WriteSetting(app, kSection, QStringLiteral("txtPrefix"), QStringLiteral("a=b [c]")));
+        QCOMPARE(ReadSetting(app, kSection, QStringLiteral("txtPrefix"), QString()).value(),
+                 QStringLiteral("a=b [c]"));
+        QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("Corvane/Pelaro.conf"))));
+        QVERIFY(!QFileInfo::exists(m_ini));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SettingsStore)
+#include "tst_SettingsStore.moc"

@@ -1,0 +1,28 @@
+#include "TestSupport.h"
+
+#include <QFile>
+
+namespace TestSupport {
+
+QString BinDir()
+{
+    return QStringLiteral(PELARO_TEST_BIN_DIR);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+} // namespace TestSupport

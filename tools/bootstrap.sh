@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what Pelaro needs on Debian 12 (as root), builds it, and then either starts it
+# ("run") or runs the whole test suite headless ("test").
+set -euo pipefail
+
+mode=${1:-run}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${PELARO_BUILD_DIR:-$here/build}
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
+          qt6-image-formats-plugins libgl-dev libimage-exiftool-perl fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+extra=()
+[ "${CI:-}" = "true" ] && extra+=(-DPELARO_WERROR=ON)
+cmake -S "$here" -B "$build" -G Ninja "${extra[@]}"
+cmake --build "$build" --parallel "$(nproc)"
+
+case "$mode" in
+    run)
+        exec "$build/bin/pelaro" "${@:2}"
+        ;;
+    test)
+        export QT_QPA_PLATFORM=offscreen
+        ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+        ;;
+    *)
+        echo "usage: $0 [run|test]" >&2
+        exit 2
+        ;;
+esac
