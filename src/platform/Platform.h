@@ -45,4 +45,10 @@ bool SameFileName(const QString& a, const QString& b);
 bool SetFileTimes(const QString& path, const QDateTime& created, const QDateTime& accessed,
                   const QDateTime& modified);
 
+// Writes data to path, creating it (readable by this user only) when missing, replacing it
+// (append false) or appending. Refuses to follow a symbolic link at path or to write into a
+// file that belongs to another user or has other hard links, so a planted link in a shared
+// folder cannot redirect the write. True when everything was written.
+bool WriteOwnFile(const QString& path, const QByteArray& data, bool append);
+
 } // namespace Platform

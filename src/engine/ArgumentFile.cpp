@@ -1,0 +1,283 @@
+#include "engine/ArgumentFile.h"
+
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A key under which two paths compare the way the file system compares names.
+QString NameKey(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+#ifdef Q_OS_WIN
+    return clean.toCaseFolded();
+#else
+    return clean;
+#endif
+}
+
+bool Exists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Shows line breaks as \r and \n so a log line names the file on one line.
+QString Printable(const QString& path)
+{
+    QString text = path;
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return text;
+}
+
+QString RandomTag()
+{
+    return QString::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// ExifTool expands %d, %f, %e, %c and friends in the -o name and offers no escape for "%",
+// so an output path holding "%" is written under a plain name first and renamed afterwards:
+// beside the final file when its folder is free of "%", else in Pelaro's private folder.
+QString StagingPathFor(const QString& output)
+{
+    const PathParts parts = SplitPath(output);
+    QString extension = parts.extension;
+    extension.replace(QLatin1Char('%'), QLatin1Char('_'));
+    const QString name = QStringLiteral(".pelaro-") + RandomTag() + extension;
+    if (!parts.folder.contains(QLatin1Char('%')))
+        return parts.folder + name;
+    const QString privateFolder = Platform::PrivateTempFolder();
+    if (privateFolder.isEmpty() || privateFolder.contains(QLatin1Char('%')))
+        return QString();
+    return QDir::toNativeSeparators(privateFolder + QLatin1Char('/') + name.mid(1));
+}
+
+} // namespace
+
+bool HoldsLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+QStringList CategoryArguments(const CleanOptions& o)
+{
+    QStringList lines;
+    if (o.chkCleanAll) {
+        // APP14 stays in this case: it describes the colour transform of the image data.
+        lines << QStringLiteral("-all=") << QStringLiteral("-CommonIFD0=") << QStringLiteral("-geotiff*=");
+    } else if (o.chkCleanOther && o.chkCleanPhotoshop && o.chkCleanICC && o.chkCleanExif && o.chkCleanXMP) {
+        lines << QStringLiteral("-all=");
+        if (o.chkCleanTiffIdf0)
+            lines << QStringLiteral("-CommonIFD0=");
+        if (o.chkCleanGeoTiff)
+            lines << QStringLiteral("-geotiff*=");
+        if (o.chkCleanAdobeApp14)
+            lines << QStringLiteral("-Adobe:All=");
+    } else if (o.chkCleanOther) {
+        // Delete everything, then exclude what the user keeps.
+        lines << QStringLiteral("-all=");
+        if (o.chkCleanTiffIdf0)
+            lines << QStringLiteral("-CommonIFD0=");
+        if (o.chkCleanGeoTiff)
+            lines << QStringLiteral("-geotiff*=");
+        if (o.chkCleanAdobeApp14)
+            lines << QStringLiteral("-Adobe:All=");
+        if (!o.chkCleanExif) {
+            lines << QStringLiteral("--exif:all");
+            // After "--exif:all" a plain "-gps:all=" is excluded too and GPS would survive;
+            // naming the GPS directory inside Exif removes it and keeps the rest of Exif.
+            if (o.chkCleanExifGPS)
+                lines << QStringLiteral("-exif:gps:all=");
+            if (o.chkCleanThumbnail)
+                lines << QStringLiteral("-ThumbnailImage=") << QStringLiteral("-PreviewImage=");
+        }
+        if (!o.chkCleanPhotoshop) {
+            lines << QStringLiteral("--Photoshop:all");
+            lines << (o.chkCleanIPTC ? QStringLiteral("-iptc:all=") : QStringLiteral("--iptc:all"));
+        }
+        if (!o.chkCleanICC)
+            lines << QStringLiteral("--ICC_Profile:all");
+        if (!o.chkCleanXMP)
+            lines << QStringLiteral("--xmp:all");
+    } else {
+        if (o.chkCleanExif)
+            lines << QStringLiteral("-exif:all=");
+        if (o.chkCleanExifGPS)
+            lines << QStringLiteral("-gps:all=");
+        if (o.chkCleanThumbnail)
+            lines << QStringLiteral("-ThumbnailImage=") << QStringLiteral("-PreviewImage=");
+        if (o.chkCleanPhotoshop)
+            lines << QStringLiteral("-Photoshop:all=");
+        if (o.chkCleanIPTC)
+            lines << QStringLiteral("-iptc:all=");
+        if (o.chkCleanICC)
+            lines << QStringLiteral("-ICC_Profile:all=");
+        if (o.chkCleanXMP)
+            lines << QStringLiteral("-xmp:all=");
+        if (o.chkCleanTiffIdf0)
+            lines << QStringLiteral("-CommonIFD0=");
+        if (o.chkCleanGeoTiff)
+            lines << QStringLiteral("-geotiff*=");
+        if (o.chkCleanAdobeApp14)
+            lines << QStringLiteral("-Adobe:All=");
+    }
+    if (o.chkIgnoreMinorWarnings)
+        lines << QStringLiteral("-m");
+    return lines;
+}
+
+PathParts SplitPath(const QString& path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    const QChar separator = QDir::separator();
+    const qsizetype slash = native.lastIndexOf(separator);
+    PathParts parts;
+    parts.folder = slash >= 0 ? native.left(slash + 1) : QString();
+    if (!parts.folder.isEmpty() && !parts.folder.endsWith(separator))
+        parts.folder += separator;
+    const QString name = native.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    parts.extension = dot >= 0 ? name.mid(dot) : QString();
+    parts.baseName = name.left(name.size() - parts.extension.size());
+    return parts;
+}
+
+QString OutputPathFor(const CleanOptions& options, const QString& input, const QString& programFolder)
+{
+    const PathParts parts = SplitPath(input);
+    QString output;
+    switch (options.optOutputMode) {
+    case 1: {
+        QString folder = QDir::fromNativeSeparators(options.txtOutput);
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        output = folder + parts.baseName + parts.extension;
+        if (QDir::isRelativePath(output))
+            output = QDir(programFolder).filePath(output);
+        break;
+    }
+    case 2:
+        output = parts.folder + options.txtPrefix + parts.baseName + parts.extension;
+        break;
+    case 3:
+        output = parts.folder + parts.baseName + options.txtSuffix + parts.extension;
+        break;
+    default:
+        return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(input).absoluteFilePath()));
+    }
+    return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(output).absoluteFilePath()));
+}
+
+ArgumentBlocks BuildArgumentBlocks(const clsListEmu& fileList, const CleanOptions& options,
+                                   const QString& programFolder, const std::function<bool()>& askOverwrite)
+{
+    ArgumentBlocks result;
+    const QString categories = CategoryArguments(options).join(kCrLf) + kCrLf;
+    const QString execute = QStringLiteral("-execute") + kCrLf + kCrLf;
+
+    // Every input of the batch: an output that would land on one of them is never written,
+    // whatever the answer to the overwrite question, so no original is ever replaced in the
+    // modes that promise to keep the originals.
+    QSet<QString> inputs;
+    const int count = fileList.ListCount();
+    inputs.reserve(count);
+    for (int i = 0; i < count; ++i)
+        inputs.insert(NameKey(fileList.List(i)));
+
+    bool asked = options.bAutoRun;
+    bool overwrite = options.bAutoRun;
+
+    for (int i = 0; i < count; ++i) {
+        // ExifTool must see absolute paths: a relative one could start with "-" or "#".
+        const QString input = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(fileList.List(i)).absoluteFilePath()));
+        if (i == 0)
+            result.firstFileFolder = SplitPath(input).folder;
+
+        const QString output = OutputPathFor(options, input, programFolder);
+        auto skip = [&result, &input](const QString& reason) {
+            ++result.skipped;
+            result.problemLines << QStringLiteral("Warning: %1 - %2").arg(reason, Printable(input));
+        };
+        if (HoldsLineBreak(input) || HoldsLineBreak(output)) {
+            skip(QStringLiteral("File name holds a line break and cannot be handed to ExifTool, not cleaned"));
+            continue;
+        }
+        if (options.optOutputMode != 0) {
+            if (Platform::SameFileName(output, input)) {
+                skip(QStringLiteral("Output would overwrite the original, not cleaned"));
+                continue;
+            }
+            if (inputs.contains(NameKey(output))) {
+                skip(QStringLiteral("Output would overwrite another image of this batch, not cleaned"));
+                continue;
+            }
+        }
+
+        QString staged;
+        if (options.optOutputMode != 0 && output.contains(QLatin1Char('%'))) {
+            staged = StagingPathFor(output);
+            if (staged.isEmpty() || HoldsLineBreak(staged)) {
+                skip(QStringLiteral("No safe place to write the output, not cleaned"));
+                continue;
+            }
+        }
+
+        QString block = categories;
+        if (options.optOutputMode == 0) {
+            block += input + kCrLf + QStringLiteral("-P") + kCrLf + QStringLiteral("-overwrite_original") + kCrLf;
+        } else {
+            block += input + kCrLf + QStringLiteral("-P") + kCrLf + QStringLiteral("-o") + kCrLf
+                     + (staged.isEmpty() ? output : staged) + kCrLf;
+        }
+
+        if (options.optOutputMode != 0 && Exists(output)) {
+            if (!asked) {
+                overwrite = askOverwrite ? askOverwrite() : false;
+                asked = true;
+            }
+            if (overwrite) {
+                QFile::remove(output);
+            } else {
+                block.clear();
+                staged.clear();
+                ++result.declined;
+            }
+        }
+
+        result.blocks.AddItem(block + execute);
+        result.outputs.AddItem(output);
+        result.stagedOutputs.push_back(staged);
+        const QFileInfo info(input);
+        if (info.exists())
+            result.inputBytes += info.size();
+    }
+    return result;
+}
+
+std::vector<ArgumentChunk> ChunkArgumentBlocks(const clsListEmu& blocks, int perChunk)
+{
+    std::vector<ArgumentChunk> chunks;
+    const int count = blocks.ListCount();
+    for (int first = 0; first < count; first += perChunk) {
+        ArgumentChunk chunk;
+        chunk.firstBlock = first;
+        chunk.lastBlock = std::min(first + perChunk, count) - 1;
+        for (int i = chunk.firstBlock; i <= chunk.lastBlock; ++i)
+            chunk.text += blocks.List(i);
+        chunks.push_back(std::move(chunk));
+    }
+    return chunks;
+}
+
+bool SaveTextToFile(const QString& FileFullPath, const QString& sText, bool Overwrite)
+{
+    return Platform::WriteOwnFile(FileFullPath, (sText + kCrLf).toUtf8(), !Overwrite);
+}

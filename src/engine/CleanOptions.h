@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// Every option of one cleaning job, filled from the option pages when a run starts. The
+// fields carry the names of the controls they mirror, which are also the settings keys.
+struct CleanOptions
+{
+    // 0 overwrite the original, 1 save into txtOutput, 2 add txtPrefix, 3 add txtSuffix.
+    int optOutputMode = 3;
+    QString txtOutput;
+    QString txtPrefix = QStringLiteral("cleaned_");
+    QString txtSuffix = QStringLiteral("_cleaned");
+
+    bool chkCleanAll = true;
+    bool chkCleanExif = true;
+    bool chkCleanExifGPS = true;
+    bool chkCleanThumbnail = true;
+    bool chkCleanXMP = true;
+    bool chkCleanIPTC = true;
+    bool chkCleanICC = true;
+    bool chkCleanOther = true;
+    bool chkCleanTiffIdf0 = true;
+    bool chkCleanPhotoshop = true;
+    bool chkCleanGeoTiff = true;
+    bool chkCleanAdobeApp14 = false;
+    bool chkIgnoreMinorWarnings = true;
+
+    bool chkResetFileDates = false;
+    // 0 the fixed date below, 1 a random date for every file.
+    int optDate = 1;
+    QString SetDate_Year = QStringLiteral("1980");
+    QString SetDate_Month = QStringLiteral("1");
+    QString SetDate_Day = QStringLiteral("1");
+    QString SetDate_Hour = QStringLiteral("0");
+    QString SetDate_Min = QStringLiteral("0");
+    QString SetDate_Sec = QStringLiteral("0");
+
+    bool chkDeleteFileOnFail = false;
+    // 0 the trash, 1 txtProcessingFailFolder.
+    int optProcessingFail = 0;
+    QString txtProcessingFailFolder;
+
+    // True during an unattended run: existing outputs are overwritten without asking.
+    bool bAutoRun = false;
+};

@@ -1,0 +1,109 @@
+#include "TestImages.h"
+
+#include <QColorSpace>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace TestImages {
+
+bool MakeImage(const QString& path, const char* format, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(30, 90, 160));
+    gradient.setColorAt(1, QColor(230, 200, 60));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::white);
+    painter.drawEllipse(QRect(QPoint(4, 4), size / 2));
+    painter.end();
+    return image.save(path, format, 90);
+}
+
+QString ExifTool(const QStringList& arguments, QString* error)
+{
+    QProcess process;
+    process.start(QStringLiteral("exiftool"), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        if (error)
+            *error = QString::fromUtf8(process.readAllStandardError()) + process.errorString();
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool AddExifAndGps(const QString& path, QString* error)
+{
+    return !ExifTool({QStringLiteral("-overwrite_original"), QStringLiteral("-IFD0:Make=PelaroCam"),
+                      QStringLiteral("-IFD0:Model=Tester 1"), QStringLiteral("-ExifIFD:DateTimeOriginal=2019:05:04 10:11:12"),
+                      QStringLiteral("-GPSLatitude=48.8584"), QStringLiteral("-GPSLatitudeRef=N"),
+                      QStringLiteral("-GPSLongitude=2.2945"), QStringLiteral("-GPSLongitudeRef=E"), path},
+                     error)
+                .isNull();
+}
+
+bool AddRichMetadata(const QString& path, QString* error)
+{
+    QTemporaryDir work;
+    const QString thumb = work.filePath(QStringLiteral("thumb.jpg"));
+    const QString icc = work.filePath(QStringLiteral("profile.icc"));
+    if (!MakeImage(thumb, "JPEG", QSize(16, 12)))
+        return false;
+    QFile iccFile(icc);
+    if (!iccFile.open(QIODevice::WriteOnly) || iccFile.write(QColorSpace(QColorSpace::SRgb).iccProfile()) <= 0)
+        return false;
+    iccFile.close();
+
+    QStringList args = {QStringLiteral("-overwrite_original"),
+                        QStringLiteral("-IFD0:Make=PelaroCam"),
+                        QStringLiteral("-IFD0:Model=Tester 1"),
+                        QStringLiteral("-ExifIFD:DateTimeOriginal=2019:05:04 10:11:12"),
+                        QStringLiteral("-GPSLatitude=48.8584"),
+                        QStringLiteral("-GPSLatitudeRef=N"),
+                        QStringLiteral("-GPSLongitude=2.2945"),
+                        QStringLiteral("-GPSLongitudeRef=E"),
+                        QStringLiteral("-ThumbnailImage<=") + thumb,
+                        QStringLiteral("-XMP-dc:Title=Secret place"),
+                        QStringLiteral("-IPTC:City=Paris"),
+                        QStringLiteral("-IPTC:Keywords=holiday"),
+                        QStringLiteral("-Photoshop:CopyrightFlag=True"),
+                        QStringLiteral("-Photoshop:URL=http://example.invalid/"),
+                        QStringLiteral("-ICC_Profile<=") + icc,
+                        QStringLiteral("-Comment=taken at home")};
+    if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) {
+        // An Adobe APP14 segment: "Adobe", DCT encode version 100, two flag words, transform 1.
+        const QString app14 = work.filePath(QStringLiteral("app14.bin"));
+        QFile app14File(app14);
+        if (!app14File.open(QIODevice::WriteOnly)
+            || app14File.write(QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x01", 12)) != 12)
+            return false;
+        app14File.close();
+        args << QStringLiteral("-Adobe<=") + app14;
+    }
+    args << path;
+    return !ExifTool(args, error).isNull();
+}
+
+QStringList Tags(const QString& path)
+{
+    const QString out = ExifTool({QStringLiteral("-a"), QStringLiteral("-G1"), QStringLiteral("-s"),
+                                  QStringLiteral("-u"), path});
+    QStringList tags;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // "[IFD0]          Make                            : PelaroCam"
+        const qsizetype close = line.indexOf(QLatin1Char(']'));
+        const qsizetype colon = line.indexOf(QLatin1String(" : "));
+        if (!line.startsWith(QLatin1Char('[')) || close < 0 || colon < 0)
+            continue;
+        tags << line.mid(1, close - 1) + QLatin1Char(':') + line.mid(close + 1, colon - close - 1).trimmed();
+    }
+    return tags;
+}
+
+} // namespace TestImages

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Images the tests make themselves: small pictures drawn with Qt, into which ExifTool writes
+// the metadata a test wants to see removed or kept.
+namespace TestImages {
+
+// Draws a small picture and saves it in format ("JPEG", "PNG", "TIFF"). padBytes adds a
+// noisy area so the file reaches roughly that size.
+bool MakeImage(const QString& path, const char* format = "JPEG", QSize size = QSize(64, 48));
+
+// Writes Exif (camera tags), GPS, an IFD1 thumbnail, XMP, IPTC, Photoshop tags, an ICC
+// profile, a comment and (JPEG only) an Adobe APP14 segment.
+bool AddRichMetadata(const QString& path, QString* error = nullptr);
+
+// Writes only Exif camera tags and GPS.
+bool AddExifAndGps(const QString& path, QString* error = nullptr);
+
+// Runs ExifTool with arguments; returns its standard output, or a null string on failure.
+QString ExifTool(const QStringList& arguments, QString* error = nullptr);
+
+// "Group:Tag" names (ExifTool -G1) present in a file, e.g. "GPS:GPSLatitude", "IFD0:Make".
+QStringList Tags(const QString& path);
+
+} // namespace TestImages
