@@ -1,0 +1,115 @@
+#include "window/LinkLabels.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
+
+QUrl HomePageUrl()
+{
+    return QUrl(MakerHost + QStringLiteral("/script/redirect.asp?app=pelaro"));
+}
+
+LinkLabels::LinkLabels(QObject* parent) : QObject(parent), m_cursor([] { return QCursor::pos(); })
+{
+    m_restoreTimer.setObjectName(QStringLiteral("tmrRestoreLinkLabels"));
+    m_restoreTimer.setInterval(50);
+    connect(&m_restoreTimer, &QTimer::timeout, this, &LinkLabels::RestoreTick);
+    // Running from the start: its first tick finds nothing hovered and stops it.
+    m_restoreTimer.start();
+}
+
+void LinkLabels::AddLink(int index, QLabel* label)
+{
+    if (!label)
+        return;
+    m_links.insert(index, label);
+    label->setMouseTracking(true);
+    label->setAutoFillBackground(false);
+    SetColor(label, LinkColor);
+    label->installEventFilter(this);
+}
+
+QLabel* LinkLabels::Link(int index) const
+{
+    return m_links.value(index);
+}
+
+bool LinkLabels::IsHovered(int index) const
+{
+    const QLabel* label = Link(index);
+    return label && ColorOf(label) != LinkColor;
+}
+
+void LinkLabels::SetCursorSource(std::function<QPoint()> source)
+{
+    m_cursor = std::move(source);
+}
+
+void LinkLabels::RestoreTick()
+{
+    int hovered = 0;
+    for (const QPointer<QLabel>& label : qAsConst(m_links)) {
+        if (!label || ColorOf(label) == LinkColor)
+            continue;
+        // The label's own rectangle in its container's coordinates, the right and bottom
+        // edges counting as inside.
+        const QRect box = label->geometry();
+        const QPoint global = m_cursor();
+        const QPoint at = label->parentWidget() ? label->parentWidget()->mapFromGlobal(global) : global;
+        const bool outside = at.x() < box.left() || at.x() > box.left() + box.width() || at.y() < box.top()
+                             || at.y() > box.top() + box.height();
+        if (outside)
+            SetColor(label, LinkColor);
+        else
+            ++hovered;
+    }
+    if (hovered == 0)
+        m_restoreTimer.stop();
+}
+
+bool LinkLabels::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (!label || !label->isEnabled())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        Hover(label);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+            const int index = m_links.key(label, -1);
+            if (index >= 0)
+                emit LinkClicked(index);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void LinkLabels::Hover(QLabel* label)
+{
+    label->setCursor(Qt::PointingHandCursor);
+    SetColor(label, HoverColor);
+    if (!m_restoreTimer.isActive())
+        m_restoreTimer.start();
+}
+
+void LinkLabels::SetColor(QLabel* label, const QColor& color)
+{
+    if (ColorOf(label) == color)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+QColor LinkLabels::ColorOf(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}

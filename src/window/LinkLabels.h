@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QMap>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+class QLabel;
+
+// The maker's web host; the home page, the redirect page and every help link are built on it.
+inline const QString MakerHost = QStringLiteral("http://www.corvane.example");
+
+// The address behind the home-page link: the maker's redirect page for Pelaro.
+QUrl HomePageUrl();
+
+// Plain labels that behave like hyperlinks: drawn in the link colour, red with the hand
+// cursor while the mouse is over them, and clicked like buttons. A 50 ms timer,
+// tmrRestoreLinkLabels, turns a link back once the mouse has left it, also when the mouse left
+// the window so fast that the label never saw it go.
+class LinkLabels : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QColor LinkColor{0, 0, 192};
+    static inline const QColor HoverColor{255, 0, 0};
+
+    explicit LinkLabels(QObject* parent = nullptr);
+
+    // Takes label over as link index (the window keeps owning the label). A link that is
+    // disabled gets no mouse events and so neither hovers nor clicks.
+    void AddLink(int index, QLabel* label);
+    QLabel* Link(int index) const;
+
+    // A link counts as hovered exactly while its text colour differs from the link colour.
+    bool IsHovered(int index) const;
+
+    QTimer* tmrRestoreLinkLabels() { return &m_restoreTimer; }
+
+    // Where the mouse is, in global coordinates; tests give their own.
+    void SetCursorSource(std::function<QPoint()> source);
+
+public slots:
+    // One tick of tmrRestoreLinkLabels: restores every hovered link the mouse has left and
+    // stops the timer once none is hovered.
+    void RestoreTick();
+
+signals:
+    void LinkClicked(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Hover(QLabel* label);
+    static void SetColor(QLabel* label, const QColor& color);
+    static QColor ColorOf(const QLabel* label);
+
+    QMap<int, QPointer<QLabel>> m_links;
+    QTimer m_restoreTimer;
+    std::function<QPoint()> m_cursor;
+};

@@ -1,0 +1,83 @@
+#include "window/ResetDate.h"
+
+#include "window/Prompt.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+struct Question
+{
+    QString ResetDateFields::*field;
+    const char* title;
+    const char* prompt;
+    double low;
+    double high;
+    const char* invalid;
+};
+
+// The year's upper bound holds although its prompt does not name one; day and month are
+// checked apart, so day 31 passes with any month.
+const Question kQuestions[] = {
+    {&ResetDateFields::SetDate_Year, "Set date",
+     "Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY", 1980, 2100,
+     "Not a valid year..."},
+    {&ResetDateFields::SetDate_Month, "Set date", "Please enter a month. Default is 1. (1-12 is valid).", 1, 12,
+     "Not a valid month..."},
+    {&ResetDateFields::SetDate_Day, "Set date", "Please enter a day. Default is 1 (1-31 is valid).", 1, 31,
+     "Not a valid day..."},
+    {&ResetDateFields::SetDate_Hour, "Set time",
+     "Please enter an hour. Default is 0 (24H time only - 0-23 is valid).", 0, 23, "Not a valid hour..."},
+    {&ResetDateFields::SetDate_Min, "Set time", "Please enter a minute. Default is 0 (0-59 is valid).", 0, 59,
+     "Not a valid minute..."},
+    {&ResetDateFields::SetDate_Sec, "Set time", "Please enter a second. Default is 0 (0-59 is valid).", 0, 59,
+     "Not a valid second..."},
+};
+
+QString Padded(const QString& text, int width)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value) || value != std::floor(value) || std::fabs(value) > 1e9)
+        return text.trimmed();
+    return QStringLiteral("%1").arg(static_cast<qlonglong>(value), width, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+bool IsNumberInRange(const QString& text, double low, double high)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    if (!number.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && value >= low && value <= high;
+}
+
+QString ChangeResetDate(QWidget* parent, ResetDateFields& fields)
+{
+    for (const Question& q : kQuestions) {
+        QString& field = fields.*(q.field);
+        const std::optional<QString> answer
+            = Prompts().Input(parent, QString::fromUtf8(q.prompt), QString::fromUtf8(q.title), field);
+        if (!answer || answer->isEmpty())
+            continue;
+        if (IsNumberInRange(*answer, q.low, q.high))
+            field = *answer;
+        else
+            Prompts().Message(parent, QString::fromUtf8(q.invalid), IPrompt::Icon::None, QStringLiteral("Pelaro"));
+    }
+    return ResetDateText(fields);
+}
+
+QString ResetDateText(const ResetDateFields& fields)
+{
+    return QStringLiteral("%1-%2-%3 %4:%5:%6")
+        .arg(Padded(fields.SetDate_Year, 4), Padded(fields.SetDate_Month, 2), Padded(fields.SetDate_Day, 2),
+             Padded(fields.SetDate_Hour, 2), Padded(fields.SetDate_Min, 2), Padded(fields.SetDate_Sec, 2));
+}
