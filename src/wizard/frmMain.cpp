@@ -1,11 +1,382 @@
 #include "wizard/frmMain.h"
 
+#include "platform/Platform.h"
+#include "startup/SettingsBackend.h"
+#include "window/Prompt.h"
+#include "wizard/AdditionalOptionsPage.h"
 #include "wizard/AppInfo.h"
+#include "wizard/ErrorInfo.h"
+#include "wizard/ExecutePage.h"
+#include "wizard/FilesPage.h"
+#include "wizard/FinishedPage.h"
+#include "wizard/MetadataPage.h"
+#include "wizard/OutputPage.h"
+#include "wizard/ReadyPage.h"
+#include "wizard/WelcomePage.h"
 
-frmMain::frmMain(QWidget* parent)
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame* Separator(const QString& name, QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    return line;
+}
+
+QPushButton* WizardButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setMinimumSize(73, 25);
+    return button;
+}
+
+} // namespace
+
+frmMain::frmMain(const StartupOptions& options, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppInfo::Caption());
-    resize(465, 368);
+    BuildWindow();
+    RunLoadStep(*this, options);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildWindow()
+{
+    picFrameTop = new QWidget(this);
+    picFrameTop->setObjectName(QStringLiteral("picFrameTop"));
+    picFrameTop->setFixedHeight(73);
+    lblTopTitle = new QLabel(picFrameTop);
+    lblTopTitle->setObjectName(QStringLiteral("lblTopTitle"));
+    QFont bold = lblTopTitle->font();
+    bold.setBold(true);
+    lblTopTitle->setFont(bold);
+    lblTopText = new QLabel(picFrameTop);
+    lblTopText->setObjectName(QStringLiteral("lblTopText"));
+    lblTopText->setWordWrap(true);
+    picSplashTop = new QLabel(picFrameTop);
+    picSplashTop->setObjectName(QStringLiteral("picSplashTop"));
+    picSplashTop->setFixedSize(55, 55);
+    auto* topTexts = new QVBoxLayout;
+    topTexts->setContentsMargins(24, 16, 0, 0);
+    topTexts->setSpacing(2);
+    topTexts->addWidget(lblTopTitle);
+    auto* indented = new QHBoxLayout;
+    indented->setContentsMargins(16, 0, 0, 0);
+    indented->addWidget(lblTopText, 1);
+    topTexts->addLayout(indented);
+    topTexts->addStretch();
+    auto* topLayout = new QHBoxLayout(picFrameTop);
+    topLayout->setContentsMargins(0, 0, 10, 0);
+    topLayout->addLayout(topTexts, 1);
+    topLayout->addWidget(picSplashTop, 0, Qt::AlignVCenter);
+
+    Line1 = Separator(QStringLiteral("Line1"), this);
+    Line2 = Separator(QStringLiteral("Line2"), this);
+    Line3 = Separator(QStringLiteral("Line3"), this);
+    Line4 = Separator(QStringLiteral("Line4"), this);
+
+    picSplash = new QLabel(this);
+    picSplash->setObjectName(QStringLiteral("picSplash"));
+    picSplash->setFixedWidth(165);
+
+    m_stack = new QStackedWidget(this);
+    m_empty = new QWidget(m_stack);
+    m_welcome = new WelcomePage(*this, m_stack);
+    m_files = new FilesPage(*this, m_stack);
+    m_output = new OutputPage(*this, m_stack);
+    m_metadata = new MetadataPage(*this, m_stack);
+    m_additional = new AdditionalOptionsPage(*this, m_stack);
+    m_ready = new ReadyPage(m_stack);
+    m_execute = new ExecutePage(m_stack);
+    m_finished = new FinishedPage(m_stack);
+    for (QWidget* page : {m_empty, static_cast<QWidget*>(m_welcome), static_cast<QWidget*>(m_files),
+                          static_cast<QWidget*>(m_output), static_cast<QWidget*>(m_metadata),
+                          static_cast<QWidget*>(m_additional), static_cast<QWidget*>(m_ready),
+                          static_cast<QWidget*>(m_execute), static_cast<QWidget*>(m_finished)})
+        m_stack->addWidget(page);
+
+    cmdBack = WizardButton(QStringLiteral("cmdBack"), QStringLiteral("< Back"), this);
+    cmdNext = WizardButton(QStringLiteral("cmdNext"), QStringLiteral("Next >"), this);
+    cmdCancel = WizardButton(QStringLiteral("cmdCancel"), QStringLiteral("Close"), this);
+    connect(cmdNext, &QPushButton::clicked, this, &frmMain::NextAction);
+    connect(cmdBack, &QPushButton::clicked, this, &frmMain::BackAction);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmMain::CancelAction);
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(picSplash);
+    middle->addWidget(m_stack, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(8, 7, 8, 10);
+    buttons->setSpacing(0);
+    buttons->addStretch();
+    buttons->addWidget(cmdBack);
+    buttons->addWidget(cmdNext);
+    buttons->addSpacing(38);
+    buttons->addWidget(cmdCancel);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(picFrameTop);
+    root->addWidget(Line1);
+    root->addWidget(Line2);
+    root->addLayout(middle, 1);
+    root->addWidget(Line3);
+    root->addWidget(Line4);
+    root->addLayout(buttons);
+
+    // The designed client size (6855 x 5115 twips at 96 dots per inch).
+    resize(457, 341);
+}
+
+void frmMain::SetHeader(const QString& title, const QString& text)
+{
+    lblTopTitle->setText(title);
+    lblTopText->setText(text);
+}
+
+void frmMain::FocusNextIfEnabled()
+{
+    if (cmdNext->isEnabled())
+        cmdNext->setFocus();
+}
+
+void frmMain::ShowPage()
+{
+    picSplash->hide();
+    picFrameTop->hide();
+    m_stack->setCurrentWidget(m_empty);
+    for (QFrame* line : {Line1, Line2, Line3, Line4})
+        line->show();
+
+    if (iCurrentPage < 1 || iCurrentPage > 8)
+        return;
+
+    switch (iCurrentPage) {
+    case 1:
+        picSplash->show();
+        m_stack->setCurrentWidget(m_welcome);
+        Line1->hide();
+        Line2->hide();
+        cmdBack->setEnabled(false);
+        cmdNext->setEnabled(true);
+        cmdNext->setText(QStringLiteral("Next >"));
+        cmdCancel->setEnabled(true);
+        break;
+    case 2:
+        picFrameTop->show();
+        m_stack->setCurrentWidget(m_files);
+        SetHeader(QStringLiteral("Choose Image Files"),
+                  QStringLiteral("Add the images you want to clean. When you are ready, click 'next' to continue "
+                                 "to the output page."));
+        cmdBack->setEnabled(true);
+        cmdNext->setText(QStringLiteral("Next >"));
+        cmdNext->setEnabled(false);
+        cmdCancel->setEnabled(true);
+        cmdCancel->setText(QStringLiteral("Close"));
+        UpdateControls();
+        FocusNextIfEnabled();
+        break;
+    case 3:
+        picFrameTop->show();
+        m_stack->setCurrentWidget(m_output);
+        SetHeader(QStringLiteral("Options (1/3)"),
+                  QStringLiteral("Decide where and how to save the cleaned files. Click 'next' to continue to "
+                                 "the second options page."));
+        cmdBack->setEnabled(true);
+        cmdNext->setText(QStringLiteral("Next >"));
+        cmdNext->setEnabled(true);
+        cmdCancel->setEnabled(true);
+        UpdateControls();
+        FocusNextIfEnabled();
+        break;
+    case 4:
+        picFrameTop->show();
+        m_stack->setCurrentWidget(m_metadata);
+        SetHeader(QStringLiteral("Options (2/3)"), QStringLiteral("Decide which metadata tags you want to remove."));
+        cmdBack->setEnabled(true);
+        cmdNext->setText(QStringLiteral("Next >"));
+        cmdNext->setEnabled(true);
+        cmdCancel->setEnabled(true);
+        m_metadata->UpdateDisclaimer(FileList);
+        UpdateControls();
+        FocusNextIfEnabled();
+        break;
+    case 5:
+        picFrameTop->show();
+        m_stack->setCurrentWidget(m_additional);
+        SetHeader(QStringLiteral("Options (3/3)"), QStringLiteral("Set additional options and processing rules."));
+        m_additional->lblResetDateTo->setText(ResetDateText(SetDate));
+        cmdBack->setEnabled(true);
+        cmdNext->setEnabled(true);
+        cmdNext->setText(m_ready->chkSkipReadyPage->isChecked() ? QStringLiteral("Start >")
+                                                                : QStringLiteral("Next >"));
+        cmdCancel->setEnabled(true);
+        FocusNextIfEnabled();
+        break;
+    case 6:
+        picFrameTop->show();
+        m_stack->setCurrentWidget(m_ready);
+        SetHeader(QStringLiteral("Ready to Start"),
+                  QStringLiteral("The wizard has now collected enough information to begin processing the images!"));
+        cmdBack->setEnabled(true);
+        cmdNext->setEnabled(true);
+        cmdNext->setText(QStringLiteral("Start >"));
+        cmdCancel->setEnabled(true);
+        break;
+    case 7:
+        picFrameTop->show();
+        m_stack->setCurrentWidget(m_execute);
+        SetHeader(QStringLiteral("Cleaning Images"),
+                  QStringLiteral("Please wait while the images are being processed..."));
+        cmdBack->setEnabled(false);
+        cmdNext->setEnabled(false);
+        cmdCancel->setEnabled(false);
+        break;
+    case 8:
+        // The header band stays hidden here, but its labels carry the page's texts.
+        picSplash->show();
+        m_stack->setCurrentWidget(m_finished);
+        Line1->hide();
+        Line2->hide();
+        SetHeader(QStringLiteral("Finished"),
+                  QStringLiteral("The wizard has finished cleaning the images! Press the exit button to quit, or "
+                                 "the back button to process more files."));
+        cmdBack->setEnabled(true);
+        cmdNext->setEnabled(false);
+        cmdCancel->setEnabled(true);
+        cmdCancel->setText(QStringLiteral("Quit"));
+        cmdCancel->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::UpdateControls()
+{
+    // Pages 7 and 8 never offer Next: an update there (a drop on the finished page, say) must
+    // not let the wizard run past its last page.
+    if (iCurrentPage >= 7)
+        cmdNext->setEnabled(false);
+    else
+        cmdNext->setEnabled(true);
+
+    if (iCurrentPage == 2 && !m_files->UpdateSection(*cmdNext))
+        return;
+    if (!m_output->UpdateSection(iCurrentPage, *cmdNext))
+        return;
+    if (iCurrentPage == 4)
+        m_metadata->UpdateSection(*cmdNext);
+}
+
+void frmMain::NextAction()
+{
+    // Next is only ever offered on pages 1 to 6; a direct call elsewhere does nothing.
+    if (iCurrentPage < 1 || iCurrentPage > 6)
+        return;
+    try {
+        ++iCurrentPage;
+        if (m_ready->chkSkipReadyPage->isChecked() && iCurrentPage == 6)
+            ++iCurrentPage;
+        ShowPage();
+        if (iCurrentPage == 7) {
+            CleanImages();
+            ++iCurrentPage;
+            ShowPage();
+        }
+    } catch (const std::exception& error) {
+        const ErrorInfo info = DescribeError(error);
+        Prompts().Message(this, QStringLiteral("Error %1: %2").arg(info.number).arg(info.description),
+                          IPrompt::Icon::Critical);
+    } catch (...) {
+        const ErrorInfo info = UnknownError();
+        Prompts().Message(this, QStringLiteral("Error %1: %2").arg(info.number).arg(info.description),
+                          IPrompt::Icon::Critical);
+    }
+}
+
+void frmMain::BackAction()
+{
+    if (iCurrentPage == 8)
+        iCurrentPage = 2;
+    else if (iCurrentPage > 1 && iCurrentPage < 7)
+        --iCurrentPage;
+    else
+        return;
+    ShowPage();
+}
+
+void frmMain::CancelAction()
+{
+    close();
+}
+
+void frmMain::CleanImages()
+{
+    if (m_cleanImages)
+        m_cleanImages();
+}
+
+void frmMain::ShowMetadata(const QString& path)
+{
+    if (m_showMetadata)
+        m_showMetadata(path);
+}
+
+bool frmMain::AddFile(const QString& path)
+{
+    return m_files->AddFile(path);
+}
+
+void frmMain::AddFolderFiles(const QString& folder)
+{
+    m_files->AddFolderFiles(folder);
+}
+
+void frmMain::AddDroppedFiles(const QMimeData& data, bool onListView)
+{
+    m_files->AddDroppedFiles(data);
+    if (!onListView && cmdNext->isEnabled())
+        NextAction();
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (cmdNext->isEnabled())
+        cmdNext->setFocus();
+    if (!m_firstActivationDone) {
+        m_firstActivationDone = true;
+        if (m_firstActivation)
+            m_firstActivation();
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (m_saveOnClose)
+        RunUnloadStep(*this);
+    event->accept();
 }

@@ -1,12 +1,133 @@
 #pragma once
 
+#include "engine/clsListEmu.h"
+#include "startup/MainWindowSteps.h"
+#include "window/ResetDate.h"
+
 #include <QWidget>
 
-// Pelaro's main window: the wizard that takes a batch of images from adding to cleaning.
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QMimeData;
+class QPushButton;
+class QStackedWidget;
+
+class WelcomePage;
+class FilesPage;
+class OutputPage;
+class MetadataPage;
+class AdditionalOptionsPage;
+class ReadyPage;
+class ExecutePage;
+class FinishedPage;
+
+// Pelaro's main window: the wizard that takes a batch of images from adding to cleaning. It
+// owns the state of a program run; each page is a widget of its own that serves its controls.
 class frmMain : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit frmMain(const StartupOptions& options = StartupOptions(), QWidget* parent = nullptr);
+    ~frmMain() override;
+    Q_DISABLE_COPY(frmMain)
+
+    // --- State of the program run ---
+    clsListEmu FileList;           // full paths, item for item in step with lwFiles
+    int iCurrentPage = 0;          // 1 welcome ... 8 finished
+    bool bAutoRun = false;         // set by the unattended run: overwrite outputs unasked
+    QString sFirstFileFolder;      // folder of the first file of the last run
+    QString sLastDir;              // start folder of the open-file dialog
+    QString sLastAddDir;           // start folder of the add-folder dialog
+    bool bFontSizeWarningShown = false;
+    int resizableWindow = 0;       // read and written back; 1 gives a sizable frame
+    ResetDateFields SetDate;
+
+    // --- Navigation ---
+    // Shows the page iCurrentPage names, with its buttons, captions and header texts.
+    void ShowPage();
+    // The enabling update every handler calls after changing a file or an option.
+    void UpdateControls();
+    // What pressing cmdNext, cmdBack and cmdCancel does.
+    void NextAction();
+    void BackAction();
+    void CancelAction();
+
+    // --- File list ---
+    // Offers one file; false only after an unexpected error, already reported.
+    bool AddFile(const QString& path);
+    // Offers every file below folder that is not listed yet. Does not run UpdateControls.
+    void AddFolderFiles(const QString& folder);
+    // Files and folders dropped on lwFiles (onListView) or on the welcome page.
+    void AddDroppedFiles(const QMimeData& data, bool onListView);
+
+    // --- Seams for the cleaning run, the viewer and the command line ---
+    // Runs the clean of the batch; the Next action calls it on page 7 and shows page 8 after.
+    void CleanImages();
+    void SetCleanImages(std::function<void()> run) { m_cleanImages = std::move(run); }
+    // Called once, at the first activation of the window (font check, command line).
+    void SetFirstActivation(std::function<void()> step) { m_firstActivation = std::move(step); }
+    // Called with the full path of a double-clicked file.
+    void SetShowMetadata(std::function<void(const QString&)> show) { m_showMetadata = std::move(show); }
+    void ShowMetadata(const QString& path);
+    // false: closing the window saves nothing (the unattended run ends this way).
+    void SetSaveOnClose(bool save) { m_saveOnClose = save; }
+
+    QString ProgramFolder() const { return m_programFolder; }
+    SettingsBackend& Settings() { return *m_settings; }
+
+    // --- Controls ---
+    QWidget* picFrameTop = nullptr;
+    QLabel* picSplashTop = nullptr;
+    QLabel* lblTopTitle = nullptr;
+    QLabel* lblTopText = nullptr;
+    QLabel* picSplash = nullptr;
+    QFrame* Line1 = nullptr;
+    QFrame* Line2 = nullptr;
+    QFrame* Line3 = nullptr;
+    QFrame* Line4 = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+    WelcomePage* welcomePage() const { return m_welcome; }
+    FilesPage* filesPage() const { return m_files; }
+    OutputPage* outputPage() const { return m_output; }
+    MetadataPage* metadataPage() const { return m_metadata; }
+    AdditionalOptionsPage* additionalOptionsPage() const { return m_additional; }
+    ReadyPage* readyPage() const { return m_ready; }
+    ExecutePage* executePage() const { return m_execute; }
+    FinishedPage* finishedPage() const { return m_finished; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend void RunLoadStep(frmMain& window, const StartupOptions& options);
+
+    void BuildWindow();
+    void SetHeader(const QString& title, const QString& text);
+    void FocusNextIfEnabled();
+
+    QString m_programFolder;
+    std::shared_ptr<SettingsBackend> m_settings;
+    bool m_saveOnClose = true;
+    bool m_firstActivationDone = false;
+    std::function<void()> m_cleanImages;
+    std::function<void()> m_firstActivation;
+    std::function<void(const QString&)> m_showMetadata;
+
+    QStackedWidget* m_stack = nullptr;
+    QWidget* m_empty = nullptr;
+    WelcomePage* m_welcome = nullptr;
+    FilesPage* m_files = nullptr;
+    OutputPage* m_output = nullptr;
+    MetadataPage* m_metadata = nullptr;
+    AdditionalOptionsPage* m_additional = nullptr;
+    ReadyPage* m_ready = nullptr;
+    ExecutePage* m_execute = nullptr;
+    FinishedPage* m_finished = nullptr;
 };

@@ -1,0 +1,69 @@
+#include "startup/MainWindowSteps.h"
+
+#include "platform/Platform.h"
+#include "startup/SettingsKeys.h"
+#include "startup/SettingsStore.h"
+#include "startup/SystemFolders.h"
+#include "wizard/AppInfo.h"
+#include "wizard/frmMain.h"
+
+#include <QDir>
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+// The load and unload steps go on past any action that fails.
+void Step(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception&) {
+    } catch (...) {
+    }
+}
+
+// The designed client size; the window is never smaller.
+const QSize kDesignedSize(457, 341);
+
+void ApplyFrameChoice(frmMain& window)
+{
+    const QSize size = window.size().expandedTo(kDesignedSize).expandedTo(window.minimumSizeHint());
+    if (window.resizableWindow == 1) {
+        window.setMinimumSize(size);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Assigning the caption again makes the platform redraw the frame.
+        window.setWindowTitle(window.windowTitle());
+    } else {
+        window.setFixedSize(size);
+    }
+}
+
+} // namespace
+
+void RunLoadStep(frmMain& window, const StartupOptions& options)
+{
+    window.m_programFolder = options.programFolder.isEmpty() ? Platform::ProgramFolder() : options.programFolder;
+    window.m_settings = options.settings ? options.settings
+                                         : std::make_shared<StoreSettingsBackend>(window.m_programFolder);
+
+    // ExifTool and the settings file are looked for in the program folder.
+    Step([&] { QDir::setCurrent(window.m_programFolder); });
+    Step([&] { window.FileList.Clear(); });
+    Step([&] {
+        window.iCurrentPage = 1;
+        window.ShowPage();
+    });
+    Step([&] { InitPortableMode(window.m_programFolder); });
+    Step([&] { GetSystemFolders(AppSystemFolders()); });
+    // The size is settled before the settings, so the stored position is clamped against it.
+    Step([&] { window.resize(window.size().expandedTo(kDesignedSize).expandedTo(window.minimumSizeHint())); });
+    Step([&] { LoadSettings(window, *window.m_settings); });
+    Step([&] { ApplyFrameChoice(window); });
+}
+
+void RunUnloadStep(frmMain& window)
+{
+    Step([&] { SaveSettings(window, window.Settings()); });
+}

@@ -1,0 +1,126 @@
+#include "wizard/AdditionalOptionsPage.h"
+
+#include "startup/SystemFolders.h"
+#include "wizard/FileAdding.h"
+#include "wizard/OptionWidgets.h"
+#include "wizard/frmMain.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+
+AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent)
+    : QWidget(parent)
+    , m_main(main)
+{
+    using namespace OptionWidgets;
+    setObjectName(QStringLiteral("picFrameDate"));
+
+    auto* Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    chkResetFileDates = CheckBox(QStringLiteral("chkResetFileDates"), QStringLiteral("Obfuscate File Dates"), Frame1);
+    picTooltip12 = InfoIcon(12, Frame1);
+    optDate = Group(QStringLiteral("optDate"), this);
+    optDateButton[1] = Option(optDate, QStringLiteral("optDate"), 1, QStringLiteral("Generate a random date"), Frame1);
+    optDateButton[0] = Option(optDate, QStringLiteral("optDate"), 0, QStringLiteral("Set to new date:"), Frame1);
+    lblResetDateTo = new QLabel(QStringLiteral("0000-00-00 00:00:00"), Frame1);
+    lblResetDateTo->setObjectName(QStringLiteral("lblResetDateTo"));
+    lblLinkButton6 = new QLabel(QStringLiteral("(change)"), Frame1);
+    lblLinkButton6->setObjectName(QStringLiteral("lblLinkButton6"));
+
+    auto* dateRow = new QHBoxLayout;
+    dateRow->setContentsMargins(18, 0, 0, 0);
+    dateRow->addWidget(lblResetDateTo);
+    dateRow->addSpacing(16);
+    dateRow->addWidget(lblLinkButton6);
+    dateRow->addStretch();
+    auto* frameLayout = new QGridLayout(Frame1);
+    frameLayout->setContentsMargins(16, 2, 8, 6);
+    frameLayout->setVerticalSpacing(4);
+    frameLayout->addWidget(picTooltip12, 0, 0);
+    frameLayout->addWidget(chkResetFileDates, 0, 1, 1, 2);
+    frameLayout->addWidget(optDateButton[1], 1, 2);
+    frameLayout->addWidget(optDateButton[0], 2, 2);
+    frameLayout->addLayout(dateRow, 3, 2);
+    frameLayout->setColumnMinimumWidth(1, 16);
+    frameLayout->setColumnStretch(2, 1);
+
+    chkDeleteFileOnFail = CheckBox(QStringLiteral("chkDeleteFileOnFail"),
+                                   QStringLiteral("If processing fails, move original file to:"), this);
+    picTooltip13 = InfoIcon(13, this);
+    optProcessingFail = Group(QStringLiteral("optProcessingFail"), this);
+    optProcessingFailButton[0]
+        = Option(optProcessingFail, QStringLiteral("optProcessingFail"), 0, QStringLiteral("Recycle bin"), this);
+    optProcessingFailButton[1]
+        = Option(optProcessingFail, QStringLiteral("optProcessingFail"), 1, QStringLiteral("Folder:"), this);
+    txtProcessingFailFolder = new QLineEdit(this);
+    txtProcessingFailFolder->setObjectName(QStringLiteral("txtProcessingFailFolder"));
+    cmdProcessingFailBrowse = BrowseButton(QStringLiteral("cmdProcessingFailBrowse"), this);
+
+    // Kept for the cleaning run, which reads it; nothing in the window shows it.
+    chkIgnoreMinorWarnings = CheckBox(QStringLiteral("chkIgnoreMinorWarnings"),
+                                      QStringLiteral("Ignore minor errors and warnings"), this);
+    chkIgnoreMinorWarnings->setChecked(true);
+    chkIgnoreMinorWarnings->hide();
+    picTooltip14 = InfoIcon(14, this);
+    picTooltip14->hide();
+
+    auto* failRow = new QHBoxLayout;
+    failRow->setContentsMargins(32, 0, 0, 0);
+    failRow->addWidget(optProcessingFailButton[0]);
+    failRow->addSpacing(16);
+    failRow->addWidget(optProcessingFailButton[1]);
+    failRow->addWidget(txtProcessingFailFolder, 1);
+    failRow->addWidget(cmdProcessingFailBrowse);
+    auto* failHead = new QHBoxLayout;
+    failHead->setContentsMargins(14, 0, 0, 0);
+    failHead->addWidget(picTooltip13);
+    failHead->addWidget(chkDeleteFileOnFail);
+    failHead->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 16, 16, 8);
+    layout->addWidget(Heading(QStringLiteral("Additional Options"), this));
+    layout->addWidget(Frame1);
+    layout->addLayout(failHead);
+    layout->addLayout(failRow);
+    layout->addStretch();
+
+    optDateButton[1]->setChecked(true);
+    optProcessingFailButton[0]->setChecked(true);
+
+    connect(chkResetFileDates, &QCheckBox::toggled, this, &AdditionalOptionsPage::ResetFileDatesChanged);
+    connect(chkDeleteFileOnFail, &QCheckBox::toggled, this, &AdditionalOptionsPage::DeleteFileOnFailChanged);
+    connect(cmdProcessingFailBrowse, &QToolButton::clicked, this, &AdditionalOptionsPage::BrowseFailFolder);
+    ResetFileDatesChanged();
+    DeleteFileOnFailChanged();
+}
+
+void AdditionalOptionsPage::ResetFileDatesChanged()
+{
+    const bool on = chkResetFileDates->isChecked();
+    optDateButton[0]->setEnabled(on);
+    optDateButton[1]->setEnabled(on);
+    lblResetDateTo->setEnabled(on);
+    lblLinkButton6->setEnabled(on);
+}
+
+void AdditionalOptionsPage::DeleteFileOnFailChanged()
+{
+    const bool on = chkDeleteFileOnFail->isChecked();
+    optProcessingFailButton[0]->setEnabled(on);
+    optProcessingFailButton[1]->setEnabled(on);
+    cmdProcessingFailBrowse->setEnabled(on);
+    // The folder box stays usable, so a folder can be typed before the rule is switched on.
+}
+
+void AdditionalOptionsPage::BrowseFailFolder()
+{
+    txtProcessingFailFolder->setText(FileAdding::WithoutTrailingSeparator(txtProcessingFailFolder->text()));
+    const QString folder
+        = FileAdding::ShowFolderBrowser(&m_main, QStringLiteral("Select output folder:"),
+                                        txtProcessingFailFolder->text(), false, AppSystemFolders().NetHoodDir);
+    if (!folder.isEmpty())
+        txtProcessingFailFolder->setText(folder);
+    optProcessingFailButton[1]->setChecked(true);
+}

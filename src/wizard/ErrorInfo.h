@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+// An unexpected error as the window reports it: a number and a description. The numbers are
+// the classic ones users may already know from the error boxes of older versions.
+struct ErrorInfo
+{
+    int number = 0;
+    QString description;
+};
+
+inline ErrorInfo DescribeError(const std::exception& error)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return {7, QStringLiteral("Out of memory")};
+    if (dynamic_cast<const std::out_of_range*>(&error))
+        return {9, QStringLiteral("Subscript out of range")};
+    return {51, QString::fromLocal8Bit(error.what())};
+}
+
+inline ErrorInfo UnknownError()
+{
+    return {51, QStringLiteral("Internal error")};
+}

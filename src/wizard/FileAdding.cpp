@@ -1,0 +1,173 @@
+#include "wizard/FileAdding.h"
+
+#include "engine/clsListEmu.h"
+#include "platform/Platform.h"
+#include "window/Prompt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace FileAdding {
+
+const char* const kSupportedExtensions
+    = "jpg,jpe,jpeg,jp2,tif,tiff,png,miff,hdp,ps,psd,dng,CR2,CRW,CIFF,CS1,ERF,FFF,HDP,WDP,MEF,MIE,MOS,MRW,NEF,"
+      "ORF,ORI,PEF,RAF,RAW,DCP,NRW,RW2,RWL,ARW,IND,INDD,INDT,MPO,PSB,SR2,SRW,EPS,EPSF,JPX,THM,VRD,ARQ,CR3,EXIF,"
+      "EXV,FFF,FLIF,HEIC,HEIF,HIF,IIQ,INSP,JXL,QTIF,QTI,QIF,X3F";
+
+const char* const kOpenFilePatterns
+    = "*.jpg;*.jpe;*.jpeg;*.jp2;*.tif;*.tiff;*.png;*.miff;*.hdp;*.ps;*.psd;*.dng;*.CR2;*.CRW;*.CIFF;*.CS1;"
+      "*.ERF;*.FFF;*.HDP;*.WDP;*.MEF;*.MIE;*.MOS;*.MRW;*.NEF;*.ORF;*.ORI;*.PEF;*.RAF;*.RAW;*.DCP;*.NRW;*.RW2;"
+      "*.RWL;*.ARW;*.IND;*.INDD;*.INDT;*.MPO;*.PSB;*.SR2;*.SRW;*.EPS;*.EPSF;*.JPX;*.THM;*.VRD;*.ARQ;*.CR3;"
+      "*.EXIF;*.EXV;*.FFF;*.FLIF;*.HEIC;*.HEIF;*.HIF;*.IIQ;*.INSP;*.JXL;*.QTIF;*.QTI;*.QIF;*.X3F;*.X3F;";
+
+QString OpenFileFilter()
+{
+    // Qt's dialogs separate patterns with blanks; the list itself stays as written.
+    const QStringList patterns
+        = QString::fromLatin1(kOpenFilePatterns).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return QStringLiteral("Supported image types (") + patterns.join(QLatin1Char(' '))
+           + QStringLiteral(");;All files (*.*)");
+}
+
+bool IsSupportedImagePath(const QString& path)
+{
+    static const QStringList entries
+        = QString::fromLatin1(kSupportedExtensions).toUpper().split(QLatin1Char(','));
+    const QString upper = path.toUpper();
+    const QString tail = upper.right(3);
+    for (const QString& entry : entries) {
+        if (entry.size() < 3) {
+            if (upper.endsWith(QLatin1Char('.') + entry))
+                return true;
+        } else if (tail == entry.right(3)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsPathSeparator(QChar c)
+{
+    return c == QLatin1Char('/') || c == QDir::separator();
+}
+
+namespace {
+
+qsizetype LastSeparator(const QString& path)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (IsPathSeparator(path.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+// Folders already entered by one walk, by their resolved path, so links that lead back up
+// the tree cannot make the walk go round for ever.
+void Walk(const QString& sFol, clsListEmu& OutputList, bool bFiles, bool bFolders, bool bRecurse,
+          QSet<QString>& entered)
+{
+    const QFileInfo info(sFol);
+    if (!info.isDir())
+        return;
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty() || entered.contains(canonical))
+        return;
+    entered.insert(canonical);
+
+    const QDir dir(sFol);
+    // Name order, so a walk gives the same order on every file system.
+    const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
+    if (bFiles) {
+        // Hidden (and, on Windows, system) files are left out.
+        const QStringList files = dir.entryList(QDir::Files | QDir::Readable | QDir::NoDotAndDotDot, order);
+        for (const QString& name : files)
+            OutputList.AddItem(dir.filePath(name));
+    }
+    const QStringList folders = dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, order);
+    for (const QString& name : folders) {
+        const QString sub = dir.filePath(name);
+        if (bFolders)
+            OutputList.AddItem(sub);
+        if (bRecurse)
+            Walk(sub, OutputList, bFiles, bFolders, bRecurse, entered);
+    }
+}
+
+} // namespace
+
+QString FileNamePart(const QString& path)
+{
+    return path.mid(LastSeparator(path) + 1);
+}
+
+QString GetFolderPart(const QString& path)
+{
+    QString text = path;
+    if (!text.isEmpty() && IsPathSeparator(text.back()))
+        text.chop(1);
+    const qsizetype last = LastSeparator(text);
+    return last < 0 ? QString() : text.left(last + 1);
+}
+
+QString WithoutTrailingSeparator(const QString& path)
+{
+    if (path.size() > 1 && IsPathSeparator(path.back()))
+        return path.left(path.size() - 1);
+    return path;
+}
+
+void RecursiveGetFolderContent(const QString& sFol, clsListEmu& OutputList, bool bFiles, bool bFolders,
+                               bool bRecurse)
+{
+    QSet<QString> entered;
+    Walk(sFol, OutputList, bFiles, bFolders, bRecurse, entered);
+}
+
+ListedPathSet::ListedPathSet(const clsListEmu& list)
+{
+    m_keys.reserve(list.ListCount());
+    for (int i = 0; i < list.ListCount(); ++i)
+        m_keys.insert(Key(list.List(i)));
+}
+
+bool ListedPathSet::Contains(const QString& path) const
+{
+    return m_keys.contains(Key(path));
+}
+
+QString ListedPathSet::Key(const QString& path)
+{
+    // Names differing only in case are one file on Windows but two files elsewhere.
+    static const bool ignoreCase = Platform::SameFileName(QStringLiteral("/A"), QStringLiteral("/a"));
+    return ignoreCase ? path.toCaseFolded() : path;
+}
+
+QString GetShortcutTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return QString();
+    return info.symLinkTarget();
+}
+
+QString ShowFolderBrowser(QWidget* owner, const QString& title, const QString& initialFolder,
+                          bool hideNewFolderButton, const QString& shortcutRoot)
+{
+    // Qt's folder dialog has no way to hide its new-folder button.
+    Q_UNUSED(hideNewFolderButton)
+    const QString caption = title.isEmpty() ? QStringLiteral("Select A Directory") : title;
+    const QString path = Prompts().Folder(owner, caption, initialFolder);
+    if (path.isEmpty())
+        return QString();
+
+    QString target;
+    if (!shortcutRoot.isEmpty() && path.startsWith(shortcutRoot))
+        target = GetShortcutTarget(QDir(path).filePath(QStringLiteral("target.lnk")));
+    else if (path.endsWith(QStringLiteral(".lnk")))
+        target = GetShortcutTarget(path);
+    return target.isEmpty() ? path : target;
+}
+
+} // namespace FileAdding

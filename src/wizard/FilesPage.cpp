@@ -1,0 +1,292 @@
+#include "wizard/FilesPage.h"
+
+#include "startup/SystemFolders.h"
+#include "window/Prompt.h"
+#include "wizard/ErrorInfo.h"
+#include "wizard/FileAdding.h"
+#include "wizard/FileDropFilter.h"
+#include "wizard/frmMain.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <optional>
+
+namespace {
+
+QToolButton* FileButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    return button;
+}
+
+// Shows the hourglass for as long as an add operation lasts, whichever way it ends.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    Q_DISABLE_COPY(WaitCursor)
+};
+
+} // namespace
+
+FilesPage::FilesPage(frmMain& main, QWidget* parent)
+    : QWidget(parent)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("picFrameInput"));
+
+    cmdInput = FileButton(QStringLiteral("cmdInput"), QStringLiteral("Add Images"), this);
+    cmdInput->setFixedSize(89, 49);
+    cmdAddFolder = FileButton(QStringLiteral("cmdAddFolder"), QStringLiteral("Add from Folder"), this);
+    cmdAddFolder->setFixedSize(89, 49);
+    cmdRemoveSelected = FileButton(QStringLiteral("cmdRemoveSelected"), QStringLiteral("rem."), this);
+    cmdRemoveSelected->setToolTip(QStringLiteral("Remove selected files"));
+    cmdRemoveSelected->setFixedSize(41, 41);
+    cmdRemoveAll = FileButton(QStringLiteral("cmdRemoveAll"), QStringLiteral("clear"), this);
+    cmdRemoveAll->setToolTip(QStringLiteral("Clear the file list"));
+    cmdRemoveAll->setFixedSize(41, 41);
+
+    lwFiles = new QListWidget(this);
+    lwFiles->setObjectName(QStringLiteral("lwFiles"));
+    lwFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lwFiles->setSortingEnabled(false);
+    // Adding thousands of names must not make the list measure every one of them.
+    lwFiles->setUniformItemSizes(true);
+
+    lblShowMetadataTip = new QLabel(QStringLiteral("Doubleclick an image to view metadata"), this);
+    lblShowMetadataTip->setObjectName(QStringLiteral("lblShowMetadataTip"));
+    lblNumFileAdded = new QLabel(QStringLiteral("0 images"), this);
+    lblNumFileAdded->setObjectName(QStringLiteral("lblNumFileAdded"));
+    lblNumFileAdded->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* removeButtons = new QHBoxLayout;
+    removeButtons->setSpacing(7);
+    removeButtons->addWidget(cmdRemoveSelected);
+    removeButtons->addWidget(cmdRemoveAll);
+    removeButtons->addStretch();
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(16, 16, 16, 8);
+    layout->setHorizontalSpacing(15);
+    layout->setVerticalSpacing(6);
+    layout->addWidget(cmdInput, 0, 0);
+    layout->addWidget(cmdAddFolder, 1, 0);
+    layout->setRowStretch(2, 1);
+    layout->addLayout(removeButtons, 3, 0, Qt::AlignBottom);
+    layout->addWidget(lwFiles, 0, 1, 4, 2);
+    layout->addWidget(lblShowMetadataTip, 4, 1);
+    layout->addWidget(lblNumFileAdded, 4, 2);
+    layout->setColumnStretch(1, 1);
+
+    connect(cmdInput, &QToolButton::clicked, this, &FilesPage::OpenFileAction);
+    connect(cmdAddFolder, &QToolButton::clicked, this, &FilesPage::AddFolderAction);
+    connect(cmdRemoveSelected, &QToolButton::clicked, this, &FilesPage::RemoveSelected);
+    connect(cmdRemoveAll, &QToolButton::clicked, this, &FilesPage::RemoveAll);
+    connect(lwFiles, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        const int row = lwFiles->row(item);
+        if (row >= 0 && row < m_main.FileList.ListCount())
+            m_main.ShowMetadata(m_main.FileList.List(row));
+    });
+    lwFiles->installEventFilter(this);
+
+    auto* drops = new FileDropFilter([this](const QMimeData& data) { m_main.AddDroppedFiles(data, true); }, this);
+    drops->Watch(lwFiles->viewport());
+}
+
+bool FilesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lwFiles && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        RemoveSelected();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FilesPage::ShowCount(const QString& noun)
+{
+    lblNumFileAdded->setText(QString::number(m_main.FileList.ListCount()) + noun);
+}
+
+bool FilesPage::AddFile(const QString& path)
+{
+    try {
+        const QFileInfo info(path);
+        if (info.isFile() && FileAdding::IsSupportedImagePath(path)) {
+            lwFiles->addItem(new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(path)));
+            m_main.FileList.AddItem(path);
+        }
+        ShowCount(QStringLiteral(" images"));
+        // A turn of the event loop now and then keeps the window painted during long adds.
+        if (lwFiles->count() % 49 == 0)
+            QCoreApplication::processEvents();
+        return true;
+    } catch (...) {
+        // Keep the two lists in step even when the error came between the two appends.
+        while (lwFiles->count() > m_main.FileList.ListCount())
+            delete lwFiles->takeItem(lwFiles->count() - 1);
+        Prompts().Message(this, QStringLiteral("Error adding file..."), IPrompt::Icon::Critical);
+        return false;
+    }
+}
+
+void FilesPage::AddFolderFiles(const QString& folder)
+{
+    clsListEmu found;
+    FileAdding::RecursiveGetFolderContent(folder, found, true, false, true);
+    const FileAdding::ListedPathSet listed(m_main.FileList);
+    for (int i = 0; i < found.ListCount(); ++i) {
+        const QString path = found.List(i);
+        if (!listed.Contains(path))
+            AddFile(path);
+    }
+}
+
+void FilesPage::AddDroppedFiles(const QMimeData& data)
+{
+    {
+        WaitCursor wait;
+        if (data.hasUrls()) {
+            const FileAdding::ListedPathSet listed(m_main.FileList);
+            clsListEmu dropped;
+            for (const QUrl& url : data.urls()) {
+                if (url.isLocalFile())
+                    dropped.AddItem(url.toLocalFile());
+            }
+            dropped.ShellSort();
+            for (int i = 0; i < dropped.ListCount(); ++i) {
+                const QString path = dropped.List(i);
+                if (QFileInfo(path).isDir()) {
+                    AddFolderFiles(path);
+                } else if (!listed.Contains(path)) {
+                    if (!AddFile(path))
+                        break;
+                }
+            }
+        }
+        m_main.UpdateControls();
+    }
+}
+
+void FilesPage::ReportAddingError(int number, const QString& description)
+{
+    Prompts().Message(this, QStringLiteral("Error adding files: Error%1 (%2)").arg(number).arg(description),
+                      IPrompt::Icon::Warning);
+}
+
+void FilesPage::OpenFileAction()
+{
+    for (QToolButton* button : {cmdInput, cmdAddFolder, cmdRemoveSelected, cmdRemoveAll})
+        button->update();
+
+    const QStringList chosen
+        = Prompts().OpenFiles(&m_main, QString(), m_main.sLastDir, FileAdding::OpenFileFilter(), true);
+    if (chosen.isEmpty())
+        return;
+
+    WaitCursor wait;
+    try {
+        if (chosen.size() == 1) {
+            // A single file is offered as it is, even when it is listed already.
+            AddFile(chosen.first());
+            m_main.sLastDir = FileAdding::GetFolderPart(chosen.first());
+        } else {
+            const FileAdding::ListedPathSet listed(m_main.FileList);
+            m_main.sLastDir = FileAdding::GetFolderPart(chosen.first());
+            for (const QString& path : chosen) {
+                if (!listed.Contains(path))
+                    AddFile(path);
+            }
+        }
+    } catch (const std::exception& error) {
+        const ErrorInfo info = DescribeError(error);
+        ReportAddingError(info.number, info.description);
+    } catch (...) {
+        const ErrorInfo info = UnknownError();
+        ReportAddingError(info.number, info.description);
+    }
+    m_main.UpdateControls();
+}
+
+void FilesPage::AddFolderAction()
+{
+    std::optional<WaitCursor> wait;
+    try {
+        m_main.sLastAddDir = FileAdding::WithoutTrailingSeparator(m_main.sLastAddDir);
+        const QString folder
+            = FileAdding::ShowFolderBrowser(&m_main, QStringLiteral("Select a folder with images to add:"),
+                                            m_main.sLastAddDir, true, AppSystemFolders().NetHoodDir);
+        if (!folder.isEmpty()) {
+            m_main.sLastAddDir = folder;
+            wait.emplace();
+            lblNumFileAdded->setText(QStringLiteral("Adding files..."));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            AddFolderFiles(folder);
+        }
+    } catch (const std::exception& error) {
+        const ErrorInfo info = DescribeError(error);
+        ReportAddingError(info.number, info.description);
+    } catch (...) {
+        const ErrorInfo info = UnknownError();
+        ReportAddingError(info.number, info.description);
+    }
+    m_main.UpdateControls();
+}
+
+void FilesPage::RemoveSelected()
+{
+    const int count = lwFiles->count();
+    bool any = false;
+    for (int row = 0; row < count && row < m_main.FileList.ListCount(); ++row) {
+        const bool selected = lwFiles->item(row)->isSelected();
+        m_main.FileList.Selected(row, selected);
+        any = any || selected;
+    }
+    if (any) {
+        // One linear pass over both lists instead of a rescan after every removal; the
+        // result is the same list in the same order.
+        m_main.FileList.RemoveSelected();
+        const int scroll = lwFiles->verticalScrollBar()->value();
+        lwFiles->setUpdatesEnabled(false);
+        lwFiles->clear();
+        for (int i = 0; i < m_main.FileList.ListCount(); ++i)
+            lwFiles->addItem(new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(m_main.FileList.List(i))));
+        lwFiles->setUpdatesEnabled(true);
+        lwFiles->verticalScrollBar()->setValue(scroll);
+    }
+    m_main.UpdateControls();
+}
+
+void FilesPage::RemoveAll()
+{
+    lwFiles->clear();
+    m_main.FileList.Clear();
+    m_main.UpdateControls();
+}
+
+bool FilesPage::UpdateSection(QPushButton& cmdNext)
+{
+    const int count = m_main.FileList.ListCount();
+    ShowCount(count == 1 ? QStringLiteral(" image") : QStringLiteral(" images"));
+    if (count == 0) {
+        cmdNext.setEnabled(false);
+        return false;
+    }
+    cmdNext.setFocus();
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QMimeData;
+class QPushButton;
+class QToolButton;
+class frmMain;
+
+// Page 2: the list of images to clean and every way of adding to it and removing from it.
+// lwFiles shows the names; the window's FileList holds the full paths, item for item.
+class FilesPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FilesPage(frmMain& main, QWidget* parent);
+    Q_DISABLE_COPY(FilesPage)
+
+    QListWidget* lwFiles = nullptr;
+    QToolButton* cmdInput = nullptr;
+    QToolButton* cmdAddFolder = nullptr;
+    QToolButton* cmdRemoveSelected = nullptr;
+    QToolButton* cmdRemoveAll = nullptr;
+    QLabel* lblShowMetadataTip = nullptr;
+    QLabel* lblNumFileAdded = nullptr;
+
+    // The single entry through which a file joins the list: existing files with a supported
+    // extension are added, anything else is skipped silently. False only after an unexpected
+    // error, which has been reported.
+    bool AddFile(const QString& path);
+    void AddFolderFiles(const QString& folder);
+    void AddDroppedFiles(const QMimeData& data);
+
+    void OpenFileAction();
+    void AddFolderAction();
+    void RemoveSelected();
+    void RemoveAll();
+
+    // The small picture every list item shows.
+    void SetItemIcon(const QIcon& icon) { m_itemIcon = icon; }
+
+    // The page-2 section of UpdateControls; false when it disabled cmdNext.
+    bool UpdateSection(QPushButton& cmdNext);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowCount(const QString& noun);
+    void ReportAddingError(int number, const QString& description);
+
+    frmMain& m_main;
+    QIcon m_itemIcon;
+};

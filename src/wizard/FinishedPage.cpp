@@ -1,0 +1,62 @@
+#include "wizard/FinishedPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+FinishedPage::FinishedPage(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picFrameFinished"));
+
+    Label15 = new QLabel(QStringLiteral("Finished!"), this);
+    Label15->setObjectName(QStringLiteral("Label15"));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(14.25);
+    Label15->setFont(titleFont);
+    lblExecuteInfo = new QLabel(this);
+    lblExecuteInfo->setObjectName(QStringLiteral("lblExecuteInfo"));
+    lblExecuteInfo->setWordWrap(true);
+    QFont bold = lblExecuteInfo->font();
+    bold.setBold(true);
+    lblExecuteInfo->setFont(bold);
+    lblErrorInfo = new QLabel(this);
+    lblErrorInfo->setObjectName(QStringLiteral("lblErrorInfo"));
+    lblErrorInfo->setWordWrap(true);
+    lblLinkButton3 = new QLabel(QStringLiteral("Open log file..."), this);
+    lblLinkButton3->setObjectName(QStringLiteral("lblLinkButton3"));
+    lblLinkButton3->hide();
+    lblCleanedFiles = new QLabel(this);
+    lblCleanedFiles->setObjectName(QStringLiteral("lblCleanedFiles"));
+    lwFilesCleaned = new QListWidget(this);
+    lwFilesCleaned->setObjectName(QStringLiteral("lwFilesCleaned"));
+    txtErrorLog = new QPlainTextEdit(this);
+    txtErrorLog->setObjectName(QStringLiteral("txtErrorLog"));
+    txtErrorLog->setReadOnly(true);
+    txtErrorLog->hide();
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setFixedSize(17, 15);
+    lblLinkButton5 = new QLabel(QStringLiteral("Click here to open the destination folder..."), this);
+    lblLinkButton5->setObjectName(QStringLiteral("lblLinkButton5"));
+
+    auto* folderLink = new QHBoxLayout;
+    folderLink->setContentsMargins(8, 0, 0, 0);
+    folderLink->addWidget(Image2);
+    folderLink->addWidget(lblLinkButton5);
+    folderLink->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 24, 12, 12);
+    layout->setSpacing(6);
+    layout->addWidget(Label15);
+    layout->addWidget(lblExecuteInfo);
+    layout->addWidget(lblErrorInfo);
+    layout->addWidget(lblLinkButton3);
+    layout->addWidget(lblCleanedFiles);
+    layout->addWidget(lwFilesCleaned, 1);
+    layout->addWidget(txtErrorLog, 1);
+    layout->addLayout(folderLink);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+
+// Page 8: the result of the run. The cleaning run fills and places what it reports here.
+class FinishedPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FinishedPage(QWidget* parent);
+    Q_DISABLE_COPY(FinishedPage)
+
+    QLabel* Label15 = nullptr;
+    QLabel* lblExecuteInfo = nullptr;
+    QLabel* lblErrorInfo = nullptr;
+    QLabel* lblLinkButton3 = nullptr; // the problem log
+    QLabel* lblCleanedFiles = nullptr;
+    QListWidget* lwFilesCleaned = nullptr;
+    QPlainTextEdit* txtErrorLog = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* lblLinkButton5 = nullptr; // the destination folder
+};

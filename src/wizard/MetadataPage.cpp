@@ -1,0 +1,144 @@
+#include "wizard/MetadataPage.h"
+
+#include "engine/clsListEmu.h"
+#include "wizard/OptionWidgets.h"
+#include "wizard/frmMain.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace {
+
+// Judged by the last three characters, so ".jpeg" counts through "peg".
+bool CountsAsJpeg(const QString& path)
+{
+    const QString tail = path.right(3).toLower();
+    return tail == QLatin1String("jpg") || tail == QLatin1String("jpe") || tail == QLatin1String("peg");
+}
+
+// A category box with its information icon just left of it.
+QHBoxLayout* WithIcon(QWidget* box, int icon, QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(3);
+    row->addWidget(OptionWidgets::InfoIcon(icon, parent));
+    row->addWidget(box);
+    row->addStretch();
+    return row;
+}
+
+} // namespace
+
+MetadataPage::MetadataPage(frmMain& main, QWidget* parent)
+    : QWidget(parent)
+{
+    using namespace OptionWidgets;
+    setObjectName(QStringLiteral("picFrameOptions"));
+
+    chkCleanAll = CheckBox(QStringLiteral("chkCleanAll"), QStringLiteral("All supported"), this);
+    chkCleanExif = CheckBox(QStringLiteral("chkCleanExif"), QStringLiteral("Exif"), this);
+    chkCleanExifGPS = CheckBox(QStringLiteral("chkCleanExifGPS"), QStringLiteral("Exif GPS"), this);
+    chkCleanThumbnail = CheckBox(QStringLiteral("chkCleanThumbnail"), QStringLiteral("Exif Thumb"), this);
+    chkCleanXMP = CheckBox(QStringLiteral("chkCleanXMP"), QStringLiteral("XMP"), this);
+    chkCleanIPTC = CheckBox(QStringLiteral("chkCleanIPTC"), QStringLiteral("IPTC"), this);
+    chkCleanICC = CheckBox(QStringLiteral("chkCleanICC"), QStringLiteral("ICC Profile"), this);
+    // "&&" shows one ampersand, as the caption of the design does.
+    chkCleanPhotoshop = CheckBox(QStringLiteral("chkCleanPhotoshop"), QStringLiteral("PS Tag && Thumb"), this);
+    chkCleanGeoTiff = CheckBox(QStringLiteral("chkCleanGeoTiff"), QStringLiteral("GeoTIFF"), this);
+    chkCleanTiffIdf0 = CheckBox(QStringLiteral("chkCleanTiffIdf0"), QStringLiteral("Tiff IDF0"), this);
+    chkCleanAdobeApp14 = CheckBox(QStringLiteral("chkCleanAdobeApp14"), QStringLiteral("APP14"), this);
+    chkCleanOther = CheckBox(QStringLiteral("chkCleanOther"), QStringLiteral("All Other"), this);
+
+    lblDisclaimer = new QLabel(
+        QStringLiteral("Disclaimer: This program can not guarantee full support for all above tags in image formats "
+                       "other than JPEG. RAW images are especially complicated. You should check the produced "
+                       "images to make sure that undesired metadata has been removed. See the manual for more "
+                       "information."),
+        this);
+    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    lblDisclaimer->setWordWrap(true);
+    QFont small = lblDisclaimer->font();
+    small.setPointSizeF(small.pointSizeF() * 0.82);
+    lblDisclaimer->setFont(small);
+    imgDisclaimer = new QLabel(this);
+    imgDisclaimer->setObjectName(QStringLiteral("imgDisclaimer"));
+    imgDisclaimer->setFixedSize(15, 15);
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(8, 0, 0, 0);
+    grid->setVerticalSpacing(6);
+    grid->addLayout(WithIcon(chkCleanAll, 10, this), 0, 0, 1, 4);
+    // Rows and columns as the page is designed to read.
+    grid->addLayout(WithIcon(chkCleanExif, 0, this), 1, 0);
+    grid->addLayout(WithIcon(chkCleanPhotoshop, 9, this), 1, 1);
+    grid->addLayout(WithIcon(chkCleanTiffIdf0, 11, this), 1, 2);
+    grid->addLayout(WithIcon(chkCleanAdobeApp14, 16, this), 1, 3);
+    grid->addLayout(WithIcon(chkCleanExifGPS, 1, this), 2, 0);
+    grid->addLayout(WithIcon(chkCleanIPTC, 5, this), 2, 1);
+    grid->addLayout(WithIcon(chkCleanGeoTiff, 15, this), 2, 2);
+    grid->addLayout(WithIcon(chkCleanOther, 6, this), 2, 3);
+    grid->addLayout(WithIcon(chkCleanThumbnail, 2, this), 3, 0);
+    grid->addLayout(WithIcon(chkCleanXMP, 4, this), 3, 1);
+    grid->addLayout(WithIcon(chkCleanICC, 3, this), 3, 2);
+
+    auto* disclaimer = new QHBoxLayout;
+    disclaimer->setContentsMargins(8, 0, 0, 0);
+    disclaimer->addWidget(imgDisclaimer, 0, Qt::AlignTop);
+    disclaimer->addWidget(lblDisclaimer, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 16, 16, 8);
+    layout->addWidget(Heading(QStringLiteral("Metadata to remove:"), this));
+    layout->addLayout(grid);
+    layout->addStretch();
+    layout->addLayout(disclaimer);
+
+    // The first-run state: everything but APP14, which may change how an image looks.
+    chkCleanAll->setChecked(true);
+    for (QCheckBox* box : Categories())
+        box->setChecked(box != chkCleanAdobeApp14);
+
+    // A change of any box, by click or from the settings load, runs the enabling update.
+    connect(chkCleanAll, &QCheckBox::toggled, this, [&main] { main.UpdateControls(); });
+    for (QCheckBox* box : Categories())
+        connect(box, &QCheckBox::toggled, this, [&main] { main.UpdateControls(); });
+}
+
+std::array<QCheckBox*, 11> MetadataPage::Categories() const
+{
+    return {chkCleanExif,     chkCleanExifGPS, chkCleanThumbnail, chkCleanXMP,        chkCleanIPTC, chkCleanICC,
+            chkCleanPhotoshop, chkCleanGeoTiff, chkCleanTiffIdf0,  chkCleanAdobeApp14, chkCleanOther};
+}
+
+void MetadataPage::UpdateDisclaimer(const clsListEmu& files)
+{
+    bool allJpeg = true;
+    for (int i = 0; i < files.ListCount() && allJpeg; ++i)
+        allJpeg = CountsAsJpeg(files.List(i));
+    lblDisclaimer->setVisible(!allJpeg);
+    imgDisclaimer->setVisible(!allJpeg);
+}
+
+bool MetadataPage::UpdateSection(QPushButton& cmdNext)
+{
+    if (chkCleanAll->isChecked()) {
+        for (QCheckBox* box : Categories())
+            box->setEnabled(false);
+        return true;
+    }
+    for (QCheckBox* box : {chkCleanExif, chkCleanXMP, chkCleanIPTC, chkCleanThumbnail, chkCleanICC, chkCleanOther,
+                           chkCleanTiffIdf0, chkCleanPhotoshop, chkCleanGeoTiff, chkCleanAdobeApp14})
+        box->setEnabled(true);
+    chkCleanExifGPS->setEnabled(!chkCleanExif->isChecked());
+    chkCleanThumbnail->setEnabled(!chkCleanExif->isChecked());
+    chkCleanIPTC->setEnabled(!chkCleanPhotoshop->isChecked());
+
+    bool anyTicked = false;
+    for (QCheckBox* box : Categories())
+        anyTicked = anyTicked || box->isChecked();
+    if (!anyTicked) {
+        cmdNext.setEnabled(false);
+        return false;
+    }
+    return true;
+}

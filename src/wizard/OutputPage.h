@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class frmMain;
+
+// Page 3: where the cleaned files go, over the originals, into a folder, or beside them
+// with a prefix or suffix.
+class OutputPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    OutputPage(frmMain& main, QWidget* parent);
+    Q_DISABLE_COPY(OutputPage)
+
+    // Ids 0 "Overwrite original", 1 folder, 2 prefix, 3 suffix.
+    QButtonGroup* optOutputMode = nullptr;
+    QRadioButton* optOutputModeButton[4] = {};
+    QLineEdit* txtOutput = nullptr;
+    QLineEdit* txtPrefix = nullptr;
+    QLineEdit* txtSuffix = nullptr;
+    QToolButton* cmdOutputBrowse = nullptr;
+    QLabel* picTooltip7 = nullptr;
+    QLabel* picTooltip8 = nullptr;
+
+    // The selected index, or -1 when none is.
+    int OutputMode() const;
+    void SetOutputMode(int index);
+
+    // The output section of UpdateControls, run on every page; false when it disabled
+    // cmdNext.
+    bool UpdateSection(int page, QPushButton& cmdNext);
+
+    void BrowseOutputFolder();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmMain& m_main;
+};

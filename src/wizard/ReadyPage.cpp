@@ -1,0 +1,40 @@
+#include "wizard/ReadyPage.h"
+
+#include "wizard/OptionWidgets.h"
+
+#include <QGridLayout>
+
+ReadyPage::ReadyPage(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picFrameBegin"));
+
+    imgReadyToStart = new QLabel(this);
+    imgReadyToStart->setObjectName(QStringLiteral("imgReadyToStart"));
+    imgReadyToStart->setFixedSize(26, 27);
+    Label29 = new QLabel(QStringLiteral("Ready to start"), this);
+    Label29->setObjectName(QStringLiteral("Label29"));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(14.25);
+    Label29->setFont(titleFont);
+    Label28 = new QLabel(
+        QStringLiteral("The program has now collected enough information to begin processing the images."), this);
+    Label28->setObjectName(QStringLiteral("Label28"));
+    Label28->setWordWrap(true);
+    Label27 = new QLabel(QStringLiteral("Press 'start' to begin!"), this);
+    Label27->setObjectName(QStringLiteral("Label27"));
+    chkSkipReadyPage = OptionWidgets::CheckBox(QStringLiteral("chkSkipReadyPage"),
+                                               QStringLiteral("Skip this page in the future."), this);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(24, 21, 24, 8);
+    layout->setHorizontalSpacing(24);
+    layout->setVerticalSpacing(14);
+    layout->addWidget(imgReadyToStart, 0, 0);
+    layout->addWidget(Label29, 0, 1, 1, 2);
+    layout->addWidget(Label28, 1, 2);
+    layout->addWidget(Label27, 2, 2);
+    layout->addWidget(chkSkipReadyPage, 3, 2);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(4, 1);
+}
