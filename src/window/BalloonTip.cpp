@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -30,6 +31,9 @@ BalloonTip::BalloonTip(QWidget* target, bool balloon)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setObjectName(QStringLiteral("BalloonTip"));
+    // Same font and colours as the system's own tooltips.
+    setFont(QToolTip::font());
+    setPalette(QToolTip::palette());
 }
 
 void BalloonTip::SetTitle(int symbol, const QString& title)
@@ -68,12 +72,12 @@ void BalloonTip::SetWrapWidth(int pixels)
 
 QColor BalloonTip::ForeColor() const
 {
-    return m_fore.isValid() ? m_fore : QApplication::palette().color(QPalette::ToolTipText);
+    return m_fore.isValid() ? m_fore : palette().color(QPalette::ToolTipText);
 }
 
 QColor BalloonTip::BackColor() const
 {
-    return m_back.isValid() ? m_back : QApplication::palette().color(QPalette::ToolTipBase);
+    return m_back.isValid() ? m_back : palette().color(QPalette::ToolTipBase);
 }
 
 QFont BalloonTip::TitleFont() const
