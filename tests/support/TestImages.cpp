@@ -3,7 +3,11 @@
 #include <QColorSpace>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -104,6 +108,31 @@ QStringList Tags(const QString& path)
         tags << line.mid(1, close - 1) + QLatin1Char(':') + line.mid(close + 1, colon - close - 1).trimmed();
     }
     return tags;
+}
+
+QMap<QString, QStringList> TagsOfFiles(const QStringList& paths)
+{
+    QMap<QString, QStringList> result;
+    if (paths.isEmpty())
+        return result;
+    // Through an argument file, so any name reaches ExifTool unchanged.
+    QTemporaryDir work;
+    QFile list(work.filePath(QStringLiteral("files.txt")));
+    if (!list.open(QIODevice::WriteOnly))
+        return result;
+    for (const QString& path : paths)
+        list.write(path.toUtf8() + "\n");
+    list.close();
+    const QString out = ExifTool({QStringLiteral("-j"), QStringLiteral("-a"), QStringLiteral("-G1"),
+                                  QStringLiteral("-@"), list.fileName()});
+    const QJsonArray files = QJsonDocument::fromJson(out.toUtf8()).array();
+    for (const QJsonValue& file : files) {
+        const QJsonObject object = file.toObject();
+        QStringList tags = object.keys();
+        tags.removeAll(QStringLiteral("SourceFile"));
+        result.insert(QFileInfo(object.value(QStringLiteral("SourceFile")).toString()).absoluteFilePath(), tags);
+    }
+    return result;
 }
 
 } // namespace TestImages

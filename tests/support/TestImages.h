@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -24,5 +25,8 @@ QString ExifTool(const QStringList& arguments, QString* error = nullptr);
 
 // "Group:Tag" names (ExifTool -G1) present in a file, e.g. "GPS:GPSLatitude", "IFD0:Make".
 QStringList Tags(const QString& path);
+
+// Tags of many files in one ExifTool call: absolute path -> "Group:Tag" names.
+QMap<QString, QStringList> TagsOfFiles(const QStringList& paths);
 
 } // namespace TestImages

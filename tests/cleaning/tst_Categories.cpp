@@ -1,0 +1,186 @@
+// Proves the category arguments with the real ExifTool: every ticked category is gone from
+// the output, and every clear one that no ticked category implies is still there.
+#include "engine/ArgumentFile.h"
+#include "engine/ConsoleRunner.h"
+
+#include "support/TestImages.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+namespace {
+
+// One box of the metadata page and the tag that shows its category in the fixture.
+struct Category
+{
+    const char* name;
+    bool CleanOptions::*box;
+    const char* marker; // "Group:" prefix or "Group:Tag"
+};
+
+const Category kCategories[] = {
+    {"Exif", &CleanOptions::chkCleanExif, "ExifIFD:DateTimeOriginal"},
+    {"GPS", &CleanOptions::chkCleanExifGPS, "GPS:"},
+    {"Thumb", &CleanOptions::chkCleanThumbnail, "IFD1:ThumbnailImage"},
+    {"XMP", &CleanOptions::chkCleanXMP, "XMP-dc:Title"},
+    {"IPTC", &CleanOptions::chkCleanIPTC, "IPTC:City"},
+    {"ICC", &CleanOptions::chkCleanICC, "ICC_Profile:"},
+    {"Other", &CleanOptions::chkCleanOther, "Comment"},
+    {"Photoshop", &CleanOptions::chkCleanPhotoshop, "Photoshop:URL"},
+    {"APP14", &CleanOptions::chkCleanAdobeApp14, "Adobe:"},
+};
+constexpr int kCategoryCount = static_cast<int>(sizeof(kCategories) / sizeof(kCategories[0]));
+
+bool Has(const QStringList& tags, const char* marker)
+{
+    const QString m = QString::fromLatin1(marker);
+    for (const QString& tag : tags) {
+        if (m.endsWith(QLatin1Char(':')) ? tag.startsWith(m) : (tag == m || tag.endsWith(QLatin1Char(':') + m)))
+            return true;
+    }
+    return false;
+}
+
+CleanOptions FromBits(int bits)
+{
+    CleanOptions o;
+    o.chkCleanAll = o.chkCleanTiffIdf0 = o.chkCleanGeoTiff = o.chkIgnoreMinorWarnings = false;
+    for (int i = 0; i < kCategoryCount; ++i)
+        o.*(kCategories[i].box) = (bits & (1 << i)) != 0;
+    return o;
+}
+
+QString Describe(const CleanOptions& o)
+{
+    if (o.chkCleanAll)
+        return QStringLiteral("All supported");
+    QStringList ticked;
+    for (const Category& c : kCategories)
+        if (o.*(c.box))
+            ticked << QString::fromLatin1(c.name);
+    return ticked.join(QLatin1Char(' '));
+}
+
+// Whether a category must be gone after cleaning with o.
+bool MustBeGone(const CleanOptions& o, const Category& c)
+{
+    if (o.chkCleanAll)
+        return c.box != &CleanOptions::chkCleanAdobeApp14;
+    if (o.*(c.box))
+        return true;
+    // Exif holds GPS and the thumbnail; the Photoshop block holds IPTC.
+    if (o.chkCleanExif && (c.box == &CleanOptions::chkCleanExifGPS || c.box == &CleanOptions::chkCleanThumbnail))
+        return true;
+    return o.chkCleanPhotoshop && c.box == &CleanOptions::chkCleanIPTC;
+}
+
+} // namespace
+
+class tst_Categories : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    // Cleans fixture once per option set in a single ExifTool run; returns the outputs' tags.
+    QList<QStringList> CleanAll(const QString& fixture, const QList<CleanOptions>& sets)
+    {
+        QString text;
+        QStringList outputs;
+        const QString extension = QFileInfo(fixture).suffix();
+        for (int i = 0; i < sets.size(); ++i) {
+            const QString output = m_dir.filePath(QStringLiteral("out/%1_%2.%3").arg(extension).arg(i).arg(extension));
+            outputs << output;
+            QStringList lines = CategoryArguments(sets.at(i));
+            lines << fixture << QStringLiteral("-o") << output << QStringLiteral("-execute");
+            text += lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        }
+        const QString argumentFile = m_dir.filePath(QStringLiteral("args.txt"));
+        if (!SaveTextToFile(argumentFile, text, true))
+            return {};
+        RunConsoleCommand(FindExifTool(), {QStringLiteral("-q"), QStringLiteral("-@"), argumentFile});
+        const QMap<QString, QStringList> byPath = TestImages::TagsOfFiles(outputs);
+        QList<QStringList> tags;
+        for (const QString& output : outputs)
+            tags << byPath.value(output);
+        return tags;
+    }
+
+    void Check(const QString& fixture, const QList<CleanOptions>& sets)
+    {
+        const QStringList before = TestImages::Tags(fixture);
+        const QList<QStringList> after = CleanAll(fixture, sets);
+        QCOMPARE(after.size(), sets.size());
+        for (int i = 0; i < sets.size(); ++i) {
+            QVERIFY2(!after.at(i).isEmpty(), qPrintable(QStringLiteral("no output for ") + Describe(sets.at(i))));
+            for (const Category& c : kCategories) {
+                if (!Has(before, c.marker))
+                    continue;
+                const bool gone = MustBeGone(sets.at(i), c);
+                QVERIFY2(Has(after.at(i), c.marker) != gone,
+                         qPrintable(QStringLiteral("%1 with [%2]: %3 should be %4")
+                                        .arg(QFileInfo(fixture).fileName(), Describe(sets.at(i)),
+                                             QString::fromLatin1(c.name), gone ? "gone" : "kept")));
+            }
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!FindExifTool().isEmpty(), qPrintable(ExifToolMissingMessage()));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out"))));
+    }
+
+    void everyCombinationOnARichJpeg()
+    {
+        const QString fixture = m_dir.filePath(QStringLiteral("rich.jpg"));
+        QVERIFY(TestImages::MakeImage(fixture));
+        QString error;
+        QVERIFY2(TestImages::AddRichMetadata(fixture, &error), qPrintable(error));
+        const QStringList tags = TestImages::Tags(fixture);
+        for (const Category& c : kCategories)
+            QVERIFY2(Has(tags, c.marker), c.name);
+
+        QList<CleanOptions> sets;
+        for (int bits = 1; bits < (1 << kCategoryCount); ++bits)
+            sets << FromBits(bits);
+        CleanOptions all = FromBits(0);
+        all.chkCleanAll = true;
+        all.chkCleanAdobeApp14 = true;
+        sets << all;
+        Check(fixture, sets);
+    }
+
+    void fourCasesOnPngAndTiff_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("PNG") << "png";
+        QTest::newRow("TIFF") << "tif";
+    }
+
+    void fourCasesOnPngAndTiff()
+    {
+        QFETCH(QString, format);
+        const QString fixture = m_dir.filePath(QStringLiteral("rich.") + format);
+        QVERIFY(TestImages::MakeImage(fixture, format == QLatin1String("png") ? "PNG" : "TIFF"));
+        QString error;
+        QVERIFY2(TestImages::AddRichMetadata(fixture, &error), qPrintable(error));
+        auto bitsOf = [](std::initializer_list<const char*> names) {
+            int bits = 0;
+            for (const char* name : names)
+                for (int i = 0; i < kCategoryCount; ++i)
+                    if (qstrcmp(kCategories[i].name, name) == 0)
+                        bits |= 1 << i;
+            return bits;
+        };
+        CleanOptions all = FromBits(0);
+        all.chkCleanAll = true;
+        Check(fixture, {all, FromBits(bitsOf({"Other", "Photoshop", "ICC", "Exif", "XMP"})),
+                        FromBits(bitsOf({"Other", "GPS", "IPTC"})), FromBits(bitsOf({"Other", "Exif", "Photoshop"})),
+                        FromBits(bitsOf({"GPS", "XMP"})), FromBits(bitsOf({"IPTC", "ICC"}))});
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Categories)
+#include "tst_Categories.moc"

@@ -1,0 +1,367 @@
+#include "CleaningFixture.h"
+
+#include "engine/ArgumentFile.h"
+#include "engine/ChunkRunner.h"
+#include "engine/ConsoleRunner.h"
+
+#include "support/TestImages.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+namespace {
+
+CleanOptions GpsOnly(int mode)
+{
+    CleanOptions o;
+    o.chkCleanAll = o.chkCleanExif = o.chkCleanThumbnail = o.chkCleanXMP = o.chkCleanIPTC = false;
+    o.chkCleanICC = o.chkCleanOther = o.chkCleanTiffIdf0 = o.chkCleanPhotoshop = o.chkCleanGeoTiff = false;
+    o.chkCleanAdobeApp14 = false;
+    o.chkCleanExifGPS = true;
+    o.optOutputMode = mode;
+    return o;
+}
+
+bool HasGps(const QStringList& tags)
+{
+    for (const QString& tag : tags)
+        if (tag.startsWith(QLatin1String("GPS:")))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class tst_CleaningRun : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    QString m_images;
+    QString m_temp;
+    QByteArray m_template;
+
+    CleanEnvironment Environment() const
+    {
+        return CleanEnvironment{FindExifTool(), m_temp, m_root.path()};
+    }
+
+    // count copies of one JPEG with Exif and GPS; the one at corrupt (if any) is no image.
+    QStringList MakeImages(int count, int corrupt = -1, const QStringList& names = {})
+    {
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            const QString name = i < names.size() ? names.at(i) : QStringLiteral("img%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+            const QString path = QDir(m_images).filePath(name);
+            TestSupport::WriteAll(path, i == corrupt ? QByteArray("this is not a picture") : m_template);
+            paths << path;
+        }
+        return paths;
+    }
+
+    static clsListEmu ListOf(const QStringList& paths)
+    {
+        clsListEmu list;
+        for (const QString& path : paths)
+            list.AddItem(path);
+        return list;
+    }
+
+    QString Log() const { return QString::fromUtf8(TestSupport::ReadAll(ProblemLogPath(m_temp))); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!FindExifTool().isEmpty(), qPrintable(ExifToolMissingMessage()));
+        const QString path = m_root.filePath(QStringLiteral("template.jpg"));
+        QVERIFY(TestImages::MakeImage(path));
+        QString error;
+        QVERIFY2(TestImages::AddExifAndGps(path, &error), qPrintable(error));
+        m_template = TestSupport::ReadAll(path);
+        // The trash lives under XDG_DATA_HOME; keep it inside the test folder.
+        QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("data"))));
+        qputenv("XDG_DATA_HOME", m_root.filePath(QStringLiteral("data")).toUtf8());
+    }
+
+    void init()
+    {
+        m_images = m_root.filePath(QStringLiteral("images"));
+        m_temp = m_root.filePath(QStringLiteral("temp"));
+        QDir(m_images).removeRecursively();
+        QDir(m_temp).removeRecursively();
+        QDir(m_root.filePath(QStringLiteral("failed"))).removeRecursively();
+        QDir(m_root.filePath(QStringLiteral("data/Trash"))).removeRecursively();
+        QDir().mkpath(m_images);
+        QDir().mkpath(m_temp);
+    }
+
+    void chunksAndProgress_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QList<int>>("progress");
+        QTest::addColumn<int>("chunks");
+        QTest::newRow("one") << 1 << QList<int>{0, 0, 100} << 1;
+        QTest::newRow("65") << 65 << QList<int>{0, 96, 98, 100} << 2;
+        QTest::newRow("130") << 130 << QList<int>{0, 48, 97, 99, 100} << 3;
+    }
+
+    void chunksAndProgress()
+    {
+        QFETCH(int, files);
+        QFETCH(QList<int>, progress);
+        QFETCH(int, chunks);
+        const QStringList inputs = MakeImages(files);
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(3), Environment(), view);
+        QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
+        QCOMPARE(view.progress, progress);
+        QCOMPARE(result.chunks, chunks);
+        QCOMPARE(view.statuses, QStringList({"", "Preparing...", "Cleaning images...", "Checking files...",
+                                            "Checking files...", "Finished!"}));
+        QCOMPARE(result.problems, 0);
+        QCOMPARE(result.processed, files);
+        QVERIFY(result.clearFileList);
+        QVERIFY(!result.showLogLink);
+        QVERIFY(!QFileInfo::exists(ProblemLogPath(m_temp)));
+        QVERIFY(result.summary.startsWith(QStringLiteral("%1 image%2 processed (").arg(files).arg(files == 1 ? "" : "s")));
+        // No argument file is left behind.
+        QCOMPARE(QDir(m_temp).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        // Every output lost its GPS tags and kept its camera tags; every original is untouched.
+        QStringList outputs;
+        for (const CleanedFile& file : result.cleanedFiles)
+            outputs << file.path;
+        QCOMPARE(outputs.size(), files);
+        const QMap<QString, QStringList> tags = TestImages::TagsOfFiles(outputs);
+        QCOMPARE(tags.size(), files);
+        for (auto it = tags.cbegin(); it != tags.cend(); ++it) {
+            QVERIFY2(!HasGps(it.value()), qPrintable(it.key()));
+            QVERIFY(it.value().contains(QStringLiteral("IFD0:Make")));
+            QVERIFY(it.key().endsWith(QLatin1String("_cleaned.jpg")));
+        }
+        for (const QString& input : inputs)
+            QCOMPARE(TestSupport::ReadAll(input), m_template);
+    }
+
+    void corruptImageInTheSecondChunk_data()
+    {
+        QTest::addColumn<bool>("dispose");
+        QTest::addColumn<int>("failMode");
+        QTest::addColumn<QString>("errorInfo");
+        QTest::newRow("kept") << false << 0 << QString();
+        QTest::newRow("moved to the trash") << true << 0 << "Problem files were moved to recycle bin.";
+        QTest::newRow("moved to a folder") << true << 1 << "Problem files were moved to specified folder.";
+    }
+
+    void corruptImageInTheSecondChunk()
+    {
+        QFETCH(bool, dispose);
+        QFETCH(int, failMode);
+        QFETCH(QString, errorInfo);
+        const QStringList inputs = MakeImages(130, 70);
+        const QString bad = inputs.at(70);
+        CleanOptions options = GpsOnly(2);
+        options.chkDeleteFileOnFail = dispose;
+        options.optProcessingFail = failMode;
+        options.txtProcessingFailFolder = m_root.filePath(QStringLiteral("failed"));
+
+        // Record every chunk's error output to compare the log with.
+        struct Recorder : IChunkRunner
+        {
+            ExifToolChunkRunner real;
+            QStringList errors;
+            QList<int> statuses;
+            explicit Recorder(const QString& exifTool, const QString& temp) : real(exifTool, temp) {}
+            bool RunChunks(const std::vector<QString>& texts,
+                           const std::function<void(int, const ConsoleResult&)>& done) override
+            {
+                return real.RunChunks(texts, [&](int index, const ConsoleResult& result) {
+                    errors << result.sConsoleErrors;
+                    statuses << result.status;
+                    done(index, result);
+                });
+            }
+        } recorder(FindExifTool(), m_temp);
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(inputs), options, Environment(), view, &recorder);
+        QCOMPARE(recorder.statuses.size(), 3);
+        QCOMPARE(recorder.statuses.at(0), 0);
+        QVERIFY(recorder.statuses.at(1) != 0);
+        QCOMPARE(recorder.statuses.at(2), 0);
+        QVERIFY(recorder.errors.at(1).contains(bad));
+        QCOMPARE(Log(), recorder.errors.at(1) + QStringLiteral("\r\n"));
+
+        QCOMPARE(result.problems, 1);
+        QCOMPARE(result.processed, 129);
+        QVERIFY(result.showLogLink);
+        QCOMPARE(result.logLinkCaption, QStringLiteral("Open problem log..."));
+        QVERIFY(!result.clearFileList);
+        QVERIFY(result.summary.endsWith(QStringLiteral("\n\nProblems were reported. See log for details.")));
+        QCOMPARE(result.showErrorInfo, dispose);
+        QCOMPARE(result.errorInfo, errorInfo);
+
+        QCOMPARE(QFileInfo::exists(bad), !dispose);
+        const QString inFolder = m_root.filePath(QStringLiteral("failed/img070.jpg"));
+        QCOMPARE(QFileInfo::exists(inFolder), dispose && failMode == 1);
+        const QString inTrash = m_root.filePath(QStringLiteral("data/Trash/files/img070.jpg"));
+        QCOMPARE(QFileInfo::exists(inTrash), dispose && failMode == 0);
+        for (int i = 0; i < inputs.size(); ++i)
+            if (i != 70)
+                QCOMPARE(TestSupport::ReadAll(inputs.at(i)), m_template);
+    }
+
+    void hostileNamesAreCleanedWhereTheyBelong()
+    {
+        const QStringList names = {"-rf.jpg",        "#comment.jpg", " lead blank.jpg", "quote \"d\" 's'.jpg",
+                                   "100%d%f%e%c.jpg", "zoë 日本.jpg",  "line\nbreak.jpg", "ok.jpg"};
+        const QStringList inputs = MakeImages(names.size(), -1, names);
+        CleanOptions options = GpsOnly(2);
+        options.txtPrefix = QStringLiteral("100%d_");
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(inputs), options, Environment(), view);
+        QVERIFY(!result.internalError);
+        QCOMPARE(result.problems, 1);
+        QCOMPARE(result.processed, names.size() - 1);
+        QVERIFY(Log().contains(QStringLiteral("line\\nbreak.jpg")));
+
+        QStringList expected;
+        for (const QString& name : names)
+            if (!name.contains(QLatin1Char('\n')))
+                expected << m_images + QStringLiteral("/100%d_") + name;
+        QStringList outputs;
+        for (const CleanedFile& file : result.cleanedFiles)
+            outputs << file.path;
+        QCOMPARE(outputs, expected);
+        const QMap<QString, QStringList> tags = TestImages::TagsOfFiles(outputs);
+        QCOMPARE(tags.size(), expected.size());
+        for (auto it = tags.cbegin(); it != tags.cend(); ++it) {
+            QVERIFY2(!HasGps(it.value()), qPrintable(it.key()));
+            QVERIFY(it.value().contains(QStringLiteral("IFD0:Make")));
+        }
+        // Nothing else appeared: no folders made from % codes, no staged leftovers.
+        QStringList present = QDir(m_images).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList wanted = names;
+        for (const QString& output : expected)
+            wanted << QFileInfo(output).fileName();
+        present.sort();
+        wanted.sort();
+        QCOMPARE(present, wanted);
+        for (const QString& input : inputs)
+            QCOMPARE(TestSupport::ReadAll(input), m_template);
+    }
+
+    void overwriteModeReplacesOriginalsOnlyWithCompleteFiles()
+    {
+        const QStringList inputs = MakeImages(3, 1);
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(0), Environment(), view);
+        QCOMPARE(result.problems, 1);
+        // Overwritten inputs still exist, so all three are counted and listed.
+        QCOMPARE(result.processed, 3);
+        QCOMPARE(TestSupport::ReadAll(inputs.at(1)), QByteArray("this is not a picture"));
+        const QMap<QString, QStringList> tags = TestImages::TagsOfFiles({inputs.at(0), inputs.at(2)});
+        for (const QStringList& t : tags) {
+            QVERIFY(!HasGps(t));
+            QVERIFY(t.contains(QStringLiteral("IFD0:Make")));
+        }
+        QCOMPARE(QDir(m_images).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+
+    void declinedOutputsAreListedButNotCounted()
+    {
+        const QStringList inputs = MakeImages(3);
+        for (const QString& input : inputs)
+            TestSupport::WriteAll(QString(input).replace(QLatin1String(".jpg"), QLatin1String("_cleaned.jpg")), "old");
+        RecordingView view;
+        view.answer = false;
+        const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(3), Environment(), view);
+        QCOMPARE(view.questions, 1);
+        QCOMPARE(result.declined, 3);
+        QCOMPARE(result.processed, 0);
+        QCOMPARE(result.cleanedFiles.size(), size_t(3));
+        QCOMPARE(result.summary, QStringLiteral("0 images processed"));
+        for (const CleanedFile& file : result.cleanedFiles)
+            QCOMPARE(TestSupport::ReadAll(file.path), QByteArray("old"));
+    }
+
+    void runnerThatCannotStartIsAProblem()
+    {
+        const QStringList inputs = MakeImages(2);
+        CleanEnvironment environment = Environment();
+        environment.exifTool = m_root.filePath(QStringLiteral("no-such-exiftool"));
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(3), environment, view);
+        QVERIFY(!result.internalError);
+        QCOMPARE(result.problems, 1);
+        QCOMPARE(result.processed, 0);
+        QVERIFY(Log().contains(QStringLiteral("no-such-exiftool")));
+        for (const QString& input : inputs)
+            QCOMPARE(TestSupport::ReadAll(input), m_template);
+    }
+
+    void argumentFileThatCannotBeWrittenEndsTheRun()
+    {
+        const QStringList inputs = MakeImages(1);
+        CleanEnvironment environment = Environment();
+        environment.tempFolder = m_root.filePath(QStringLiteral("missing-temp"));
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(3), environment, view);
+        QVERIFY(result.internalError);
+        QCOMPARE(result.summary, QStringLiteral("Internal program error!"));
+        QCOMPARE(TestSupport::ReadAll(inputs.at(0)), m_template);
+    }
+
+    void missingExifToolSaysWhereItLooked()
+    {
+        CleanEnvironment environment = Environment();
+        environment.exifTool.clear();
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(MakeImages(1)), GpsOnly(3), environment, view);
+        QVERIFY(result.internalError);
+        QCOMPARE(result.summary, QStringLiteral("Internal program error!"));
+        QVERIFY(result.errorMessage.contains(QStringLiteral("libimage-exiftool-perl")));
+    }
+
+    void summaryText_data()
+    {
+        QTest::addColumn<qint64>("processed");
+        QTest::addColumn<qint64>("saved");
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<bool>("problems");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("example") << 5LL << 122880LL << 3LL << false << "5 images processed (120 KB saved)\nin 3 seconds (0.6 sec avg)";
+        QTest::newRow("one image") << 1LL << 0LL << 2LL << false << "1 image processed\nin 2 seconds (2 sec avg)";
+        QTest::newRow("half rounds to even 0") << 2LL << 512LL << 1LL << false << "2 images processed (0 KB saved)\nin 1 seconds (0.5 sec avg)";
+        QTest::newRow("one byte") << 2LL << 1LL << 0LL << false << "2 images processed (0 KB saved)\nin 0 seconds (0 sec avg)";
+        QTest::newRow("1536 gives 2") << 3LL << 1536LL << 1LL << false << "3 images processed (2 KB saved)\nin 1 seconds (0.33 sec avg)";
+        QTest::newRow("2560 gives 2") << 8LL << 2560LL << 1LL << false << "8 images processed (2 KB saved)\nin 1 seconds (0.12 sec avg)";
+        QTest::newRow("grown files") << 2LL << -50LL << 4LL << false << "2 images processed\nin 4 seconds (2 sec avg)";
+        QTest::newRow("nothing") << 0LL << 9000LL << 5LL << false << "0 images processed";
+        QTest::newRow("problems") << 0LL << 0LL << 0LL << true << "0 images processed\n\nProblems were reported. See log for details.";
+        QTest::newRow("beyond 2 GiB") << 40000LL << 5000000000LL << 7200LL << false
+                                      << "40000 images processed (4882812 KB saved)\nin 7200 seconds (0.18 sec avg)";
+    }
+
+    void summaryText()
+    {
+        QFETCH(qint64, processed);
+        QFETCH(qint64, saved);
+        QFETCH(qint64, seconds);
+        QFETCH(bool, problems);
+        QFETCH(QString, text);
+        QCOMPARE(SummaryText(processed, saved, seconds, problems), text);
+    }
+
+    void summaryUsesTheUserDecimalSeparator()
+    {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString text = SummaryText(4, 0, 3, false);
+        QLocale::setDefault(saved);
+        QCOMPARE(text, QStringLiteral("4 images processed\nin 3 seconds (0,75 sec avg)"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_CleaningRun)
+#include "tst_CleaningRun.moc"
