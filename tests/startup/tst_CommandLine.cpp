@@ -1,0 +1,92 @@
+#include "startup/CommandLine.h"
+
+#include <QtTest>
+
+using Kind = CommandLineRequest::Kind;
+Q_DECLARE_METATYPE(CommandLineRequest::Kind)
+
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("My Photos"))));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("plain"))));
+        QFile file(m_dir.filePath(QStringLiteral("file.jpg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("folder");
+        const QString photos = m_dir.filePath(QStringLiteral("My Photos"));
+        const QString plain = m_dir.filePath(QStringLiteral("plain"));
+        QTest::newRow("empty") << "" << Kind::None << "";
+        QTest::newRow("blanks only") << "   " << Kind::None << "";
+        QTest::newRow("quoted folder with blanks") << "  \"" + photos + "\"  " << Kind::AddFolder << photos;
+        QTest::newRow("auto without trailing separator") << "-auto " + plain << Kind::AutoRun << plain + "/";
+        QTest::newRow("auto with separator") << "-auto " + plain + "/" << Kind::AutoRun << plain + "/";
+        QTest::newRow("auto quoted folder") << "-auto \"" + photos + "\"" << Kind::AutoRun << photos + "/";
+        QTest::newRow("auto in capitals is no auto") << "-AUTO " + plain << Kind::None << "";
+        QTest::newRow("auto without blank") << "-auto" + plain << Kind::None << "";
+        QTest::newRow("auto with a missing folder") << "-auto " + plain + "/gone" << Kind::None << "";
+        QTest::newRow("a file") << m_dir.filePath(QStringLiteral("file.jpg")) << Kind::None << "";
+        QTest::newRow("two folders") << plain + " " + plain << Kind::None << "";
+        QTest::newRow("missing folder") << plain + "/gone" << Kind::None << "";
+    }
+
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(Kind, kind);
+        QFETCH(QString, folder);
+        const CommandLineRequest request = ParseCommandLine(text);
+        QCOMPARE(request.kind, kind);
+        QCOMPARE(request.folder, QDir::toNativeSeparators(folder));
+    }
+
+    void argumentsAreJoinedWithBlanks()
+    {
+        QCOMPARE(CommandLineText({"pelaro", "-auto", "/a b/c"}), QStringLiteral("-auto /a b/c"));
+        QCOMPARE(CommandLineText({"pelaro"}), QString());
+        QVERIFY(AsksForAutoRun({"pelaro", "-auto", "/nowhere"}));
+        QVERIFY(AsksForAutoRun({"pelaro", "\"-auto", "/x\""}));
+        QVERIFY(!AsksForAutoRun({"pelaro", "/x"}));
+        QVERIFY(!AsksForAutoRun({"pelaro", "-auto"}));
+    }
+
+    void fontWarning_data()
+    {
+        QTest::addColumn<bool>("win7");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("warn");
+        QTest::newRow("the problem") << true << "SSERIFF.FON" << 96 << false << true;
+        QTest::newRow("any letter case, longer name") << true << "sseriff.fon_x" << 96 << false << true;
+        QTest::newRow("already shown") << true << "SSERIFF.FON" << 96 << true << false;
+        QTest::newRow("before Windows 7") << false << "SSERIFF.FON" << 96 << false << false;
+        QTest::newRow("120 dpi") << true << "SSERIFF.FON" << 120 << false << false;
+        QTest::newRow("the small-font file") << true << "SSERIFE.FON" << 96 << false << false;
+        QTest::newRow("nothing registered") << true << "" << 96 << false << false;
+    }
+
+    void fontWarning()
+    {
+        QFETCH(bool, win7);
+        QFETCH(QString, file);
+        QFETCH(int, dpi);
+        QFETCH(bool, shown);
+        QFETCH(bool, warn);
+        QCOMPARE(ShouldWarnAboutFontSize(win7, file, dpi, shown), warn);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_CommandLine.moc"
