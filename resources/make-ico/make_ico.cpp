@@ -104,9 +104,8 @@ int main(int argc, char** argv)
     out << quint16(0) << quint16(1) << quint16(entries.size());
     quint32 offset = 6 + 16 * quint32(entries.size());
     for (const Entry& e : entries) {
-        out << quint8(e.side == 256 ? 0 : e.side) << quint8(e.side == 256 ? 0 : e.side)
-            << quint8(0) << quint8(0) << quint16(1) << quint16(e.bits)
-            << quint32(e.data.size()) << offset;
+        out << quint8(e.side == 256 ? 0 : e.side) << quint8(e.side == 256 ? 0 : e.side) << quint8(0)
+            << quint8(0) << quint16(1) << quint16(e.bits) << quint32(e.data.size()) << offset;
         offset += quint32(e.data.size());
     }
     for (const Entry& e : entries)

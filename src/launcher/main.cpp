@@ -31,7 +31,8 @@ void ReportFailure()
         QTextStream(stderr) << kTitle << ": " << kMessage << '\n';
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle), QString::fromUtf8(kMessage), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle), QString::fromUtf8(kMessage),
+                    QMessageBox::Ok);
     box.exec();
 }
 

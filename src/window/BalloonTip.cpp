@@ -112,11 +112,11 @@ BalloonTip::Geometry BalloonTip::Measure() const
     }
     const QFontMetrics metrics(font());
     const int limit = m_wrapWidth > 0 ? m_wrapWidth : QWIDGETSIZE_MAX / 4;
-    const QRect text = m_text.isEmpty()
-                           ? QRect()
-                           : metrics.boundingRect(QRect(0, 0, limit, QWIDGETSIZE_MAX / 4),
-                                                  m_wrapWidth > 0 ? kTextFlags : (kTextFlags & ~Qt::TextWordWrap),
-                                                  m_text);
+    const QRect text =
+        m_text.isEmpty()
+            ? QRect()
+            : metrics.boundingRect(QRect(0, 0, limit, QWIDGETSIZE_MAX / 4),
+                                   m_wrapWidth > 0 ? kTextFlags : (kTextFlags & ~Qt::TextWordWrap), m_text);
     g.text = QRect(kMargin, y, text.width(), text.height());
     width = qMax(width, text.width());
     y += text.height();

@@ -56,8 +56,8 @@ void LinkLabels::RestoreTick()
         const QRect box = label->geometry();
         const QPoint global = m_cursor();
         const QPoint at = label->parentWidget() ? label->parentWidget()->mapFromGlobal(global) : global;
-        const bool outside = at.x() < box.left() || at.x() > box.left() + box.width() || at.y() < box.top()
-                             || at.y() > box.top() + box.height();
+        const bool outside = at.x() < box.left() || at.x() > box.left() + box.width() || at.y() < box.top() ||
+                             at.y() > box.top() + box.height();
         if (outside)
             SetColor(label, LinkColor);
         else

@@ -23,10 +23,10 @@ struct Question
 // checked apart, so day 31 passes with any month.
 const Question kQuestions[] = {
     {&ResetDateFields::SetDate_Year, "Set date",
-     "Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY", 1980, 2100,
-     "Not a valid year..."},
-    {&ResetDateFields::SetDate_Month, "Set date", "Please enter a month. Default is 1. (1-12 is valid).", 1, 12,
-     "Not a valid month..."},
+     "Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY", 1980,
+     2100, "Not a valid year..."},
+    {&ResetDateFields::SetDate_Month, "Set date", "Please enter a month. Default is 1. (1-12 is valid).", 1,
+     12, "Not a valid month..."},
     {&ResetDateFields::SetDate_Day, "Set date", "Please enter a day. Default is 1 (1-31 is valid).", 1, 31,
      "Not a valid day..."},
     {&ResetDateFields::SetDate_Hour, "Set time",
@@ -63,14 +63,15 @@ QString ChangeResetDate(QWidget* parent, ResetDateFields& fields)
 {
     for (const Question& q : kQuestions) {
         QString& field = fields.*(q.field);
-        const std::optional<QString> answer
-            = Prompts().Input(parent, QString::fromUtf8(q.prompt), QString::fromUtf8(q.title), field);
+        const std::optional<QString> answer =
+            Prompts().Input(parent, QString::fromUtf8(q.prompt), QString::fromUtf8(q.title), field);
         if (!answer || answer->isEmpty())
             continue;
         if (IsNumberInRange(*answer, q.low, q.high))
             field = *answer;
         else
-            Prompts().Message(parent, QString::fromUtf8(q.invalid), IPrompt::Icon::None, QStringLiteral("Pelaro"));
+            Prompts().Message(parent, QString::fromUtf8(q.invalid), IPrompt::Icon::None,
+                              QStringLiteral("Pelaro"));
     }
     return ResetDateText(fields);
 }

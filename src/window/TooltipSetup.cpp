@@ -18,70 +18,95 @@ const std::vector<TooltipEntry>& TooltipTable()
         return std::vector<TooltipEntry>{
             icon(0, "Exif",
                  "Exif is the standard metadata tag used by digital cameras to store information about the "
-                 "image, location, camera settings etc. It can be found in JPG, TIFF, PNG, MIFF and HDP images, as "
+                 "image, location, camera settings etc. It can be found in JPG, TIFF, PNG, MIFF and HDP "
+                 "images, as "
                  "well as many TIFF-based RAW images."),
-            icon(1, "Exif GPS",
-                 "GeoLocation data is used to store information about the location where the photo was taken. "
-                 "The GPS tags are part of the EXIF standard, and are stored in a separate section within the EXIF "
-                 "information."),
+            icon(
+                1, "Exif GPS",
+                "GeoLocation data is used to store information about the location where the photo was taken. "
+                "The GPS tags are part of the EXIF standard, and are stored in a separate section within the "
+                "EXIF "
+                "information."),
             icon(2, "Exif thumbnail image",
-                 "A thumbnail is a small representation of the image that can be used to quickly display a preview "
+                 "A thumbnail is a small representation of the image that can be used to quickly display a "
+                 "preview "
                  "of the image."),
             icon(3, "ICC Color Profile",
                  "ICC profile information is used in many different file types including JPEG, TIFF, PDF, "
-                 "Photoshop, PNG, MIFF, PICT and some RAW formats. Removing this tag may change the color appearance "
+                 "Photoshop, PNG, MIFF, PICT and some RAW formats. Removing this tag may change the color "
+                 "appearance "
                  "of the image."),
             icon(4, "XMP",
                  "XMP is a metadata format which is being pushed by Adobe. Information in this format can be "
-                 "embedded in many different image file types including JPG, JP2, TIFF, GIF, EPS, PDF, PSD, DNG, "
+                 "embedded in many different image file types including JPG, JP2, TIFF, GIF, EPS, PDF, PSD, "
+                 "DNG, "
                  "PNG, DJVU and MIFF, as well as videos and audio formats."),
             icon(5, "IPTC",
-                 "This is an older meta information format that is slowly being phased out in favor of XMP. IPTC "
+                 "This is an older meta information format that is slowly being phased out in favor of XMP. "
+                 "IPTC "
                  "information may be embedded in JPG, TIFF, PNG, MIFF, PS, PDF, PSD and DNG images."),
             icon(6, "All other supported",
                  "This includes the Jpeg Comment, AFCP, CanonVRD, FotoStation, PhotoMechanic, MIE, Ducky and "
                  "MakerNotes."),
             icon(7, "Prefix",
-                 "The prefix text is added IN FRONT of the current filename, in order to create a new image file."),
+                 "The prefix text is added IN FRONT of the current filename, in order to create a new image "
+                 "file."),
             icon(8, "Suffix",
-                 "The suffix text is added AFTER of the current filename, in order to create a new image file."),
+                 "The suffix text is added AFTER of the current filename, in order to create a new image "
+                 "file."),
             icon(9, "Photoshop Tag & Thumbnail",
-                 "Photoshop tags are found in PSD files, as well as inside embedded Photoshop information in many "
-                 "other file types (JPEG, TIFF, PDF, PNG to name a few). Removing this tag will also remove the IPTC "
+                 "Photoshop tags are found in PSD files, as well as inside embedded Photoshop information in "
+                 "many "
+                 "other file types (JPEG, TIFF, PDF, PNG to name a few). Removing this tag will also remove "
+                 "the IPTC "
                  "tag."),
             icon(10, "Remove all supported tags",
-                 "Use this option to make sure that you remove as much metadata information as possible! There is "
-                 "one exception: The Adobe APP14 is not removed because doing so may change the image apperance."),
+                 "Use this option to make sure that you remove as much metadata information as possible! "
+                 "There is "
+                 "one exception: The Adobe APP14 is not removed because doing so may change the image "
+                 "apperance."),
             icon(11, "Remove Tiff IDF0 data",
-                 "Tiff images can contain information in the first data chunk (IDF0), separate from other tags. "
-                 "This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, "
-                 "DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 & SRW."),
+                 "Tiff images can contain information in the first data chunk (IDF0), separate from other "
+                 "tags. "
+                 "This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, "
+                 "CR2, "
+                 "DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 "
+                 "& SRW."),
             icon(12, "Obfuscate file dates",
-                 "The date of the image file can potentially reveal information about when the image was taken "
-                 "and/or modified. This option will set the file's Created, Modified and Accessed dates to a new "
-                 "date (defaults: 1980-2010 for random dates and 1980-01-01 00:00:00 for the specific date). Please "
+                 "The date of the image file can potentially reveal information about when the image was "
+                 "taken "
+                 "and/or modified. This option will set the file's Created, Modified and Accessed dates to a "
+                 "new "
+                 "date (defaults: 1980-2010 for random dates and 1980-01-01 00:00:00 for the specific date). "
+                 "Please "
                  "note that dates may change when the file is later altered, move, copied etc."),
             icon(13, "Move erroneous files",
-                 "If there was an error and the file could not be processed (as indicated by the logs), this allows "
-                 "you to move the original file to a folder or delete it. Note that if you choose to move the file "
-                 "to a folder, and another file with the same name already exists, the file will not be moved. "
-                 "Note: This does not apply to warnings, only errors. Files with warnings will still be processed, "
+                 "If there was an error and the file could not be processed (as indicated by the logs), this "
+                 "allows "
+                 "you to move the original file to a folder or delete it. Note that if you choose to move "
+                 "the file "
+                 "to a folder, and another file with the same name already exists, the file will not be "
+                 "moved. "
+                 "Note: This does not apply to warnings, only errors. Files with warnings will still be "
+                 "processed, "
                  "but may be visible in the logs."),
             icon(14, "", ""),
-            icon(15, "GeoTIFF",
-                 "GeoLocation data is used to store information about the location where the photo was taken. "
-                 "GeoTIFF is used by TIFF files or image formats based on the TIFF file format."),
+            icon(
+                15, "GeoTIFF",
+                "GeoLocation data is used to store information about the location where the photo was taken. "
+                "GeoTIFF is used by TIFF files or image formats based on the TIFF file format."),
             icon(16, "Adobe APP14",
                  "This tag is present in JPEG files and contains encoding information. If removed, the image "
                  "apperance may be altered. Because of this it is not recommended to remove. It contains no "
                  "personal information, but does indicate that an Adobe product has been used."),
-            TooltipEntry{QStringLiteral("cmdInput"), QStringLiteral("Add Images"),
-                         QStringLiteral("Click here to add images, or drag and drop them onto the file list to the "
-                                        "right.\r\n\r\nThis program is primarily designed to work on JPEG images, "
-                                        "but also works with other file formats, including: ARQ, ARW, CR2, CR3, "
-                                        "CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, "
-                                        "HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, "
-                                        "ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD & X3F.")},
+            TooltipEntry{
+                QStringLiteral("cmdInput"), QStringLiteral("Add Images"),
+                QStringLiteral("Click here to add images, or drag and drop them onto the file list to the "
+                               "right.\r\n\r\nThis program is primarily designed to work on JPEG images, "
+                               "but also works with other file formats, including: ARQ, ARW, CR2, CR3, "
+                               "CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, "
+                               "HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, "
+                               "ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD & X3F.")},
             TooltipEntry{QStringLiteral("cmdAddFolder"), QStringLiteral("Add Images from Folder"),
                          QStringLiteral("Same as above, but you choose a folder and the program will add all "
                                         "images found in this folder and its sub-folders.")},

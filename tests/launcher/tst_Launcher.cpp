@@ -14,9 +14,10 @@ const QString kFailure = QStringLiteral("Launcher Error: Unable to launch applic
 
 // A stand-in main program: records its working folder and each argument, NUL-terminated, and
 // renames the record into place only when it is complete.
-const QByteArray kStandIn = "#!/bin/sh\n"
-                            "{ pwd -P; printf '\\0'; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > record.tmp\n"
-                            "mv record.tmp record\n";
+const QByteArray kStandIn =
+    "#!/bin/sh\n"
+    "{ pwd -P; printf '\\0'; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > record.tmp\n"
+    "mv record.tmp record\n";
 
 } // namespace
 

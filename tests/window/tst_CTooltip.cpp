@@ -292,7 +292,8 @@ void tst_CTooltip::centeredPointsUnderTarget()
 
     Hover(m_target, QPoint(5, 5));
     QTRY_VERIFY(tip.TipWindow()->isVisible());
-    QCOMPARE(tip.TipWindow()->Anchor(), m_target->mapToGlobal(QPoint(m_target->width() / 2, m_target->height())));
+    QCOMPARE(tip.TipWindow()->Anchor(),
+             m_target->mapToGlobal(QPoint(m_target->width() / 2, m_target->height())));
 }
 
 void tst_CTooltip::noTextShowsNothing()
@@ -326,19 +327,22 @@ void tst_CTooltip::setUpTable()
         QCOMPARE(tip.WrapLength(), qint16(320));
         QVERIFY(tip.TipWindow());
         QCOMPARE(tip.TipWindow()->WrapWidth(), 320);
-        const QString expectedTarget = i < 17 ? QStringLiteral("picTooltip%1").arg(i)
-                                              : (i == 17 ? QStringLiteral("cmdInput") : QStringLiteral("cmdAddFolder"));
+        const QString expectedTarget =
+            i < 17 ? QStringLiteral("picTooltip%1").arg(i)
+                   : (i == 17 ? QStringLiteral("cmdInput") : QStringLiteral("cmdAddFolder"));
         QCOMPARE(tip.Target()->objectName(), expectedTarget);
     }
     QCOMPARE(tips[0]->Title(), QStringLiteral("Exif"));
-    QCOMPARE(tips[8]->TipText(), QStringLiteral("The suffix text is added AFTER of the current filename, in order "
-                                                "to create a new image file."));
+    QCOMPARE(tips[8]->TipText(),
+             QStringLiteral("The suffix text is added AFTER of the current filename, in order "
+                            "to create a new image file."));
     QVERIFY(tips[14]->Title().isEmpty());
     QVERIFY(tips[14]->TipText().isEmpty());
     QCOMPARE(tips[15]->Title(), QStringLiteral("GeoTIFF"));
     QCOMPARE(tips[17]->Title(), QStringLiteral("Add Images"));
-    QVERIFY(tips[17]->TipText().startsWith(QStringLiteral(
-        "Click here to add images, or drag and drop them onto the file list to the right.\r\n\r\nThis program")));
+    QVERIFY(
+        tips[17]->TipText().startsWith(QStringLiteral("Click here to add images, or drag and drop them onto "
+                                                      "the file list to the right.\r\n\r\nThis program")));
     QVERIFY(tips[17]->TipText().endsWith(QStringLiteral("SR2, SRW, THM, TIFF, VRD & X3F.")));
     QCOMPARE(tips[18]->Title(), QStringLiteral("Add Images from Folder"));
 

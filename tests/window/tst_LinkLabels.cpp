@@ -153,7 +153,8 @@ void tst_LinkLabels::disabledLinkIgnoresMouse()
 
 void tst_LinkLabels::homePageAddress()
 {
-    QCOMPARE(HomePageUrl(), QUrl(QStringLiteral("http://www.corvane.example/script/redirect.asp?app=pelaro")));
+    QCOMPARE(HomePageUrl(),
+             QUrl(QStringLiteral("http://www.corvane.example/script/redirect.asp?app=pelaro")));
     QCOMPARE(HomePageUrl().host(), QUrl(MakerHost).host());
 }
 

@@ -59,7 +59,8 @@ void tst_ResetDate::asksSixQuestions()
         const char* prompt;
         const char* defaultText;
     } expected[] = {
-        {"Set date", "Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY",
+        {"Set date",
+         "Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY",
          "1999"},
         {"Set date", "Please enter a month. Default is 1. (1-12 is valid).", "1"},
         {"Set date", "Please enter a day. Default is 1 (1-31 is valid).", "1"},
@@ -160,7 +161,8 @@ void tst_ResetDate::invalidYearThenValidMonth()
 {
     ScriptedPrompt prompt;
     ScopedPrompt guard(&prompt);
-    for (const auto& a : Answers{QStringLiteral("1970"), QStringLiteral("6"), kCancel, kCancel, kCancel, kCancel})
+    for (const auto& a :
+         Answers{QStringLiteral("1970"), QStringLiteral("6"), kCancel, kCancel, kCancel, kCancel})
         prompt.inputAnswers.push_back(a);
     ResetDateFields fields;
     QCOMPARE(ChangeResetDate(nullptr, fields), QStringLiteral("1980-06-01 00:00:00"));
@@ -172,7 +174,8 @@ void tst_ResetDate::day31WithFebruaryPasses()
 {
     ScriptedPrompt prompt;
     ScopedPrompt guard(&prompt);
-    for (const auto& a : Answers{kCancel, QStringLiteral("2"), QStringLiteral("31"), kCancel, kCancel, kCancel})
+    for (const auto& a :
+         Answers{kCancel, QStringLiteral("2"), QStringLiteral("31"), kCancel, kCancel, kCancel})
         prompt.inputAnswers.push_back(a);
     ResetDateFields fields;
     QCOMPARE(ChangeResetDate(nullptr, fields), QStringLiteral("1980-02-31 00:00:00"));
@@ -186,12 +189,14 @@ void tst_ResetDate::text_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("defaults") << QStringList{"1980", "1", "1", "0", "0", "0"} << "1980-01-01 00:00:00";
-    QTest::newRow("last second") << QStringList{"2100", "12", "31", "23", "59", "59"} << "2100-12-31 23:59:59";
-    QTest::newRow("zero-padded already") << QStringList{"1999", "07", "04", "09", "05", "03"}
-                                         << "1999-07-04 09:05:03";
-    QTest::newRow("blanks and exponent") << QStringList{" 2e3 ", "2", "3", "4", "5", "6"} << "2000-02-03 04:05:06";
-    QTest::newRow("fraction shown as typed") << QStringList{"1980", "1", "1", "0", "0", "59.5"}
-                                             << "1980-01-01 00:00:59.5";
+    QTest::newRow("last second") << QStringList{"2100", "12", "31", "23", "59", "59"}
+                                 << "2100-12-31 23:59:59";
+    QTest::newRow("zero-padded already")
+        << QStringList{"1999", "07", "04", "09", "05", "03"} << "1999-07-04 09:05:03";
+    QTest::newRow("blanks and exponent")
+        << QStringList{" 2e3 ", "2", "3", "4", "5", "6"} << "2000-02-03 04:05:06";
+    QTest::newRow("fraction shown as typed")
+        << QStringList{"1980", "1", "1", "0", "0", "59.5"} << "1980-01-01 00:00:59.5";
 }
 
 void tst_ResetDate::text()
