@@ -3,8 +3,10 @@
 // arguments on unchanged. It never waits for the program and always ends with exit code 0.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QOperatingSystemVersion>
 #include <QProcess>
 #include <QTextStream>
 
@@ -18,19 +20,24 @@ const char* const kTitle = "Launcher Error";
 const char* const kMessage = "Unable to launch application.\n"
                              "Do it manually instead: Start the exe in the app folder.";
 
-// Set when nobody can answer a message box (tests, scripts): the message goes to the error
-// output instead.
-bool QuietRequested()
+// Whether a message box can appear at all. Windows and macOS always have a desktop; elsewhere
+// the window system is named by the environment, and without one Qt would abort the launcher
+// instead of letting it end normally.
+bool HaveDisplay()
 {
-    return !qEnvironmentVariableIsEmpty("PELARO_LAUNCHER_NO_DIALOG");
+    return QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Unknown ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-void ReportFailure()
+// The message always goes to the error output, for scripts; the box is left out when
+// PELARO_LAUNCHER_NO_DIALOG is set, as nobody could answer it (tests, unattended use).
+void ReportFailure(int& argc, char** argv)
 {
-    if (QuietRequested()) {
-        QTextStream(stderr) << kTitle << ": " << kMessage << '\n';
+    QTextStream(stderr) << kTitle << ": " << kMessage << '\n';
+    if (!qEnvironmentVariableIsEmpty("PELARO_LAUNCHER_NO_DIALOG") || !HaveDisplay())
         return;
-    }
+    QApplication gui(argc, argv);
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle), QString::fromUtf8(kMessage),
                     QMessageBox::Ok);
     box.exec();
@@ -40,15 +47,19 @@ void ReportFailure()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    bool started = false;
+    {
+        // No window system is needed to start the program, only to report a failure.
+        QCoreApplication app(argc, argv);
 
-    // "app" is taken relative to the working folder, not to the launcher's own folder: that is
-    // where the file manager starts it, and where a portable installation keeps it.
-    const QDir appFolder(QDir::current().absoluteFilePath(QStringLiteral("app")));
-    const QString program = appFolder.absoluteFilePath(QStringLiteral(PELARO_MAIN_PROGRAM));
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-
-    if (!QProcess::startDetached(program, arguments, appFolder.absolutePath()))
-        ReportFailure();
+        // "app" is taken relative to the working folder, not to the launcher's own folder:
+        // that is where the file manager starts it, and where a portable installation keeps it.
+        const QDir appFolder(QDir::current().absoluteFilePath(QStringLiteral("app")));
+        const QString program = appFolder.absoluteFilePath(QStringLiteral(PELARO_MAIN_PROGRAM));
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        started = QProcess::startDetached(program, arguments, appFolder.absolutePath());
+    }
+    if (!started)
+        ReportFailure(argc, argv);
     return 0;
 }

@@ -32,6 +32,7 @@ private slots:
     void passesArgumentsOn();
     void withoutProgram_data();
     void withoutProgram();
+    void withoutDisplayStillEndsNormally();
 
 private:
     struct Result
@@ -39,7 +40,7 @@ private:
         int exitCode = -1;
         QByteArray errors;
     };
-    Result RunLauncher(const QStringList& arguments);
+    Result RunLauncher(const QStringList& arguments, bool dialogs = false);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -50,14 +51,21 @@ void tst_Launcher::init()
     QVERIFY(m_dir->isValid());
 }
 
-tst_Launcher::Result tst_Launcher::RunLauncher(const QStringList& arguments)
+tst_Launcher::Result tst_Launcher::RunLauncher(const QStringList& arguments, bool dialogs)
 {
     QProcess launcher;
     launcher.setProgram(TestSupport::BinDir() + QStringLiteral("/pelaro-launcher"));
     launcher.setArguments(arguments);
     launcher.setWorkingDirectory(m_dir->path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PELARO_LAUNCHER_NO_DIALOG"), QStringLiteral("1"));
+    if (dialogs) {
+        // No window system at all: nothing could show the box.
+        for (const char* name :
+             {"PELARO_LAUNCHER_NO_DIALOG", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+    } else {
+        env.insert(QStringLiteral("PELARO_LAUNCHER_NO_DIALOG"), QStringLiteral("1"));
+    }
     launcher.setProcessEnvironment(env);
     launcher.start();
     Result result;
@@ -128,6 +136,13 @@ void tst_Launcher::withoutProgram()
         QVERIFY(TestSupport::WriteAll(app + QStringLiteral("/pelaro"), "not a program\n"));
 
     const Result result = RunLauncher({QStringLiteral("/some/folder")});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.errors.contains(kFailure.toUtf8()), result.errors.constData());
+}
+
+void tst_Launcher::withoutDisplayStillEndsNormally()
+{
+    const Result result = RunLauncher({}, true);
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.errors.contains(kFailure.toUtf8()), result.errors.constData());
 }
