@@ -1,12 +1,27 @@
 #include "window/LinkLabels.h"
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
 
 QUrl HomePageUrl()
 {
     return QUrl(MakerHost + QStringLiteral("/script/redirect.asp?app=pelaro"));
+}
+
+QString DestinationFolderTarget(bool folderMode, const QString& txtOutput, const QString& sFirstFileFolder)
+{
+    return folderMode ? txtOutput : sFirstFileFolder;
+}
+
+bool OpenLinkTarget(const QString& target)
+{
+    if (target.isEmpty())
+        return false;
+    const QUrl asUrl(target);
+    const bool web = asUrl.scheme() == QLatin1String("http") || asUrl.scheme() == QLatin1String("https");
+    return QDesktopServices::openUrl(web ? asUrl : QUrl::fromLocalFile(target));
 }
 
 LinkLabels::LinkLabels(QObject* parent) : QObject(parent), m_cursor([] { return QCursor::pos(); })

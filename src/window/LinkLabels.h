@@ -19,6 +19,16 @@ inline const QString MakerHost = QStringLiteral("http://www.corvane.example");
 // The address behind the home-page link: the maker's redirect page for Pelaro.
 QUrl HomePageUrl();
 
+// What the destination-folder link opens: the folder typed in txtOutput when the cleaned
+// images go to a folder of their own (folderMode), otherwise the folder of the first file of
+// the last run. Empty when there is nothing to open.
+QString DestinationFolderTarget(bool folderMode, const QString& txtOutput, const QString& sFirstFileFolder);
+
+// Opens a web address ("http..."), or a file or folder path, with whatever the desktop
+// associates with it. An empty target opens nothing. Whatever the desktop makes of a target
+// it cannot open is all the user sees; the result only says whether it was handed over.
+bool OpenLinkTarget(const QString& target);
+
 // Plain labels that behave like hyperlinks: drawn in the link colour, red with the hand
 // cursor while the mouse is over them, and clicked like buttons. A 50 ms timer,
 // tmrRestoreLinkLabels, turns a link back once the mouse has left it, also when the mouse left

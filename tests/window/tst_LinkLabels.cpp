@@ -1,5 +1,6 @@
 #include "window/LinkLabels.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +24,13 @@ private slots:
     void clickEmitsIndex();
     void disabledLinkIgnoresMouse();
     void homePageAddress();
+    void destinationFolder_data();
+    void destinationFolder();
+    void openTargets_data();
+    void openTargets();
+
+public slots:
+    void Opened(const QUrl& url) { m_opened << url; }
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -30,6 +38,7 @@ private:
     QLabel* m_link = nullptr;
     std::unique_ptr<LinkLabels> m_links;
     QPoint m_cursor; // global position the controller sees
+    QList<QUrl> m_opened;
 };
 
 void tst_LinkLabels::init()
@@ -156,6 +165,70 @@ void tst_LinkLabels::homePageAddress()
     QCOMPARE(HomePageUrl(),
              QUrl(QStringLiteral("http://www.corvane.example/script/redirect.asp?app=pelaro")));
     QCOMPARE(HomePageUrl().host(), QUrl(MakerHost).host());
+}
+
+void tst_LinkLabels::destinationFolder_data()
+{
+    QTest::addColumn<bool>("folderMode");
+    QTest::addColumn<QString>("txtOutput");
+    QTest::addColumn<QString>("firstFileFolder");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("folder mode") << true << "/home/me/clean"
+                                 << "/home/me/photos/"
+                                 << "/home/me/clean";
+    QTest::newRow("folder mode, text as typed") << true << " /tmp/x "
+                                                << "/home/me/photos/"
+                                                << " /tmp/x ";
+    QTest::newRow("folder mode, empty text") << true << ""
+                                             << "/home/me/photos/"
+                                             << "";
+    QTest::newRow("other mode") << false << "/home/me/clean"
+                                << "/home/me/photos/"
+                                << "/home/me/photos/";
+    QTest::newRow("other mode before any run") << false << "/home/me/clean"
+                                               << ""
+                                               << "";
+}
+
+void tst_LinkLabels::destinationFolder()
+{
+    QFETCH(bool, folderMode);
+    QFETCH(QString, txtOutput);
+    QFETCH(QString, firstFileFolder);
+    QFETCH(QString, target);
+    QCOMPARE(DestinationFolderTarget(folderMode, txtOutput, firstFileFolder), target);
+}
+
+void tst_LinkLabels::openTargets_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QUrl>("opened"); // empty: nothing is opened
+
+    QTest::newRow("home page") << HomePageUrl().toString() << HomePageUrl();
+    QTest::newRow("folder") << "/home/me/photos/" << QUrl::fromLocalFile(QStringLiteral("/home/me/photos/"));
+    QTest::newRow("file with blanks") << "/tmp/my logs/pelaro_log.txt"
+                                      << QUrl::fromLocalFile(QStringLiteral("/tmp/my logs/pelaro_log.txt"));
+    QTest::newRow("nothing") << "" << QUrl();
+}
+
+void tst_LinkLabels::openTargets()
+{
+    QFETCH(QString, target);
+    QFETCH(QUrl, opened);
+
+    // Catch what would go to the desktop.
+    m_opened.clear();
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Opened");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Opened");
+    OpenLinkTarget(target);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    if (opened.isEmpty())
+        QVERIFY(m_opened.isEmpty());
+    else
+        QCOMPARE(m_opened, QList<QUrl>{opened});
 }
 
 QTEST_MAIN(tst_LinkLabels)
