@@ -245,7 +245,7 @@ void tst_CTooltip::showsAfterDelayAndHidesAfterVisibleTime()
     tip.SetIcon(1);
     tip.SetTitle(QStringLiteral("Add Images"));
     tip.SetTipText(QStringLiteral("Click here to add images."));
-    tip.SetDelayTime(100);
+    tip.SetDelayTime(400);
     tip.SetVisibleTime(300);
     tip.Create(m_target);
     BalloonTip* window = tip.TipWindow();
