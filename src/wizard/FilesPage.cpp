@@ -1,6 +1,7 @@
 #include "wizard/FilesPage.h"
 
 #include "startup/SystemFolders.h"
+#include "engine/clsListEmu.h"
 #include "window/Prompt.h"
 #include "wizard/ErrorInfo.h"
 #include "wizard/FileAdding.h"
@@ -250,22 +251,29 @@ void FilesPage::AddFolderAction()
 
 void FilesPage::RemoveSelected()
 {
-    const int count = lwFiles->count();
+    clsListEmu& files = m_main.FileList;
+    for (int i = 0; i < files.ListCount(); ++i)
+        files.Selected(i, false);
+    // Asking every item whether it is selected searches the whole selection each time; the
+    // selection's own list of rows is read once instead.
     bool any = false;
-    for (int row = 0; row < count && row < m_main.FileList.ListCount(); ++row) {
-        const bool selected = lwFiles->item(row)->isSelected();
-        m_main.FileList.Selected(row, selected);
-        any = any || selected;
+    const QModelIndexList selected = lwFiles->selectionModel()->selectedIndexes();
+    for (const QModelIndex& index : selected) {
+        if (index.row() < files.ListCount()) {
+            files.Selected(index.row(), true);
+            any = true;
+        }
     }
     if (any) {
         // One linear pass over both lists instead of a rescan after every removal; the
         // result is the same list in the same order.
-        m_main.FileList.RemoveSelected();
+        files.RemoveSelected();
         const int scroll = lwFiles->verticalScrollBar()->value();
         lwFiles->setUpdatesEnabled(false);
+        lwFiles->clearSelection();
         lwFiles->clear();
-        for (int i = 0; i < m_main.FileList.ListCount(); ++i)
-            lwFiles->addItem(new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(m_main.FileList.List(i))));
+        for (int i = 0; i < files.ListCount(); ++i)
+            lwFiles->addItem(new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(files.List(i))));
         lwFiles->setUpdatesEnabled(true);
         lwFiles->verticalScrollBar()->setValue(scroll);
     }

@@ -7,6 +7,7 @@
 #include "wizard/AppInfo.h"
 #include "wizard/ErrorInfo.h"
 #include "wizard/ExecutePage.h"
+#include "wizard/FileDropFilter.h"
 #include "wizard/FilesPage.h"
 #include "wizard/FinishedPage.h"
 #include "wizard/MetadataPage.h"
@@ -94,6 +95,10 @@ void frmMain::BuildWindow()
     picSplash = new QLabel(this);
     picSplash->setObjectName(QStringLiteral("picSplash"));
     picSplash->setFixedWidth(165);
+    // The side picture belongs to the welcome page's drop targets (it shows on page 8 too,
+    // where a drop only adds).
+    auto* splashDrops = new FileDropFilter([this](const QMimeData& data) { AddDroppedFiles(data, false); }, this);
+    splashDrops->Watch(picSplash);
 
     m_stack = new QStackedWidget(this);
     m_empty = new QWidget(m_stack);

@@ -1,0 +1,242 @@
+#include "WizardFixture.h"
+
+#include "engine/clsListEmu.h"
+#include "wizard/FileAdding.h"
+#include "wizard/FilesPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+QStringList Items(const clsListEmu& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.ListCount(); ++i)
+        items.append(list.List(i));
+    return items;
+}
+
+} // namespace
+
+class tst_AddingFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openDialogSingleFileIsAddedEvenWhenListed()
+    {
+        WizardFixture f;
+        frmMain& w = f.Open();
+        const QString a = f.MakeFile(QStringLiteral("pics/a.jpg"));
+        w.AddFile(a);
+        w.sLastDir = f.Path(QStringLiteral("start"));
+        f.prompt.openAnswers.push_back({a});
+        f.Click(QStringLiteral("cmdInput"));
+
+        QCOMPARE(f.ListedPaths(), (QStringList{a, a}));
+        QCOMPARE(w.sLastDir, f.Path(QStringLiteral("pics/")));
+        const ScriptedPrompt::Asked* asked = f.prompt.Last(QStringLiteral("open"));
+        QVERIFY(asked);
+        QCOMPARE(asked->text, QStringLiteral("multiple"));
+        QCOMPARE(asked->title, QStringLiteral("Pelaro"));
+        QCOMPARE(asked->extra, f.Path(QStringLiteral("start")) + QLatin1Char('|') + FileAdding::OpenFileFilter());
+        QVERIFY(asked->extra.contains(QStringLiteral("|Supported image types (*.jpg *.jpe *.jpeg *.jp2 ")));
+        QVERIFY(asked->extra.endsWith(QStringLiteral(" *.X3F *.X3F);;All files (*.*)")));
+    }
+
+    void openDialogMultiSelectionSkipsListedPaths()
+    {
+        WizardFixture f;
+        frmMain& w = f.Open();
+        const QString a = f.MakeFile(QStringLiteral("pics/a.jpg"));
+        const QString b = f.MakeFile(QStringLiteral("pics/b.png"));
+        const QString t = f.MakeFile(QStringLiteral("pics/t.txt"));
+        w.AddFile(a);
+        f.prompt.openAnswers.push_back({a, t, b});
+        f.Click(QStringLiteral("cmdInput"));
+        QCOMPARE(f.ListedPaths(), (QStringList{a, b}));
+        QCOMPARE(f.ListedNames(), (QStringList{"a.jpg", "b.png"}));
+        QCOMPARE(w.sLastDir, f.Path(QStringLiteral("pics/")));
+    }
+
+    void cancellingTheOpenDialogChangesNothing()
+    {
+        WizardFixture f;
+        frmMain& w = f.Open();
+        f.Next();
+        w.filesPage()->lblNumFileAdded->setText(QStringLiteral("untouched"));
+        f.prompt.openAnswers.push_back({});
+        f.Click(QStringLiteral("cmdInput"));
+        QCOMPARE(w.FileList.ListCount(), 0);
+        QCOMPARE(w.filesPage()->lblNumFileAdded->text(), QStringLiteral("untouched"));
+    }
+
+    void addFolderWalksOwnFilesFirstAndSkipsHidden()
+    {
+        WizardFixture f;
+        frmMain& w = f.Open();
+        f.Next();
+        const QString tree = f.MakeFolder(QStringLiteral("tree"));
+        const QString a = f.MakeFile(QStringLiteral("tree/a.jpg"));
+        f.MakeFile(QStringLiteral("tree/.b.jpg"));
+        const QString c = f.MakeFile(QStringLiteral("tree/sub/c.png"));
+        const QString z = f.MakeFile(QStringLiteral("tree/z.tif"));
+        f.MakeFile(QStringLiteral("tree/notes.txt"));
+        w.AddFile(z);
+        w.sLastAddDir = f.Path(QStringLiteral("start/"));
+        f.prompt.folderAnswers.push_back(tree);
+        f.Click(QStringLiteral("cmdAddFolder"));
+
+        // z.tif was listed before and is not offered again.
+        QCOMPARE(f.ListedPaths(), (QStringList{z, a, c}));
+        QCOMPARE(w.sLastAddDir, tree);
+        const ScriptedPrompt::Asked* asked = f.prompt.Last(QStringLiteral("folder"));
+        QVERIFY(asked);
+        QCOMPARE(asked->title, QStringLiteral("Select a folder with images to add:"));
+        QCOMPARE(asked->extra, f.Path(QStringLiteral("start")));
+        QCOMPARE(w.filesPage()->lblNumFileAdded->text(), QStringLiteral("3 images"));
+        QVERIFY(w.cmdNext->isEnabled());
+    }
+
+    void cancellingTheFolderDialogStillUpdates()
+    {
+        WizardFixture f;
+        frmMain& w = f.Open();
+        f.Next();
+        w.filesPage()->lblNumFileAdded->setText(QStringLiteral("stale"));
+        f.prompt.folderAnswers.push_back(QString());
+        f.Click(QStringLiteral("cmdAddFolder"));
+        QCOMPARE(w.filesPage()->lblNumFileAdded->text(), QStringLiteral("0 images"));
+        QCOMPARE(w.FileList.ListCount(), 0);
+    }
+
+    void walkSurvivesLinkCyclesAndUnreadableFolders()
+    {
+        WizardFixture f;
+        f.Open();
+        const QString tree = f.MakeFolder(QStringLiteral("tree"));
+        const QString a = f.MakeFile(QStringLiteral("tree/a.jpg"));
+        const QString c = f.MakeFile(QStringLiteral("tree/sub/c.png"));
+        const QString d = f.MakeFile(QStringLiteral("tree/sub2/d.png"));
+        QVERIFY(QFile::link(tree, f.Path(QStringLiteral("tree/sub/loop"))));
+        const QString locked = f.MakeFolder(QStringLiteral("tree/locked"));
+        f.MakeFile(QStringLiteral("tree/locked/x.jpg"));
+        QFile::setPermissions(locked, QFileDevice::Permissions());
+
+        clsListEmu found;
+        FileAdding::RecursiveGetFolderContent(tree, found, true, false, true);
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const bool lockedReadable = Items(found).contains(f.Path(QStringLiteral("tree/locked/x.jpg")));
+        QStringList expected{a, c, d};
+        if (lockedReadable) // running with rights that ignore permissions
+            expected = QStringList{a, f.Path(QStringLiteral("tree/locked/x.jpg")), c, d};
+        QCOMPARE(Items(found), expected);
+
+        clsListEmu folders;
+        FileAdding::RecursiveGetFolderContent(tree, folders, false, true, false);
+        QCOMPARE(Items(folders), (QStringList{locked, f.Path(QStringLiteral("tree/sub")),
+                                              f.Path(QStringLiteral("tree/sub2"))}));
+
+        clsListEmu missing;
+        FileAdding::RecursiveGetFolderContent(f.Path(QStringLiteral("nowhere")), missing, true, true, true);
+        QCOMPARE(missing.ListCount(), 0);
+    }
+
+    void dropOnListAddsSortedFoldersAndFiles()
+    {
+        WizardFixture f;
+        frmMain& w = f.Open();
+        f.Next();
+        const QString folder = f.MakeFolder(QStringLiteral("drop/a-folder"));
+        const QString inFolder = f.MakeFile(QStringLiteral("drop/a-folder/x.jpg"));
+        const QString file = f.MakeFile(QStringLiteral("drop/B.jpg"));
+        const QString listed = f.MakeFile(QStringLiteral("drop/c.jpg"));
+        w.AddFile(listed);
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(listed), QUrl::fromLocalFile(file), QUrl::fromLocalFile(folder)});
+        QVERIFY(WizardFixture::Drop(w.filesPage()->lwFiles->viewport(), &data));
+
+        QCOMPARE(f.ListedPaths(), (QStringList{listed, inFolder, file}));
+        QCOMPARE(f.ListedNames(), (QStringList{"c.jpg", "x.jpg", "B.jpg"}));
+        QCOMPARE(w.iCurrentPage, 2);
+        QCOMPARE(w.filesPage()->lblNumFileAdded->text(), QStringLiteral("3 images"));
+    }
+
+    void dropOnWelcomePageAdvances_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("text on the welcome text") << "Label7" << false;
+        QTest::newRow("file on the page") << "picFrameWelcome" << true;
+        QTest::newRow("file on the side picture") << "picSplash" << true;
+        QTest::newRow("file on the home page link") << "lblLinkButton2" << true;
+    }
+
+    void dropOnWelcomePageAdvances()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, withFile);
+        WizardFixture f;
+        frmMain& w = f.Open();
+        QMimeData data;
+        const QString a = f.MakeFile(QStringLiteral("a.jpg"));
+        if (withFile)
+            data.setUrls({QUrl::fromLocalFile(a)});
+        else
+            data.setText(QStringLiteral("some words"));
+        QWidget* widget = f.Find(target);
+        QVERIFY(widget);
+        QVERIFY(WizardFixture::Drop(widget, &data));
+        QCOMPARE(w.iCurrentPage, 2);
+        QCOMPARE(w.FileList.ListCount(), withFile ? 1 : 0);
+        QCOMPARE(w.cmdNext->isEnabled(), withFile);
+    }
+
+    void folderBrowserResolvesShortcuts()
+    {
+        WizardFixture f;
+        f.Open();
+        const QString target = f.MakeFolder(QStringLiteral("real"));
+        const QString link = f.Path(QStringLiteral("to-real.lnk"));
+        QVERIFY(QFile::link(target, link));
+        const QString broken = f.MakeFile(QStringLiteral("plain.lnk"));
+        const QString root = f.MakeFolder(QStringLiteral("nethood"));
+        const QString shortcut = f.MakeFolder(QStringLiteral("nethood/server"));
+        QVERIFY(QFile::link(target, shortcut + QStringLiteral("/target.lnk")));
+        const QString plain = f.MakeFolder(QStringLiteral("plain"));
+
+        f.prompt.folderAnswers = {link, broken, shortcut, plain, QString()};
+        QCOMPARE(FileAdding::ShowFolderBrowser(nullptr, QString(), QString(), true, root), target);
+        QCOMPARE(f.prompt.Last(QStringLiteral("folder"))->title, QStringLiteral("Select A Directory"));
+        QCOMPARE(FileAdding::ShowFolderBrowser(nullptr, QString(), QString(), true, root), broken);
+        QCOMPARE(FileAdding::ShowFolderBrowser(nullptr, QString(), QString(), true, root), target);
+        QCOMPARE(FileAdding::ShowFolderBrowser(nullptr, QString(), QString(), true, root), plain);
+        QCOMPARE(FileAdding::ShowFolderBrowser(nullptr, QString(), QString(), true, root), QString());
+    }
+
+    void folderPart_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("file") << "/a/b/c.jpg" << "/a/b/";
+        QTest::newRow("folder with separator") << "/a/b/" << "/a/";
+        QTest::newRow("root file") << "/c.jpg" << "/";
+        QTest::newRow("bare name") << "c.jpg" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void folderPart()
+    {
+        QFETCH(QString, path);
+        QTEST(FileAdding::GetFolderPart(path), "folder");
+    }
+};
+
+QTEST_MAIN(tst_AddingFiles)
+#include "tst_AddingFiles.moc"

@@ -1,0 +1,228 @@
+#include "WizardFixture.h"
+
+#include "wizard/AdditionalOptionsPage.h"
+#include "wizard/MetadataPage.h"
+#include "wizard/OutputPage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+class tst_OptionPages : public QObject
+{
+    Q_OBJECT
+
+    // A shown window on the given page, with one image listed.
+    static void Start(WizardFixture& f, int page)
+    {
+        frmMain& w = f.Open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        f.AddFiles({f.MakeFile(QStringLiteral("a.jpg"))});
+        f.GoToPage(page);
+    }
+
+private slots:
+    void outputModeNeedsItsText_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("next");
+        QTest::newRow("folder: drive and colon") << 1 << "txtOutput" << "C:" << true;
+        QTest::newRow("folder: one character") << 1 << "txtOutput" << "C" << false;
+        QTest::newRow("folder: blanks around one character") << 1 << "txtOutput" << "  C  " << false;
+        QTest::newRow("folder: blanks only") << 1 << "txtOutput" << "   " << false;
+        QTest::newRow("prefix: one blank") << 2 << "txtPrefix" << " " << true;
+        QTest::newRow("prefix: empty") << 2 << "txtPrefix" << "" << false;
+        QTest::newRow("suffix: text") << 3 << "txtSuffix" << "_x" << true;
+        QTest::newRow("suffix: empty") << 3 << "txtSuffix" << "" << false;
+    }
+
+    void outputModeNeedsItsText()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, next);
+        WizardFixture f;
+        Start(f, 3);
+        frmMain& w = f.Window();
+        f.Click(QStringLiteral("optOutputMode") + QString::number(mode));
+        QCOMPARE(w.outputPage()->OutputMode(), mode);
+
+        auto* edit = f.Find<QLineEdit>(box);
+        for (QLineEdit* other : {w.outputPage()->txtOutput, w.outputPage()->txtPrefix, w.outputPage()->txtSuffix})
+            QCOMPARE(other->isEnabled(), other == edit);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab); // leaving the box runs the update
+        QCOMPARE(w.cmdNext->isEnabled(), next);
+        if (next && mode == 1)
+            QVERIFY(w.cmdNext->hasFocus());
+    }
+
+    void overwriteNeedsNothingAndBoxesAreOffElsewhere()
+    {
+        WizardFixture f;
+        Start(f, 3);
+        frmMain& w = f.Window();
+        w.outputPage()->txtSuffix->clear();
+        f.Click(QStringLiteral("optOutputMode0"));
+        QVERIFY(w.cmdNext->isEnabled());
+        f.Click(QStringLiteral("optOutputMode3"));
+        QVERIFY(!w.cmdNext->isEnabled());
+        QVERIFY(w.outputPage()->txtSuffix->isEnabled());
+        f.Back();
+        QVERIFY(!w.outputPage()->txtSuffix->isEnabled());
+    }
+
+    void focusIntoABoxSelectsItsMode()
+    {
+        WizardFixture f;
+        Start(f, 3);
+        frmMain& w = f.Window();
+        // Boxes of other modes are disabled for the user; code can still move the focus.
+        w.outputPage()->txtPrefix->setEnabled(true);
+        w.outputPage()->txtPrefix->setFocus();
+        QCOMPARE(w.outputPage()->OutputMode(), 2);
+        QVERIFY(w.outputPage()->txtPrefix->isEnabled());
+        QVERIFY(!w.outputPage()->txtSuffix->isEnabled());
+    }
+
+    void browseStripsSeparatorAndSelectsFolderMode_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cancelled") << "" << "/photos/out";
+        QTest::newRow("chosen") << "/elsewhere" << "/elsewhere";
+    }
+
+    void browseStripsSeparatorAndSelectsFolderMode()
+    {
+        QFETCH(QString, answer);
+        WizardFixture f;
+        Start(f, 3);
+        frmMain& w = f.Window();
+        w.outputPage()->txtOutput->setText(QStringLiteral("/photos/out/"));
+        f.prompt.folderAnswers.push_back(answer);
+        f.Click(QStringLiteral("cmdOutputBrowse"));
+        QTEST(w.outputPage()->txtOutput->text(), "expected");
+        QCOMPARE(w.outputPage()->OutputMode(), 1);
+        const ScriptedPrompt::Asked* asked = f.prompt.Last(QStringLiteral("folder"));
+        QCOMPARE(asked->title, QStringLiteral("Select output folder:"));
+        QCOMPARE(asked->extra, QStringLiteral("/photos/out"));
+        QVERIFY(w.cmdNext->isEnabled());
+    }
+
+    void metadataRules_data()
+    {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QStringList>("disabled");
+        QTest::addColumn<bool>("next");
+        const QStringList categories = {"chkCleanExif",     "chkCleanExifGPS", "chkCleanThumbnail", "chkCleanXMP",
+                                        "chkCleanIPTC",     "chkCleanICC",     "chkCleanPhotoshop", "chkCleanGeoTiff",
+                                        "chkCleanTiffIdf0", "chkCleanAdobeApp14", "chkCleanOther"};
+        QTest::newRow("all supported, every category clear") << QStringList{"chkCleanAll"} << categories << true;
+        QTest::newRow("only Exif") << QStringList{"chkCleanExif"}
+                                   << QStringList{"chkCleanExifGPS", "chkCleanThumbnail"} << true;
+        QTest::newRow("Exif and GPS: GPS disabled but counted")
+            << QStringList{"chkCleanExif", "chkCleanExifGPS"} << QStringList{"chkCleanExifGPS", "chkCleanThumbnail"}
+            << true;
+        QTest::newRow("Photoshop keeps IPTC ticked but disabled")
+            << QStringList{"chkCleanPhotoshop", "chkCleanIPTC"} << QStringList{"chkCleanIPTC"} << true;
+        QTest::newRow("nothing") << QStringList() << QStringList() << false;
+        QTest::newRow("only APP14") << QStringList{"chkCleanAdobeApp14"} << QStringList() << true;
+    }
+
+    void metadataRules()
+    {
+        QFETCH(QStringList, ticked);
+        QFETCH(QStringList, disabled);
+        QFETCH(bool, next);
+        WizardFixture f;
+        Start(f, 4);
+        frmMain& w = f.Window();
+        MetadataPage* page = w.metadataPage();
+        // Clear everything by clicking, the way a user would.
+        if (page->chkCleanAll->isChecked())
+            f.Click(QStringLiteral("chkCleanAll"));
+        for (QCheckBox* box : page->Categories()) {
+            if (box->isChecked()) {
+                box->setEnabled(true);
+                box->setChecked(false);
+            }
+        }
+        for (const QString& name : ticked)
+            f.Find<QCheckBox>(name)->setChecked(true);
+
+        for (QCheckBox* box : page->Categories()) {
+            QCOMPARE(box->isEnabled(), !disabled.contains(box->objectName()));
+            QCOMPARE(box->isChecked(), ticked.contains(box->objectName()));
+        }
+        QCOMPARE(w.cmdNext->isEnabled(), next);
+    }
+
+    void clearingExifDisablesNext()
+    {
+        WizardFixture f;
+        Start(f, 4);
+        frmMain& w = f.Window();
+        MetadataPage* page = w.metadataPage();
+        page->chkCleanAll->setChecked(false);
+        for (QCheckBox* box : page->Categories())
+            box->setChecked(box == page->chkCleanExif);
+        QVERIFY(w.cmdNext->isEnabled());
+        f.Click(QStringLiteral("chkCleanExif"));
+        QVERIFY(!w.cmdNext->isEnabled());
+        QVERIFY(page->chkCleanExifGPS->isEnabled());
+    }
+
+    void datePageGroupsFollowTheirBoxes()
+    {
+        WizardFixture f;
+        Start(f, 5);
+        frmMain& w = f.Window();
+        AdditionalOptionsPage* page = w.additionalOptionsPage();
+        QVERIFY(w.cmdNext->isEnabled());
+
+        page->chkResetFileDates->setChecked(false);
+        f.Click(QStringLiteral("chkResetFileDates"));
+        for (QWidget* control : {static_cast<QWidget*>(page->optDateButton[0]),
+                                 static_cast<QWidget*>(page->optDateButton[1]),
+                                 static_cast<QWidget*>(page->lblResetDateTo),
+                                 static_cast<QWidget*>(page->lblLinkButton6)})
+            QVERIFY(control->isEnabled());
+        f.Click(QStringLiteral("chkResetFileDates"));
+        QVERIFY(!page->optDateButton[0]->isEnabled());
+        QVERIFY(!page->lblLinkButton6->isEnabled());
+
+        page->chkDeleteFileOnFail->setChecked(true);
+        f.Click(QStringLiteral("chkDeleteFileOnFail"));
+        QVERIFY(!page->optProcessingFailButton[0]->isEnabled());
+        QVERIFY(!page->optProcessingFailButton[1]->isEnabled());
+        QVERIFY(!page->cmdProcessingFailBrowse->isEnabled());
+        QVERIFY(page->txtProcessingFailFolder->isEnabled());
+        f.Click(QStringLiteral("chkDeleteFileOnFail"));
+        QVERIFY(page->cmdProcessingFailBrowse->isEnabled());
+
+        f.prompt.folderAnswers.push_back(QString());
+        page->txtProcessingFailFolder->setText(QStringLiteral("/bad/"));
+        f.Click(QStringLiteral("cmdProcessingFailBrowse"));
+        QCOMPARE(page->optProcessingFail->checkedId(), 1);
+        QCOMPARE(page->txtProcessingFailFolder->text(), QStringLiteral("/bad"));
+
+        QVERIFY(page->chkIgnoreMinorWarnings->isHidden());
+        QVERIFY(f.Find(QStringLiteral("picTooltip14"))->isHidden());
+        QVERIFY(w.cmdNext->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_OptionPages)
+#include "tst_OptionPages.moc"
