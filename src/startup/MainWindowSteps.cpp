@@ -44,9 +44,10 @@ void ApplyFrameChoice(frmMain& window)
 
 void RunLoadStep(frmMain& window, const StartupOptions& options)
 {
-    window.m_programFolder = options.programFolder.isEmpty() ? Platform::ProgramFolder() : options.programFolder;
-    window.m_settings = options.settings ? options.settings
-                                         : std::make_shared<StoreSettingsBackend>(window.m_programFolder);
+    window.m_programFolder =
+        options.programFolder.isEmpty() ? Platform::ProgramFolder() : options.programFolder;
+    window.m_settings =
+        options.settings ? options.settings : std::make_shared<StoreSettingsBackend>(window.m_programFolder);
 
     // ExifTool and the settings file are looked for in the program folder.
     Step([&] { QDir::setCurrent(window.m_programFolder); });
@@ -58,7 +59,8 @@ void RunLoadStep(frmMain& window, const StartupOptions& options)
     Step([&] { InitPortableMode(window.m_programFolder); });
     Step([&] { GetSystemFolders(AppSystemFolders()); });
     // The size is settled before the settings, so the stored position is clamped against it.
-    Step([&] { window.resize(window.size().expandedTo(kDesignedSize).expandedTo(window.minimumSizeHint())); });
+    Step(
+        [&] { window.resize(window.size().expandedTo(kDesignedSize).expandedTo(window.minimumSizeHint())); });
     Step([&] { LoadSettings(window, *window.m_settings); });
     Step([&] { ApplyFrameChoice(window); });
 }

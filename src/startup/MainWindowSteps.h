@@ -12,8 +12,8 @@ class frmMain;
 // executable and the settings store there; tests give a folder (and store) of their own.
 struct StartupOptions
 {
-    QString programFolder;                      // empty: the executable's folder
-    std::shared_ptr<SettingsBackend> settings;  // null: the store of programFolder
+    QString programFolder;                     // empty: the executable's folder
+    std::shared_ptr<SettingsBackend> settings; // null: the store of programFolder
 };
 
 // The load step: welcome page, portable mode, system folders, every setting. Each action

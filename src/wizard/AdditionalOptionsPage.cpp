@@ -9,20 +9,21 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent)
-    : QWidget(parent)
-    , m_main(main)
+AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(main)
 {
     using namespace OptionWidgets;
     setObjectName(QStringLiteral("picFrameDate"));
 
     auto* Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    chkResetFileDates = CheckBox(QStringLiteral("chkResetFileDates"), QStringLiteral("Obfuscate File Dates"), Frame1);
+    chkResetFileDates =
+        CheckBox(QStringLiteral("chkResetFileDates"), QStringLiteral("Obfuscate File Dates"), Frame1);
     picTooltip12 = InfoIcon(12, Frame1);
     optDate = Group(QStringLiteral("optDate"), this);
-    optDateButton[1] = Option(optDate, QStringLiteral("optDate"), 1, QStringLiteral("Generate a random date"), Frame1);
-    optDateButton[0] = Option(optDate, QStringLiteral("optDate"), 0, QStringLiteral("Set to new date:"), Frame1);
+    optDateButton[1] =
+        Option(optDate, QStringLiteral("optDate"), 1, QStringLiteral("Generate a random date"), Frame1);
+    optDateButton[0] =
+        Option(optDate, QStringLiteral("optDate"), 0, QStringLiteral("Set to new date:"), Frame1);
     lblResetDateTo = new QLabel(QStringLiteral("0000-00-00 00:00:00"), Frame1);
     lblResetDateTo->setObjectName(QStringLiteral("lblResetDateTo"));
     lblLinkButton6 = new QLabel(QStringLiteral("(change)"), Frame1);
@@ -49,10 +50,10 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent)
                                    QStringLiteral("If processing fails, move original file to:"), this);
     picTooltip13 = InfoIcon(13, this);
     optProcessingFail = Group(QStringLiteral("optProcessingFail"), this);
-    optProcessingFailButton[0]
-        = Option(optProcessingFail, QStringLiteral("optProcessingFail"), 0, QStringLiteral("Recycle bin"), this);
-    optProcessingFailButton[1]
-        = Option(optProcessingFail, QStringLiteral("optProcessingFail"), 1, QStringLiteral("Folder:"), this);
+    optProcessingFailButton[0] = Option(optProcessingFail, QStringLiteral("optProcessingFail"), 0,
+                                        QStringLiteral("Recycle bin"), this);
+    optProcessingFailButton[1] =
+        Option(optProcessingFail, QStringLiteral("optProcessingFail"), 1, QStringLiteral("Folder:"), this);
     txtProcessingFailFolder = new QLineEdit(this);
     txtProcessingFailFolder->setObjectName(QStringLiteral("txtProcessingFailFolder"));
     cmdProcessingFailBrowse = BrowseButton(QStringLiteral("cmdProcessingFailBrowse"), this);
@@ -117,9 +118,9 @@ void AdditionalOptionsPage::DeleteFileOnFailChanged()
 void AdditionalOptionsPage::BrowseFailFolder()
 {
     txtProcessingFailFolder->setText(FileAdding::WithoutTrailingSeparator(txtProcessingFailFolder->text()));
-    const QString folder
-        = FileAdding::ShowFolderBrowser(&m_main, QStringLiteral("Select output folder:"),
-                                        txtProcessingFailFolder->text(), false, AppSystemFolders().NetHoodDir);
+    const QString folder =
+        FileAdding::ShowFolderBrowser(&m_main, QStringLiteral("Select output folder:"),
+                                      txtProcessingFailFolder->text(), false, AppSystemFolders().NetHoodDir);
     if (!folder.isEmpty())
         txtProcessingFailFolder->setText(folder);
     optProcessingFailButton[1]->setChecked(true);

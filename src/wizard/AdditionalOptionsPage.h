@@ -21,10 +21,10 @@ public:
     Q_DISABLE_COPY(AdditionalOptionsPage)
 
     QCheckBox* chkResetFileDates = nullptr;
-    QButtonGroup* optDate = nullptr;           // 0 "Set to new date:", 1 "Generate a random date"
+    QButtonGroup* optDate = nullptr; // 0 "Set to new date:", 1 "Generate a random date"
     QRadioButton* optDateButton[2] = {};
     QLabel* lblResetDateTo = nullptr;
-    QLabel* lblLinkButton6 = nullptr;          // "(change)"
+    QLabel* lblLinkButton6 = nullptr; // "(change)"
     QCheckBox* chkDeleteFileOnFail = nullptr;
     QButtonGroup* optProcessingFail = nullptr; // 0 "Recycle bin", 1 "Folder:"
     QRadioButton* optProcessingFailButton[2] = {};

@@ -4,8 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-ExecutePage::ExecutePage(QWidget* parent)
-    : QWidget(parent)
+ExecutePage::ExecutePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picFrameExecute"));
 

@@ -10,30 +10,30 @@
 
 namespace FileAdding {
 
-const char* const kSupportedExtensions
-    = "jpg,jpe,jpeg,jp2,tif,tiff,png,miff,hdp,ps,psd,dng,CR2,CRW,CIFF,CS1,ERF,FFF,HDP,WDP,MEF,MIE,MOS,MRW,NEF,"
-      "ORF,ORI,PEF,RAF,RAW,DCP,NRW,RW2,RWL,ARW,IND,INDD,INDT,MPO,PSB,SR2,SRW,EPS,EPSF,JPX,THM,VRD,ARQ,CR3,EXIF,"
-      "EXV,FFF,FLIF,HEIC,HEIF,HIF,IIQ,INSP,JXL,QTIF,QTI,QIF,X3F";
+const char* const kSupportedExtensions =
+    "jpg,jpe,jpeg,jp2,tif,tiff,png,miff,hdp,ps,psd,dng,CR2,CRW,CIFF,CS1,ERF,FFF,HDP,WDP,MEF,MIE,MOS,MRW,NEF,"
+    "ORF,ORI,PEF,RAF,RAW,DCP,NRW,RW2,RWL,ARW,IND,INDD,INDT,MPO,PSB,SR2,SRW,EPS,EPSF,JPX,THM,VRD,ARQ,CR3,EXIF,"
+    "EXV,FFF,FLIF,HEIC,HEIF,HIF,IIQ,INSP,JXL,QTIF,QTI,QIF,X3F";
 
-const char* const kOpenFilePatterns
-    = "*.jpg;*.jpe;*.jpeg;*.jp2;*.tif;*.tiff;*.png;*.miff;*.hdp;*.ps;*.psd;*.dng;*.CR2;*.CRW;*.CIFF;*.CS1;"
-      "*.ERF;*.FFF;*.HDP;*.WDP;*.MEF;*.MIE;*.MOS;*.MRW;*.NEF;*.ORF;*.ORI;*.PEF;*.RAF;*.RAW;*.DCP;*.NRW;*.RW2;"
-      "*.RWL;*.ARW;*.IND;*.INDD;*.INDT;*.MPO;*.PSB;*.SR2;*.SRW;*.EPS;*.EPSF;*.JPX;*.THM;*.VRD;*.ARQ;*.CR3;"
-      "*.EXIF;*.EXV;*.FFF;*.FLIF;*.HEIC;*.HEIF;*.HIF;*.IIQ;*.INSP;*.JXL;*.QTIF;*.QTI;*.QIF;*.X3F;*.X3F;";
+const char* const kOpenFilePatterns =
+    "*.jpg;*.jpe;*.jpeg;*.jp2;*.tif;*.tiff;*.png;*.miff;*.hdp;*.ps;*.psd;*.dng;*.CR2;*.CRW;*.CIFF;*.CS1;"
+    "*.ERF;*.FFF;*.HDP;*.WDP;*.MEF;*.MIE;*.MOS;*.MRW;*.NEF;*.ORF;*.ORI;*.PEF;*.RAF;*.RAW;*.DCP;*.NRW;*.RW2;"
+    "*.RWL;*.ARW;*.IND;*.INDD;*.INDT;*.MPO;*.PSB;*.SR2;*.SRW;*.EPS;*.EPSF;*.JPX;*.THM;*.VRD;*.ARQ;*.CR3;"
+    "*.EXIF;*.EXV;*.FFF;*.FLIF;*.HEIC;*.HEIF;*.HIF;*.IIQ;*.INSP;*.JXL;*.QTIF;*.QTI;*.QIF;*.X3F;*.X3F;";
 
 QString OpenFileFilter()
 {
     // Qt's dialogs separate patterns with blanks; the list itself stays as written.
-    const QStringList patterns
-        = QString::fromLatin1(kOpenFilePatterns).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    return QStringLiteral("Supported image types (") + patterns.join(QLatin1Char(' '))
-           + QStringLiteral(");;All files (*.*)");
+    const QStringList patterns =
+        QString::fromLatin1(kOpenFilePatterns).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return QStringLiteral("Supported image types (") + patterns.join(QLatin1Char(' ')) +
+           QStringLiteral(");;All files (*.*)");
 }
 
 bool IsSupportedImagePath(const QString& path)
 {
-    static const QStringList entries
-        = QString::fromLatin1(kSupportedExtensions).toUpper().split(QLatin1Char(','));
+    static const QStringList entries =
+        QString::fromLatin1(kSupportedExtensions).toUpper().split(QLatin1Char(','));
     const QString upper = path.toUpper();
     const QString tail = upper.right(3);
     for (const QString& entry : entries) {
@@ -81,7 +81,7 @@ void Walk(const QString& sFol, clsListEmu& OutputList, bool bFiles, bool bFolder
     const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
     if (bFiles) {
         // Hidden (and, on Windows, system) files are left out.
-        const QStringList files = dir.entryList(QDir::Files | QDir::Readable | QDir::NoDotAndDotDot, order);
+        const QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, order);
         for (const QString& name : files)
             OutputList.AddItem(dir.filePath(name));
     }

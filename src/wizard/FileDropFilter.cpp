@@ -17,8 +17,7 @@ bool Acceptable(const QMimeData* data)
 } // namespace
 
 FileDropFilter::FileDropFilter(Handler handler, QObject* parent)
-    : QObject(parent)
-    , m_handler(std::move(handler))
+    : QObject(parent), m_handler(std::move(handler))
 {
 }
 

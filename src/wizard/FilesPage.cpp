@@ -1,7 +1,7 @@
 #include "wizard/FilesPage.h"
 
-#include "startup/SystemFolders.h"
 #include "engine/clsListEmu.h"
+#include "startup/SystemFolders.h"
 #include "window/Prompt.h"
 #include "wizard/ErrorInfo.h"
 #include "wizard/FileAdding.h"
@@ -44,9 +44,7 @@ public:
 
 } // namespace
 
-FilesPage::FilesPage(frmMain& main, QWidget* parent)
-    : QWidget(parent)
-    , m_main(main)
+FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(main)
 {
     setObjectName(QStringLiteral("picFrameInput"));
 
@@ -104,14 +102,15 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent)
     });
     lwFiles->installEventFilter(this);
 
-    auto* drops = new FileDropFilter([this](const QMimeData& data) { m_main.AddDroppedFiles(data, true); }, this);
+    auto* drops =
+        new FileDropFilter([this](const QMimeData& data) { m_main.AddDroppedFiles(data, true); }, this);
     drops->Watch(lwFiles->viewport());
 }
 
 bool FilesPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lwFiles && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    if (watched == lwFiles && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         RemoveSelected();
         return true;
     }
@@ -194,8 +193,8 @@ void FilesPage::OpenFileAction()
     for (QToolButton* button : {cmdInput, cmdAddFolder, cmdRemoveSelected, cmdRemoveAll})
         button->update();
 
-    const QStringList chosen
-        = Prompts().OpenFiles(&m_main, QString(), m_main.sLastDir, FileAdding::OpenFileFilter(), true);
+    const QStringList chosen =
+        Prompts().OpenFiles(&m_main, QString(), m_main.sLastDir, FileAdding::OpenFileFilter(), true);
     if (chosen.isEmpty())
         return;
 
@@ -228,9 +227,9 @@ void FilesPage::AddFolderAction()
     std::optional<WaitCursor> wait;
     try {
         m_main.sLastAddDir = FileAdding::WithoutTrailingSeparator(m_main.sLastAddDir);
-        const QString folder
-            = FileAdding::ShowFolderBrowser(&m_main, QStringLiteral("Select a folder with images to add:"),
-                                            m_main.sLastAddDir, true, AppSystemFolders().NetHoodDir);
+        const QString folder =
+            FileAdding::ShowFolderBrowser(&m_main, QStringLiteral("Select a folder with images to add:"),
+                                          m_main.sLastAddDir, true, AppSystemFolders().NetHoodDir);
         if (!folder.isEmpty()) {
             m_main.sLastAddDir = folder;
             wait.emplace();

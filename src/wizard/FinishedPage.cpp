@@ -6,8 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-FinishedPage::FinishedPage(QWidget* parent)
-    : QWidget(parent)
+FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picFrameFinished"));
 

@@ -29,8 +29,7 @@ QHBoxLayout* WithIcon(QWidget* box, int icon, QWidget* parent)
 
 } // namespace
 
-MetadataPage::MetadataPage(frmMain& main, QWidget* parent)
-    : QWidget(parent)
+MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
 {
     using namespace OptionWidgets;
     setObjectName(QStringLiteral("picFrameOptions"));
@@ -43,17 +42,19 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent)
     chkCleanIPTC = CheckBox(QStringLiteral("chkCleanIPTC"), QStringLiteral("IPTC"), this);
     chkCleanICC = CheckBox(QStringLiteral("chkCleanICC"), QStringLiteral("ICC Profile"), this);
     // "&&" shows one ampersand, as the caption of the design does.
-    chkCleanPhotoshop = CheckBox(QStringLiteral("chkCleanPhotoshop"), QStringLiteral("PS Tag && Thumb"), this);
+    chkCleanPhotoshop =
+        CheckBox(QStringLiteral("chkCleanPhotoshop"), QStringLiteral("PS Tag && Thumb"), this);
     chkCleanGeoTiff = CheckBox(QStringLiteral("chkCleanGeoTiff"), QStringLiteral("GeoTIFF"), this);
     chkCleanTiffIdf0 = CheckBox(QStringLiteral("chkCleanTiffIdf0"), QStringLiteral("Tiff IDF0"), this);
     chkCleanAdobeApp14 = CheckBox(QStringLiteral("chkCleanAdobeApp14"), QStringLiteral("APP14"), this);
     chkCleanOther = CheckBox(QStringLiteral("chkCleanOther"), QStringLiteral("All Other"), this);
 
     lblDisclaimer = new QLabel(
-        QStringLiteral("Disclaimer: This program can not guarantee full support for all above tags in image formats "
-                       "other than JPEG. RAW images are especially complicated. You should check the produced "
-                       "images to make sure that undesired metadata has been removed. See the manual for more "
-                       "information."),
+        QStringLiteral(
+            "Disclaimer: This program can not guarantee full support for all above tags in image formats "
+            "other than JPEG. RAW images are especially complicated. You should check the produced "
+            "images to make sure that undesired metadata has been removed. See the manual for more "
+            "information."),
         this);
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     lblDisclaimer->setWordWrap(true);
@@ -106,8 +107,9 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent)
 
 std::array<QCheckBox*, 11> MetadataPage::Categories() const
 {
-    return {chkCleanExif,     chkCleanExifGPS, chkCleanThumbnail, chkCleanXMP,        chkCleanIPTC, chkCleanICC,
-            chkCleanPhotoshop, chkCleanGeoTiff, chkCleanTiffIdf0,  chkCleanAdobeApp14, chkCleanOther};
+    return {chkCleanExif,     chkCleanExifGPS,    chkCleanThumbnail, chkCleanXMP,
+            chkCleanIPTC,     chkCleanICC,        chkCleanPhotoshop, chkCleanGeoTiff,
+            chkCleanTiffIdf0, chkCleanAdobeApp14, chkCleanOther};
 }
 
 void MetadataPage::UpdateDisclaimer(const clsListEmu& files)
@@ -126,8 +128,9 @@ bool MetadataPage::UpdateSection(QPushButton& cmdNext)
             box->setEnabled(false);
         return true;
     }
-    for (QCheckBox* box : {chkCleanExif, chkCleanXMP, chkCleanIPTC, chkCleanThumbnail, chkCleanICC, chkCleanOther,
-                           chkCleanTiffIdf0, chkCleanPhotoshop, chkCleanGeoTiff, chkCleanAdobeApp14})
+    for (QCheckBox* box :
+         {chkCleanExif, chkCleanXMP, chkCleanIPTC, chkCleanThumbnail, chkCleanICC, chkCleanOther,
+          chkCleanTiffIdf0, chkCleanPhotoshop, chkCleanGeoTiff, chkCleanAdobeApp14})
         box->setEnabled(true);
     chkCleanExifGPS->setEnabled(!chkCleanExif->isChecked());
     chkCleanThumbnail->setEnabled(!chkCleanExif->isChecked());

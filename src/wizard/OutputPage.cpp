@@ -10,9 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-OutputPage::OutputPage(frmMain& main, QWidget* parent)
-    : QWidget(parent)
-    , m_main(main)
+OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(main)
 {
     using namespace OptionWidgets;
     setObjectName(QStringLiteral("picFrameOutput"));
@@ -20,7 +18,8 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent)
     const QString group = QStringLiteral("optOutputMode");
     optOutputMode = Group(group, this);
     optOutputModeButton[0] = Option(optOutputMode, group, 0, QStringLiteral("Overwrite original"), this);
-    optOutputModeButton[1] = Option(optOutputMode, group, 1, QStringLiteral("Save cleaned images in this folder:"), this);
+    optOutputModeButton[1] =
+        Option(optOutputMode, group, 1, QStringLiteral("Save cleaned images in this folder:"), this);
     optOutputModeButton[2] = Option(optOutputMode, group, 2, QStringLiteral("Add prefix:"), this);
     optOutputModeButton[3] = Option(optOutputMode, group, 3, QStringLiteral("Add suffix:"), this);
 
@@ -99,8 +98,9 @@ bool OutputPage::eventFilter(QObject* watched, QEvent* event)
 void OutputPage::BrowseOutputFolder()
 {
     txtOutput->setText(FileAdding::WithoutTrailingSeparator(txtOutput->text()));
-    const QString folder = FileAdding::ShowFolderBrowser(&m_main, QStringLiteral("Select output folder:"),
-                                                         txtOutput->text(), false, AppSystemFolders().NetHoodDir);
+    const QString folder =
+        FileAdding::ShowFolderBrowser(&m_main, QStringLiteral("Select output folder:"), txtOutput->text(),
+                                      false, AppSystemFolders().NetHoodDir);
     if (!folder.isEmpty())
         txtOutput->setText(folder);
     // The folder mode is chosen even when the dialog was cancelled.

@@ -4,8 +4,7 @@
 
 #include <QGridLayout>
 
-ReadyPage::ReadyPage(QWidget* parent)
-    : QWidget(parent)
+ReadyPage::ReadyPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picFrameBegin"));
 
@@ -18,7 +17,8 @@ ReadyPage::ReadyPage(QWidget* parent)
     titleFont.setPointSizeF(14.25);
     Label29->setFont(titleFont);
     Label28 = new QLabel(
-        QStringLiteral("The program has now collected enough information to begin processing the images."), this);
+        QStringLiteral("The program has now collected enough information to begin processing the images."),
+        this);
     Label28->setObjectName(QStringLiteral("Label28"));
     Label28->setWordWrap(true);
     Label27 = new QLabel(QStringLiteral("Press 'start' to begin!"), this);

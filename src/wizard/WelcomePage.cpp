@@ -7,8 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-WelcomePage::WelcomePage(frmMain& main, QWidget* parent)
-    : QWidget(parent)
+WelcomePage::WelcomePage(frmMain& main, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picFrameWelcome"));
 
@@ -18,10 +17,11 @@ WelcomePage::WelcomePage(frmMain& main, QWidget* parent)
     titleFont.setPointSizeF(14.25);
     Label3->setFont(titleFont);
 
-    Label7 = new QLabel(QStringLiteral("This program deletes metadata tags and thumbnails from inside image files. "
-                                       "This helps to protect your online privacy, as well as saving disk space. "
-                                       "Click 'next' to begin."),
-                        this);
+    Label7 = new QLabel(
+        QStringLiteral("This program deletes metadata tags and thumbnails from inside image files. "
+                       "This helps to protect your online privacy, as well as saving disk space. "
+                       "Click 'next' to begin."),
+        this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setWordWrap(true);
 
@@ -44,9 +44,10 @@ WelcomePage::WelcomePage(frmMain& main, QWidget* parent)
     layout->addStretch();
     layout->addLayout(homepage);
 
-    auto* drops = new FileDropFilter([&main](const QMimeData& data) { main.AddDroppedFiles(data, false); }, this);
-    for (QWidget* target : {static_cast<QWidget*>(this), static_cast<QWidget*>(Label3),
-                            static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label1),
-                            static_cast<QWidget*>(lblLinkButton2)})
+    auto* drops =
+        new FileDropFilter([&main](const QMimeData& data) { main.AddDroppedFiles(data, false); }, this);
+    for (QWidget* target :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label7),
+          static_cast<QWidget*>(Label1), static_cast<QWidget*>(lblLinkButton2)})
         drops->Watch(target);
 }

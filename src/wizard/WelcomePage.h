@@ -15,8 +15,8 @@ public:
     WelcomePage(frmMain& main, QWidget* parent);
     Q_DISABLE_COPY(WelcomePage)
 
-    QLabel* Label3 = nullptr;        // title
-    QLabel* Label7 = nullptr;        // welcome text
-    QLabel* Label1 = nullptr;        // "Homepage:"
+    QLabel* Label3 = nullptr;         // title
+    QLabel* Label7 = nullptr;         // welcome text
+    QLabel* Label1 = nullptr;         // "Homepage:"
     QLabel* lblLinkButton2 = nullptr; // the home page link
 };

@@ -46,8 +46,7 @@ QPushButton* WizardButton(const QString& name, const QString& caption, QWidget* 
 
 } // namespace
 
-frmMain::frmMain(const StartupOptions& options, QWidget* parent)
-    : QWidget(parent)
+frmMain::frmMain(const StartupOptions& options, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppInfo::Caption());
@@ -97,7 +96,8 @@ void frmMain::BuildWindow()
     picSplash->setFixedWidth(165);
     // The side picture belongs to the welcome page's drop targets (it shows on page 8 too,
     // where a drop only adds).
-    auto* splashDrops = new FileDropFilter([this](const QMimeData& data) { AddDroppedFiles(data, false); }, this);
+    auto* splashDrops =
+        new FileDropFilter([this](const QMimeData& data) { AddDroppedFiles(data, false); }, this);
     splashDrops->Watch(picSplash);
 
     m_stack = new QStackedWidget(this);
@@ -190,9 +190,10 @@ void frmMain::ShowPage()
     case 2:
         picFrameTop->show();
         m_stack->setCurrentWidget(m_files);
-        SetHeader(QStringLiteral("Choose Image Files"),
-                  QStringLiteral("Add the images you want to clean. When you are ready, click 'next' to continue "
-                                 "to the output page."));
+        SetHeader(
+            QStringLiteral("Choose Image Files"),
+            QStringLiteral("Add the images you want to clean. When you are ready, click 'next' to continue "
+                           "to the output page."));
         cmdBack->setEnabled(true);
         cmdNext->setText(QStringLiteral("Next >"));
         cmdNext->setEnabled(false);
@@ -204,9 +205,10 @@ void frmMain::ShowPage()
     case 3:
         picFrameTop->show();
         m_stack->setCurrentWidget(m_output);
-        SetHeader(QStringLiteral("Options (1/3)"),
-                  QStringLiteral("Decide where and how to save the cleaned files. Click 'next' to continue to "
-                                 "the second options page."));
+        SetHeader(
+            QStringLiteral("Options (1/3)"),
+            QStringLiteral("Decide where and how to save the cleaned files. Click 'next' to continue to "
+                           "the second options page."));
         cmdBack->setEnabled(true);
         cmdNext->setText(QStringLiteral("Next >"));
         cmdNext->setEnabled(true);
@@ -217,7 +219,8 @@ void frmMain::ShowPage()
     case 4:
         picFrameTop->show();
         m_stack->setCurrentWidget(m_metadata);
-        SetHeader(QStringLiteral("Options (2/3)"), QStringLiteral("Decide which metadata tags you want to remove."));
+        SetHeader(QStringLiteral("Options (2/3)"),
+                  QStringLiteral("Decide which metadata tags you want to remove."));
         cmdBack->setEnabled(true);
         cmdNext->setText(QStringLiteral("Next >"));
         cmdNext->setEnabled(true);
@@ -229,7 +232,8 @@ void frmMain::ShowPage()
     case 5:
         picFrameTop->show();
         m_stack->setCurrentWidget(m_additional);
-        SetHeader(QStringLiteral("Options (3/3)"), QStringLiteral("Set additional options and processing rules."));
+        SetHeader(QStringLiteral("Options (3/3)"),
+                  QStringLiteral("Set additional options and processing rules."));
         m_additional->lblResetDateTo->setText(ResetDateText(SetDate));
         cmdBack->setEnabled(true);
         cmdNext->setEnabled(true);
@@ -242,7 +246,8 @@ void frmMain::ShowPage()
         picFrameTop->show();
         m_stack->setCurrentWidget(m_ready);
         SetHeader(QStringLiteral("Ready to Start"),
-                  QStringLiteral("The wizard has now collected enough information to begin processing the images!"));
+                  QStringLiteral(
+                      "The wizard has now collected enough information to begin processing the images!"));
         cmdBack->setEnabled(true);
         cmdNext->setEnabled(true);
         cmdNext->setText(QStringLiteral("Start >"));
@@ -263,9 +268,10 @@ void frmMain::ShowPage()
         m_stack->setCurrentWidget(m_finished);
         Line1->hide();
         Line2->hide();
-        SetHeader(QStringLiteral("Finished"),
-                  QStringLiteral("The wizard has finished cleaning the images! Press the exit button to quit, or "
-                                 "the back button to process more files."));
+        SetHeader(
+            QStringLiteral("Finished"),
+            QStringLiteral("The wizard has finished cleaning the images! Press the exit button to quit, or "
+                           "the back button to process more files."));
         cmdBack->setEnabled(true);
         cmdNext->setEnabled(false);
         cmdCancel->setEnabled(true);

@@ -35,14 +35,14 @@ public:
     Q_DISABLE_COPY(frmMain)
 
     // --- State of the program run ---
-    clsListEmu FileList;           // full paths, item for item in step with lwFiles
-    int iCurrentPage = 0;          // 1 welcome ... 8 finished
-    bool bAutoRun = false;         // set by the unattended run: overwrite outputs unasked
-    QString sFirstFileFolder;      // folder of the first file of the last run
-    QString sLastDir;              // start folder of the open-file dialog
-    QString sLastAddDir;           // start folder of the add-folder dialog
+    clsListEmu FileList;      // full paths, item for item in step with lwFiles
+    int iCurrentPage = 0;     // 1 welcome ... 8 finished
+    bool bAutoRun = false;    // set by the unattended run: overwrite outputs unasked
+    QString sFirstFileFolder; // folder of the first file of the last run
+    QString sLastDir;         // start folder of the open-file dialog
+    QString sLastAddDir;      // start folder of the add-folder dialog
     bool bFontSizeWarningShown = false;
-    int resizableWindow = 0;       // read and written back; 1 gives a sizable frame
+    int resizableWindow = 0; // read and written back; 1 gives a sizable frame
     ResetDateFields SetDate;
 
     // --- Navigation ---

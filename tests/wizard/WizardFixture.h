@@ -37,8 +37,7 @@ public:
     // Closes the window (the unload step saves the settings).
     void Close();
 
-    template <typename T = QWidget>
-    T* Find(const QString& name)
+    template <typename T = QWidget> T* Find(const QString& name)
     {
         T* widget = m_window->findChild<T*>(name);
         if (!widget)

@@ -44,7 +44,8 @@ private slots:
         QVERIFY(asked);
         QCOMPARE(asked->text, QStringLiteral("multiple"));
         QCOMPARE(asked->title, QStringLiteral("Pelaro"));
-        QCOMPARE(asked->extra, f.Path(QStringLiteral("start")) + QLatin1Char('|') + FileAdding::OpenFileFilter());
+        QCOMPARE(asked->extra,
+                 f.Path(QStringLiteral("start")) + QLatin1Char('|') + FileAdding::OpenFileFilter());
         QVERIFY(asked->extra.contains(QStringLiteral("|Supported image types (*.jpg *.jpe *.jpeg *.jp2 ")));
         QVERIFY(asked->extra.endsWith(QStringLiteral(" *.X3F *.X3F);;All files (*.*)")));
     }
@@ -130,7 +131,8 @@ private slots:
 
         clsListEmu found;
         FileAdding::RecursiveGetFolderContent(tree, found, true, false, true);
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(locked,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const bool lockedReadable = Items(found).contains(f.Path(QStringLiteral("tree/locked/x.jpg")));
         QStringList expected{a, c, d};
         if (lockedReadable) // running with rights that ignore permissions
@@ -224,11 +226,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("file") << "/a/b/c.jpg" << "/a/b/";
-        QTest::newRow("folder with separator") << "/a/b/" << "/a/";
-        QTest::newRow("root file") << "/c.jpg" << "/";
-        QTest::newRow("bare name") << "c.jpg" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("file") << "/a/b/c.jpg"
+                              << "/a/b/";
+        QTest::newRow("folder with separator") << "/a/b/"
+                                               << "/a/";
+        QTest::newRow("root file") << "/c.jpg"
+                                   << "/";
+        QTest::newRow("bare name") << "c.jpg"
+                                   << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void folderPart()

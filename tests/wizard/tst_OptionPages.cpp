@@ -32,14 +32,22 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("next");
-        QTest::newRow("folder: drive and colon") << 1 << "txtOutput" << "C:" << true;
-        QTest::newRow("folder: one character") << 1 << "txtOutput" << "C" << false;
-        QTest::newRow("folder: blanks around one character") << 1 << "txtOutput" << "  C  " << false;
-        QTest::newRow("folder: blanks only") << 1 << "txtOutput" << "   " << false;
-        QTest::newRow("prefix: one blank") << 2 << "txtPrefix" << " " << true;
-        QTest::newRow("prefix: empty") << 2 << "txtPrefix" << "" << false;
-        QTest::newRow("suffix: text") << 3 << "txtSuffix" << "_x" << true;
-        QTest::newRow("suffix: empty") << 3 << "txtSuffix" << "" << false;
+        QTest::newRow("folder: drive and colon") << 1 << "txtOutput"
+                                                 << "C:" << true;
+        QTest::newRow("folder: one character") << 1 << "txtOutput"
+                                               << "C" << false;
+        QTest::newRow("folder: blanks around one character") << 1 << "txtOutput"
+                                                             << "  C  " << false;
+        QTest::newRow("folder: blanks only") << 1 << "txtOutput"
+                                             << "   " << false;
+        QTest::newRow("prefix: one blank") << 2 << "txtPrefix"
+                                           << " " << true;
+        QTest::newRow("prefix: empty") << 2 << "txtPrefix"
+                                       << "" << false;
+        QTest::newRow("suffix: text") << 3 << "txtSuffix"
+                                      << "_x" << true;
+        QTest::newRow("suffix: empty") << 3 << "txtSuffix"
+                                       << "" << false;
     }
 
     void outputModeNeedsItsText()
@@ -55,7 +63,8 @@ private slots:
         QCOMPARE(w.outputPage()->OutputMode(), mode);
 
         auto* edit = f.Find<QLineEdit>(box);
-        for (QLineEdit* other : {w.outputPage()->txtOutput, w.outputPage()->txtPrefix, w.outputPage()->txtSuffix})
+        for (QLineEdit* other :
+             {w.outputPage()->txtOutput, w.outputPage()->txtPrefix, w.outputPage()->txtSuffix})
             QCOMPARE(other->isEnabled(), other == edit);
         QTest::mouseClick(edit, Qt::LeftButton);
         QVERIFY(edit->hasFocus());
@@ -100,8 +109,10 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("cancelled") << "" << "/photos/out";
-        QTest::newRow("chosen") << "/elsewhere" << "/elsewhere";
+        QTest::newRow("cancelled") << ""
+                                   << "/photos/out";
+        QTest::newRow("chosen") << "/elsewhere"
+                                << "/elsewhere";
     }
 
     void browseStripsSeparatorAndSelectsFolderMode()
@@ -126,15 +137,17 @@ private slots:
         QTest::addColumn<QStringList>("ticked");
         QTest::addColumn<QStringList>("disabled");
         QTest::addColumn<bool>("next");
-        const QStringList categories = {"chkCleanExif",     "chkCleanExifGPS", "chkCleanThumbnail", "chkCleanXMP",
-                                        "chkCleanIPTC",     "chkCleanICC",     "chkCleanPhotoshop", "chkCleanGeoTiff",
-                                        "chkCleanTiffIdf0", "chkCleanAdobeApp14", "chkCleanOther"};
-        QTest::newRow("all supported, every category clear") << QStringList{"chkCleanAll"} << categories << true;
+        const QStringList categories = {"chkCleanExif",       "chkCleanExifGPS", "chkCleanThumbnail",
+                                        "chkCleanXMP",        "chkCleanIPTC",    "chkCleanICC",
+                                        "chkCleanPhotoshop",  "chkCleanGeoTiff", "chkCleanTiffIdf0",
+                                        "chkCleanAdobeApp14", "chkCleanOther"};
+        QTest::newRow("all supported, every category clear")
+            << QStringList{"chkCleanAll"} << categories << true;
         QTest::newRow("only Exif") << QStringList{"chkCleanExif"}
                                    << QStringList{"chkCleanExifGPS", "chkCleanThumbnail"} << true;
         QTest::newRow("Exif and GPS: GPS disabled but counted")
-            << QStringList{"chkCleanExif", "chkCleanExifGPS"} << QStringList{"chkCleanExifGPS", "chkCleanThumbnail"}
-            << true;
+            << QStringList{"chkCleanExif", "chkCleanExifGPS"}
+            << QStringList{"chkCleanExifGPS", "chkCleanThumbnail"} << true;
         QTest::newRow("Photoshop keeps IPTC ticked but disabled")
             << QStringList{"chkCleanPhotoshop", "chkCleanIPTC"} << QStringList{"chkCleanIPTC"} << true;
         QTest::newRow("nothing") << QStringList() << QStringList() << false;
@@ -194,10 +207,9 @@ private slots:
 
         page->chkResetFileDates->setChecked(false);
         f.Click(QStringLiteral("chkResetFileDates"));
-        for (QWidget* control : {static_cast<QWidget*>(page->optDateButton[0]),
-                                 static_cast<QWidget*>(page->optDateButton[1]),
-                                 static_cast<QWidget*>(page->lblResetDateTo),
-                                 static_cast<QWidget*>(page->lblLinkButton6)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(page->optDateButton[0]), static_cast<QWidget*>(page->optDateButton[1]),
+              static_cast<QWidget*>(page->lblResetDateTo), static_cast<QWidget*>(page->lblLinkButton6)})
             QVERIFY(control->isEnabled());
         f.Click(QStringLiteral("chkResetFileDates"));
         QVERIFY(!page->optDateButton[0]->isEnabled());

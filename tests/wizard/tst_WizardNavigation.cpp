@@ -70,27 +70,28 @@ private slots:
         const QString close = QStringLiteral("Close");
         QTest::newRow("1 welcome") << 1 << false << false << true << next << close << "picFrameWelcome"
                                    << "cmdNext" << false << "";
-        QTest::newRow("2 files") << 2 << false << true << true << next << close << "picFrameInput" << "cmdNext"
-                                 << true << "Choose Image Files";
-        QTest::newRow("3 output") << 3 << false << true << true << next << close << "picFrameOutput" << "cmdNext"
-                                  << true << "Options (1/3)";
+        QTest::newRow("2 files") << 2 << false << true << true << next << close << "picFrameInput"
+                                 << "cmdNext" << true << "Choose Image Files";
+        QTest::newRow("3 output") << 3 << false << true << true << next << close << "picFrameOutput"
+                                  << "cmdNext" << true << "Options (1/3)";
         QTest::newRow("4 metadata") << 4 << false << true << true << next << close << "picFrameOptions"
                                     << "cmdNext" << true << "Options (2/3)";
         QTest::newRow("4 metadata, ready page skipped")
-            << 4 << true << true << true << next << close << "picFrameOptions" << "cmdNext" << true
-            << "Options (2/3)";
-        QTest::newRow("5 options") << 5 << false << true << true << next << close << "picFrameDate" << "cmdNext"
-                                   << true << "Options (3/3)";
+            << 4 << true << true << true << next << close << "picFrameOptions"
+            << "cmdNext" << true << "Options (2/3)";
+        QTest::newRow("5 options") << 5 << false << true << true << next << close << "picFrameDate"
+                                   << "cmdNext" << true << "Options (3/3)";
         QTest::newRow("5 options, ready page skipped")
-            << 5 << true << true << true << start << close << "picFrameDate" << "cmdNext" << true
-            << "Options (3/3)";
-        QTest::newRow("6 ready") << 6 << false << true << true << start << close << "picFrameBegin" << "cmdNext"
-                                 << true << "Ready to Start";
-        QTest::newRow("8 finished") << 8 << false << true << false << start << "Quit" << "picFrameFinished"
+            << 5 << true << true << true << start << close << "picFrameDate"
+            << "cmdNext" << true << "Options (3/3)";
+        QTest::newRow("6 ready") << 6 << false << true << true << start << close << "picFrameBegin"
+                                 << "cmdNext" << true << "Ready to Start";
+        QTest::newRow("8 finished") << 8 << false << true << false << start << "Quit"
+                                    << "picFrameFinished"
                                     << "cmdCancel" << false << "Finished";
-        QTest::newRow("8 finished, ready page skipped")
-            << 8 << true << true << false << start << "Quit" << "picFrameFinished" << "cmdCancel" << false
-            << "Finished";
+        QTest::newRow("8 finished, ready page skipped") << 8 << true << true << false << start << "Quit"
+                                                        << "picFrameFinished"
+                                                        << "cmdCancel" << false << "Finished";
     }
 
     void buttonsPerPage()
@@ -127,7 +128,8 @@ private slots:
         const QStringList common = {"picFrameInput", "picFrameOutput", "picFrameOptions", "picFrameDate"};
         QTest::newRow("ready page shown")
             << false << common + QStringList{"picFrameBegin", "picFrameExecute", "picFrameFinished"};
-        QTest::newRow("ready page skipped") << true << common + QStringList{"picFrameExecute", "picFrameFinished"};
+        QTest::newRow("ready page skipped")
+            << true << common + QStringList{"picFrameExecute", "picFrameFinished"};
     }
 
     void cleaningPageRunsTheCleanAndSkipsReadyPageWhenAsked()
@@ -240,7 +242,8 @@ private slots:
         QCOMPARE(box->title, QStringLiteral("Pelaro"));
         QCOMPARE(box->icon, IPrompt::Icon::Critical);
         QCOMPARE(w.iCurrentPage, 7);
-        QCOMPARE(w.findChild<QStackedWidget*>()->currentWidget()->objectName(), QStringLiteral("picFrameExecute"));
+        QCOMPARE(w.findChild<QStackedWidget*>()->currentWidget()->objectName(),
+                 QStringLiteral("picFrameExecute"));
     }
 
     void dropOnFinishedPageOnlyAdds()

@@ -100,18 +100,41 @@ private slots:
 
         // Written from scratch, the file lists the keys in the reverse of the save order.
         const QString pictures = AppSystemFolders().MyPicturesDir;
-        const QList<QPair<QString, QString>> saved = {
-            {"optOutputMode", "3"}, {"txtOutput", ""}, {"txtPrefix", "pre_"}, {"txtSuffix", "_cleaned"},
-            {"sLastDir", pictures}, {"sLastAddDir", pictures}, {"bFontSizeWarningShown", "False"},
-            {"chkCleanAll", "1"}, {"chkCleanExif", "1"}, {"chkCleanExifGPS", "1"}, {"chkCleanXMP", "1"},
-            {"chkCleanIPTC", "1"}, {"chkCleanThumbnail", "1"}, {"chkCleanICC", "1"}, {"chkCleanOther", "1"},
-            {"chkCleanTiffIdf0", "1"}, {"chkCleanPhotoshop", "1"}, {"chkCleanGeoTiff", "1"},
-            {"chkCleanAdobeApp14", "0"}, {"chkResetFileDates", "1"},
-            {"Left", QString::number(w.x() * 15)}, {"Top", QString::number(w.y() * 15)},
-            {"chkSkipReadyPage", "0"}, {"resizableWindow", "0"}, {"chkDeleteFileOnFail", "0"},
-            {"chkIgnoreMinorWarnings2", "1"}, {"optProcessingFail", "0"}, {"txtProcessingFailFolder", ""},
-            {"SetDate_Year", "1980"}, {"SetDate_Month", "1"}, {"SetDate_Day", "1"}, {"SetDate_Hour", "0"},
-            {"SetDate_Min", "0"}, {"SetDate_Sec", "0"}, {"SetDate_Mode", "0"}};
+        const QList<QPair<QString, QString>> saved = {{"optOutputMode", "3"},
+                                                      {"txtOutput", ""},
+                                                      {"txtPrefix", "pre_"},
+                                                      {"txtSuffix", "_cleaned"},
+                                                      {"sLastDir", pictures},
+                                                      {"sLastAddDir", pictures},
+                                                      {"bFontSizeWarningShown", "False"},
+                                                      {"chkCleanAll", "1"},
+                                                      {"chkCleanExif", "1"},
+                                                      {"chkCleanExifGPS", "1"},
+                                                      {"chkCleanXMP", "1"},
+                                                      {"chkCleanIPTC", "1"},
+                                                      {"chkCleanThumbnail", "1"},
+                                                      {"chkCleanICC", "1"},
+                                                      {"chkCleanOther", "1"},
+                                                      {"chkCleanTiffIdf0", "1"},
+                                                      {"chkCleanPhotoshop", "1"},
+                                                      {"chkCleanGeoTiff", "1"},
+                                                      {"chkCleanAdobeApp14", "0"},
+                                                      {"chkResetFileDates", "1"},
+                                                      {"Left", QString::number(w.x() * 15)},
+                                                      {"Top", QString::number(w.y() * 15)},
+                                                      {"chkSkipReadyPage", "0"},
+                                                      {"resizableWindow", "0"},
+                                                      {"chkDeleteFileOnFail", "0"},
+                                                      {"chkIgnoreMinorWarnings2", "1"},
+                                                      {"optProcessingFail", "0"},
+                                                      {"txtProcessingFailFolder", ""},
+                                                      {"SetDate_Year", "1980"},
+                                                      {"SetDate_Month", "1"},
+                                                      {"SetDate_Day", "1"},
+                                                      {"SetDate_Hour", "0"},
+                                                      {"SetDate_Min", "0"},
+                                                      {"SetDate_Sec", "0"},
+                                                      {"SetDate_Mode", "0"}};
         QCOMPARE(saved.size(), 35);
         QStringList keys;
         QByteArray expected = "[Pelaro]\r\n";
@@ -130,8 +153,12 @@ private slots:
         const QByteArray ini = "[Pelaro]\r\n"
                                "optOutputMode=7\r\n"
                                "txtPrefix=pre\r\n"
-                               "sLastDir=" + f.Path(QStringLiteral("deleted")).toUtf8() + "\r\n"
-                               "sLastAddDir=" + kept.toUtf8() + "\r\n"
+                               "sLastDir=" +
+                               f.Path(QStringLiteral("deleted")).toUtf8() +
+                               "\r\n"
+                               "sLastAddDir=" +
+                               kept.toUtf8() +
+                               "\r\n"
                                "bFontSizeWarningShown=maybe\r\n"
                                "Left=99999\r\n"
                                "Top=-50\r\n"
