@@ -54,7 +54,13 @@ frmMain::frmMain(const StartupOptions& options, QWidget* parent) : QWidget(paren
     RunLoadStep(*this, options);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // Hiding a window moves the focus, and a text box losing it runs UpdateControls; that must
+    // happen while the window is still whole, and never again after.
+    hide();
+    m_tearingDown = true;
+}
 
 void frmMain::BuildWindow()
 {
@@ -285,6 +291,8 @@ void frmMain::ShowPage()
 
 void frmMain::UpdateControls()
 {
+    if (m_tearingDown)
+        return;
     // Pages 7 and 8 never offer Next: an update there (a drop on the finished page, say) must
     // not let the wizard run past its last page.
     if (iCurrentPage >= 7)

@@ -116,6 +116,7 @@ private:
     std::shared_ptr<SettingsBackend> m_settings;
     bool m_saveOnClose = true;
     bool m_firstActivationDone = false;
+    bool m_tearingDown = false;
     std::function<void()> m_cleanImages;
     std::function<void()> m_firstActivation;
     std::function<void(const QString&)> m_showMetadata;
