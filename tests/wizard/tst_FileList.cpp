@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 class tst_FileList : public QObject
 {
@@ -132,6 +133,21 @@ private slots:
         f.Click(QStringLiteral("cmdRemoveSelected"));
         QCOMPARE(w.filesPage()->lblNumFileAdded->text(), QStringLiteral("0 images"));
         QVERIFY(!w.cmdNext->isEnabled());
+    }
+
+    void longAdditionsLetTheWindowRunEvery49Files()
+    {
+        WizardFixture f;
+        frmMain& w = f.Open();
+        for (int i = 0; i < 120; ++i)
+            f.MakeFile(QStringLiteral("many/%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+        QList<int> seen;
+        QTimer::singleShot(0, &w, [&] { seen.append(w.FileList.ListCount()); });
+        QTimer::singleShot(0, &w, [&] { seen.append(w.filesPage()->lwFiles->count()); });
+        w.AddFolderFiles(f.Path(QStringLiteral("many")));
+        // Both events ran at the first turn of the loop, with both lists 49 long.
+        QCOMPARE(seen, (QList<int>{49, 49}));
+        QCOMPARE(w.FileList.ListCount(), 120);
     }
 
     void doubleClickShowsTheFullPath()
