@@ -29,7 +29,7 @@ const QSize kDesignedSize(457, 341);
 
 void ApplyFrameChoice(frmMain& window)
 {
-    const QSize size = window.size().expandedTo(kDesignedSize).expandedTo(window.minimumSizeHint());
+    const QSize size = window.size().expandedTo(kDesignedSize).expandedTo(window.RequiredSize());
     if (window.resizableWindow == 1) {
         window.setMinimumSize(size);
         window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -59,8 +59,7 @@ void RunLoadStep(frmMain& window, const StartupOptions& options)
     Step([&] { InitPortableMode(window.m_programFolder); });
     Step([&] { GetSystemFolders(AppSystemFolders()); });
     // The size is settled before the settings, so the stored position is clamped against it.
-    Step(
-        [&] { window.resize(window.size().expandedTo(kDesignedSize).expandedTo(window.minimumSizeHint())); });
+    Step([&] { window.resize(window.size().expandedTo(kDesignedSize).expandedTo(window.RequiredSize())); });
     Step([&] { LoadSettings(window, *window.m_settings); });
     Step([&] { ApplyFrameChoice(window); });
 }

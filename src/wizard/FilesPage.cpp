@@ -49,9 +49,9 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
     setObjectName(QStringLiteral("picFrameInput"));
 
     cmdInput = FileButton(QStringLiteral("cmdInput"), QStringLiteral("Add Images"), this);
-    cmdInput->setFixedSize(89, 49);
+    cmdInput->setMinimumSize(89, 49);
     cmdAddFolder = FileButton(QStringLiteral("cmdAddFolder"), QStringLiteral("Add from Folder"), this);
-    cmdAddFolder->setFixedSize(89, 49);
+    cmdAddFolder->setMinimumSize(89, 49);
     cmdRemoveSelected = FileButton(QStringLiteral("cmdRemoveSelected"), QStringLiteral("rem."), this);
     cmdRemoveSelected->setToolTip(QStringLiteral("Remove selected files"));
     cmdRemoveSelected->setFixedSize(41, 41);

@@ -24,6 +24,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QFrame* Separator(const QString& name, QWidget* parent)
@@ -66,7 +68,7 @@ void frmMain::BuildWindow()
 {
     picFrameTop = new QWidget(this);
     picFrameTop->setObjectName(QStringLiteral("picFrameTop"));
-    picFrameTop->setFixedHeight(73);
+    picFrameTop->setMinimumHeight(73);
     lblTopTitle = new QLabel(picFrameTop);
     lblTopTitle->setObjectName(QStringLiteral("lblTopTitle"));
     QFont bold = lblTopTitle->font();
@@ -107,6 +109,10 @@ void frmMain::BuildWindow()
     splashDrops->Watch(picSplash);
 
     m_stack = new QStackedWidget(this);
+    // A stack asks for the width of its widest page, but the side picture stands only beside
+    // the narrow welcome and finished pages; RequiredSize() works the window's width out page
+    // by page instead.
+    m_stack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_empty = new QWidget(m_stack);
     m_welcome = new WelcomePage(*this, m_stack);
     m_files = new FilesPage(*this, m_stack);
@@ -157,6 +163,18 @@ void frmMain::BuildWindow()
 
     // The designed client size (6855 x 5115 twips at 96 dots per inch).
     resize(457, 341);
+}
+
+QSize frmMain::RequiredSize() const
+{
+    const QSize chrome = minimumSizeHint();
+    int width = chrome.width();
+    for (int i = 0; i < m_stack->count(); ++i) {
+        QWidget* page = m_stack->widget(i);
+        const bool besideSplash = page == m_welcome || page == m_finished;
+        width = std::max(width, page->minimumSizeHint().width() + (besideSplash ? picSplash->width() : 0));
+    }
+    return QSize(width, chrome.height());
 }
 
 void frmMain::SetHeader(const QString& title, const QString& text)

@@ -75,6 +75,9 @@ public:
     // false: closing the window saves nothing (the unattended run ends this way).
     void SetSaveOnClose(bool save) { m_saveOnClose = save; }
 
+    // The smallest size at which every page fits.
+    QSize RequiredSize() const;
+
     QString ProgramFolder() const { return m_programFolder; }
     SettingsBackend& Settings() { return *m_settings; }
 
