@@ -1,11 +1,23 @@
+#include "platform/Platform.h"
+#include "startup/CommandLine.h"
+#include "startup/RunServices.h"
 #include "wizard/frmMain.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // The unattended run needs no screen: without a display (cron, ssh) it draws offscreen
+    // instead of failing to start.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (AsksForAutoRun(arguments) && !Platform::HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
     frmMain window;
+    InstallRunServices(window, QCoreApplication::arguments());
     window.show();
     return app.exec();
 }

@@ -181,4 +181,13 @@ bool WriteOwnFile(const QString& path, const QByteArray& data, bool append)
 #endif
 }
 
+bool HasDisplay()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return true;
+#else
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#endif
+}
+
 } // namespace Platform

@@ -51,4 +51,8 @@ bool SetFileTimes(const QString& path, const QDateTime& created, const QDateTime
 // folder cannot redirect the write. True when everything was written.
 bool WriteOwnFile(const QString& path, const QByteArray& data, bool append);
 
+// True when a window system is there to show windows on. Windows and macOS always have one;
+// elsewhere it needs X11 or Wayland (a job from cron or over ssh has neither).
+bool HasDisplay();
+
 } // namespace Platform

@@ -370,8 +370,16 @@ void frmMain::CancelAction()
 
 void frmMain::CleanImages()
 {
-    if (m_cleanImages)
+    if (!m_cleanImages || m_cleaning)
+        return;
+    m_cleaning = true;
+    try {
         m_cleanImages();
+    } catch (...) {
+        m_cleaning = false;
+        throw;
+    }
+    m_cleaning = false;
 }
 
 void frmMain::ShowMetadata(const QString& path)
@@ -413,6 +421,11 @@ void frmMain::changeEvent(QEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // Half-way through a run the files are in flux; the window stays until the run is over.
+    if (m_cleaning) {
+        event->ignore();
+        return;
+    }
     if (m_saveOnClose)
         RunUnloadStep(*this);
     event->accept();

@@ -74,6 +74,8 @@ public:
     void ShowMetadata(const QString& path);
     // false: closing the window saves nothing (the unattended run ends this way).
     void SetSaveOnClose(bool save) { m_saveOnClose = save; }
+    // True while CleanImages runs; the window cannot be closed meanwhile.
+    bool IsCleaning() const { return m_cleaning; }
 
     // The smallest size at which every page fits.
     QSize RequiredSize() const;
@@ -118,6 +120,7 @@ private:
     QString m_programFolder;
     std::shared_ptr<SettingsBackend> m_settings;
     bool m_saveOnClose = true;
+    bool m_cleaning = false;
     bool m_firstActivationDone = false;
     bool m_tearingDown = false;
     std::function<void()> m_cleanImages;

@@ -1,0 +1,269 @@
+// The cleaning, the viewer and the command line as a user meets them in the real window.
+#include "../wizard/WizardFixture.h"
+
+#include "engine/CleaningRun.h"
+#include "startup/RunServices.h"
+#include "support/TestImages.h"
+#include "support/TestSupport.h"
+#include "wizard/frmReport.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+class tst_WizardCleaning : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_shared;
+    QByteArray m_image;
+    std::unique_ptr<WizardFixture> m_fixture;
+
+    frmMain& Open(const QByteArray& ini = QByteArray())
+    {
+        frmMain& window = m_fixture->Open(ini);
+        InstallRunServices(window, {QStringLiteral("pelaro")});
+        window.show();
+        return window;
+    }
+
+    QStringList MakeImages(const QStringList& names, const QString& corrupt = QString())
+    {
+        QStringList paths;
+        for (const QString& name : names)
+            paths << m_fixture->MakeFile(QStringLiteral("images/") + name,
+                                         name == corrupt ? QByteArray("not an image") : m_image);
+        return paths;
+    }
+
+    QString Text(const QString& label) { return m_fixture->Find<QLabel>(label)->text(); }
+    QListWidget* Cleaned() { return m_fixture->Find<QListWidget>(QStringLiteral("lwFilesCleaned")); }
+
+    frmReport* Viewer()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* viewer = qobject_cast<frmReport*>(widget); viewer && viewer->isVisible())
+                return viewer;
+        return nullptr;
+    }
+
+    void CloseViewer()
+    {
+        if (frmReport* viewer = Viewer())
+            viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void DoubleClick(QListWidget* list, int row)
+    {
+        QListWidgetItem* item = list->item(row);
+        QVERIFY(item);
+        list->setCurrentItem(item);
+        // A real double-click: a click, then the second press that the system reports as one.
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // INI text choosing an output mode and only the GPS category.
+    static QByteArray GpsOnlyIni(int mode)
+    {
+        QByteArray ini = "[Pelaro]\r\noptOutputMode=" + QByteArray::number(mode) + "\r\ntxtPrefix=clean_\r\n";
+        for (const char* key : {"chkCleanAll", "chkCleanExif", "chkCleanThumbnail", "chkCleanXMP", "chkCleanIPTC",
+                                "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0", "chkCleanPhotoshop",
+                                "chkCleanGeoTiff", "chkCleanAdobeApp14"})
+            ini += QByteArray(key) + "=0\r\n";
+        return ini + "chkCleanExifGPS=1\r\n";
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString path = m_shared.filePath(QStringLiteral("t.jpg"));
+        QVERIFY(TestImages::MakeImage(path));
+        QVERIFY(TestImages::AddExifAndGps(path));
+        m_image = TestSupport::ReadAll(path);
+    }
+
+    void init()
+    {
+        m_fixture = std::make_unique<WizardFixture>();
+        qputenv("TEMP", m_fixture->MakeFolder(QStringLiteral("temp")).toUtf8());
+        SetAutoRunSettingsForTesting(AutoRunSettings{});
+    }
+
+    void cleanup()
+    {
+        CloseViewer();
+        m_fixture.reset();
+        qunsetenv("TEMP");
+    }
+
+    void threeImagesEndOnTheFinishedPage()
+    {
+        frmMain& window = Open();
+        const QStringList inputs = MakeImages({"a.jpg", "b.jpg", "c.jpg"});
+        m_fixture->AddFiles(inputs);
+        m_fixture->GoToPage(8);
+        QCOMPARE(window.iCurrentPage, 8);
+        QVERIFY2(Text(QStringLiteral("lblExecuteInfo")).startsWith(QStringLiteral("3 images processed")),
+                 qPrintable(Text(QStringLiteral("lblExecuteInfo"))));
+        QCOMPARE(Text(QStringLiteral("lblProcessing")), QStringLiteral("Finished!"));
+        QCOMPARE(m_fixture->Find<QProgressBar>(QStringLiteral("ProgressBar"))->value(), 100);
+        QCOMPARE(Cleaned()->count(), 3);
+        QCOMPARE(Cleaned()->item(0)->text(), QStringLiteral("a_cleaned.jpg"));
+        QCOMPARE(Cleaned()->item(2)->data(Qt::UserRole).toString(), m_fixture->Path(QStringLiteral("images/c_cleaned.jpg")));
+        QVERIFY(!m_fixture->Find<QLabel>(QStringLiteral("lblLinkButton3"))->isVisibleTo(&window));
+        QVERIFY(!m_fixture->Find<QLabel>(QStringLiteral("lblErrorInfo"))->isVisibleTo(&window));
+        QCOMPARE(window.FileList.ListCount(), 0);
+        QCOMPARE(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles"))->count(), 0);
+        QCOMPARE(window.sFirstFileFolder, m_fixture->Path(QStringLiteral("images/")));
+        // Back leads to the files page for another batch.
+        m_fixture->Back();
+        QCOMPARE(window.iCurrentPage, 2);
+    }
+
+    void aCorruptImageShowsTheLogAndKeepsTheList()
+    {
+        frmMain& window = Open();
+        m_fixture->AddFiles(MakeImages({"a.jpg", "bad.jpg", "c.jpg"}, QStringLiteral("bad.jpg")));
+        m_fixture->GoToPage(8);
+        QLabel* link = m_fixture->Find<QLabel>(QStringLiteral("lblLinkButton3"));
+        QVERIFY(link->isVisibleTo(&window));
+        QCOMPARE(link->text(), QStringLiteral("Open problem log..."));
+        QVERIFY(Text(QStringLiteral("lblExecuteInfo")).endsWith(QStringLiteral("Problems were reported. See log for details.")));
+        QCOMPARE(window.FileList.ListCount(), 3);
+        QCOMPARE(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles"))->count(), 3);
+        QVERIFY(QFileInfo::exists(ProblemLogPath(m_fixture->Path(QStringLiteral("temp")))));
+    }
+
+    void viewerShowsTheCleanedOutputNotTheInput()
+    {
+        frmMain& window = Open(GpsOnlyIni(2));
+        const QStringList inputs = MakeImages({"a.jpg", "b.jpg"});
+        m_fixture->AddFiles(inputs);
+        m_fixture->GoToPage(2);
+        DoubleClick(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles")), 1);
+        QVERIFY(Viewer());
+        QCOMPARE(Viewer()->windowTitle(), QStringLiteral("Metadata Viewer"));
+        QVERIFY(Viewer()->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))->toPlainText().contains(QStringLiteral("[GPS]")));
+        CloseViewer();
+
+        m_fixture->GoToPage(8);
+        QCOMPARE(Cleaned()->item(0)->text(), QStringLiteral("clean_a.jpg"));
+        DoubleClick(Cleaned(), 0);
+        QVERIFY(Viewer());
+        auto* text = Viewer()->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"));
+        QVERIFY(text->isReadOnly());
+        const QString report = text->toPlainText();
+        QVERIFY2(report.contains(QStringLiteral("clean_a.jpg")), qPrintable(report));
+        QVERIFY(report.contains(QStringLiteral("PelaroCam")));
+        QVERIFY(!report.contains(QStringLiteral("[GPS]")));
+        // ExifTool's first line (its version) is not shown.
+        QVERIFY(!report.startsWith(QStringLiteral("[ExifTool]")));
+        QVERIFY(!window.isEnabled() || Viewer()->isModal());
+        CloseViewer();
+
+        // Another file afterwards shows that file.
+        DoubleClick(Cleaned(), 1);
+        QVERIFY(Viewer()->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))->toPlainText().contains(QStringLiteral("clean_b.jpg")));
+    }
+
+    void viewerReportsAFileItCannotRead()
+    {
+        Open();
+        const QStringList inputs = MakeImages({"gone.jpg"});
+        m_fixture->AddFiles(inputs);
+        QFile::remove(inputs.at(0));
+        m_fixture->GoToPage(2);
+        DoubleClick(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles")), 0);
+        QVERIFY(!Viewer());
+        QVERIFY(m_fixture->prompt.Last(QStringLiteral("message")));
+        QCOMPARE(m_fixture->prompt.Last(QStringLiteral("message"))->text, QStringLiteral("There was an error reading the file..."));
+    }
+
+    void viewerDropsOnlyTheFirstLine()
+    {
+        QCOMPARE(frmReport::ReportText(QStringLiteral("one\ntwo\nthree")), QStringLiteral("two\nthree"));
+        QCOMPARE(frmReport::ReportText(QStringLiteral("one\r\ntwo\r\n")), QStringLiteral("two\r\n"));
+        QCOMPARE(frmReport::ReportText(QStringLiteral("single")), QStringLiteral("single"));
+    }
+
+    void theWindowCannotBeClosedHalfWayThroughARun()
+    {
+        frmMain& window = Open();
+        const QStringList inputs = MakeImages({"a.jpg"});
+        m_fixture->MakeFile(QStringLiteral("images/a_cleaned.jpg"), "old");
+        m_fixture->AddFiles(inputs);
+        bool closedDuringRun = true;
+        int pageDuringRun = 0;
+        m_fixture->prompt.questionAnswers.push_back(QMessageBox::Yes);
+        m_fixture->prompt.onAsk = [&](const ScriptedPrompt::Asked& asked) {
+            if (asked.kind != QLatin1String("question"))
+                return;
+            pageDuringRun = window.iCurrentPage;
+            closedDuringRun = window.close();
+        };
+        m_fixture->GoToPage(8);
+        QCOMPARE(pageDuringRun, 7);
+        QVERIFY(!closedDuringRun);
+        QCOMPARE(m_fixture->prompt.Last(QStringLiteral("question"))->text, OverwriteQuestionText());
+        QVERIFY(window.isVisible());
+        QVERIFY(Text(QStringLiteral("lblExecuteInfo")).startsWith(QStringLiteral("1 image processed")));
+        QVERIFY(window.close());
+    }
+
+    void commandLineFolderIsAddedAndTheWizardGoesOn()
+    {
+        frmMain& window = Open();
+        MakeImages({"a.jpg", "b.jpg"});
+        m_fixture->MakeFile(QStringLiteral("images/notes.txt"));
+        HandleCommandLine(window, QStringLiteral("  \"") + m_fixture->Path(QStringLiteral("images")) + QStringLiteral("\" "));
+        QCOMPARE(window.iCurrentPage, 2);
+        QCOMPARE(window.FileList.ListCount(), 2);
+        QVERIFY(!window.bAutoRun);
+        QVERIFY(window.cmdNext->isEnabled());
+    }
+
+    void unattendedRunOverwritesWithoutAskingAndEnds_data()
+    {
+        QTest::addColumn<bool>("withImages");
+        QTest::newRow("images") << true;
+        QTest::newRow("no images") << false;
+    }
+
+    void unattendedRunOverwritesWithoutAskingAndEnds()
+    {
+        QFETCH(bool, withImages);
+        // Into a folder of their own, so the old output is not one of the images to clean.
+        const QString out = m_fixture->MakeFolder(QStringLiteral("out"));
+        frmMain& window = Open("[Pelaro]\r\noptOutputMode=1\r\ntxtOutput=" + out.toUtf8() + "\r\n");
+        const QString folder = m_fixture->MakeFolder(QStringLiteral("images"));
+        if (withImages) {
+            MakeImages({"a.jpg"});
+            m_fixture->MakeFile(QStringLiteral("out/a.jpg"), "old");
+        }
+        int ended = 0;
+        int pageAtEnd = 0;
+        SetAutoRunSettingsForTesting(AutoRunSettings{[&] {
+                                                         ++ended;
+                                                         pageAtEnd = window.iCurrentPage;
+                                                     },
+                                                     0, 0});
+        HandleCommandLine(window, QStringLiteral("-auto ") + folder);
+        QCOMPARE(ended, 1);
+        QVERIFY(window.bAutoRun);
+        QCOMPARE(m_fixture->prompt.Count(QStringLiteral("question")), 0);
+        if (withImages) {
+            QCOMPARE(pageAtEnd, 8);
+            QVERIFY(TestSupport::ReadAll(m_fixture->Path(QStringLiteral("out/a.jpg"))) != "old");
+        } else {
+            QCOMPARE(pageAtEnd, 2);
+            QCOMPARE(Text(QStringLiteral("lblNumFileAdded")), QStringLiteral("No files to process..."));
+        }
+    }
+};
+
+QTEST_MAIN(tst_WizardCleaning)
+#include "tst_WizardCleaning.moc"
