@@ -70,26 +70,25 @@ bool HoldsLineBreak(const QString& text)
 QStringList CategoryArguments(const CleanOptions& o)
 {
     QStringList lines;
+    // The three that no "-all=" covers: common IFD0 tags, GeoTIFF and the APP14 segment.
+    auto addExtras = [&lines, &o] {
+        if (o.chkCleanTiffIdf0)
+            lines << QStringLiteral("-CommonIFD0=");
+        if (o.chkCleanGeoTiff)
+            lines << QStringLiteral("-geotiff*=");
+        if (o.chkCleanAdobeApp14)
+            lines << QStringLiteral("-Adobe:All=");
+    };
     if (o.chkCleanAll) {
         // APP14 stays in this case: it describes the colour transform of the image data.
         lines << QStringLiteral("-all=") << QStringLiteral("-CommonIFD0=") << QStringLiteral("-geotiff*=");
     } else if (o.chkCleanOther && o.chkCleanPhotoshop && o.chkCleanICC && o.chkCleanExif && o.chkCleanXMP) {
         lines << QStringLiteral("-all=");
-        if (o.chkCleanTiffIdf0)
-            lines << QStringLiteral("-CommonIFD0=");
-        if (o.chkCleanGeoTiff)
-            lines << QStringLiteral("-geotiff*=");
-        if (o.chkCleanAdobeApp14)
-            lines << QStringLiteral("-Adobe:All=");
+        addExtras();
     } else if (o.chkCleanOther) {
         // Delete everything, then exclude what the user keeps.
         lines << QStringLiteral("-all=");
-        if (o.chkCleanTiffIdf0)
-            lines << QStringLiteral("-CommonIFD0=");
-        if (o.chkCleanGeoTiff)
-            lines << QStringLiteral("-geotiff*=");
-        if (o.chkCleanAdobeApp14)
-            lines << QStringLiteral("-Adobe:All=");
+        addExtras();
         if (!o.chkCleanExif) {
             lines << QStringLiteral("--exif:all");
             // After "--exif:all" a plain "-gps:all=" is excluded too and GPS would survive;
@@ -122,12 +121,7 @@ QStringList CategoryArguments(const CleanOptions& o)
             lines << QStringLiteral("-ICC_Profile:all=");
         if (o.chkCleanXMP)
             lines << QStringLiteral("-xmp:all=");
-        if (o.chkCleanTiffIdf0)
-            lines << QStringLiteral("-CommonIFD0=");
-        if (o.chkCleanGeoTiff)
-            lines << QStringLiteral("-geotiff*=");
-        if (o.chkCleanAdobeApp14)
-            lines << QStringLiteral("-Adobe:All=");
+        addExtras();
     }
     if (o.chkIgnoreMinorWarnings)
         lines << QStringLiteral("-m");
