@@ -4,7 +4,11 @@
 #include "startup/SettingsKeys.h"
 #include "startup/SettingsStore.h"
 #include "startup/SystemFolders.h"
+#include "window/CTooltip.h"
+#include "window/Icons.h"
+#include "window/TooltipSetup.h"
 #include "wizard/AppInfo.h"
+#include "wizard/FilesPage.h"
 #include "wizard/frmMain.h"
 
 #include <QDir>
@@ -56,12 +60,15 @@ void RunLoadStep(frmMain& window, const StartupOptions& options)
         window.iCurrentPage = 1;
         window.ShowPage();
     });
+    Step([&] { window.setWindowIcon(Icons::WindowIcon()); });
+    Step([&] { window.filesPage()->SetItemIcon(Icons::Picture(QStringLiteral("image-file"))); });
     Step([&] { InitPortableMode(window.m_programFolder); });
     Step([&] { GetSystemFolders(AppSystemFolders()); });
     // The size is settled before the settings, so the stored position is clamped against it.
     Step([&] { window.resize(window.size().expandedTo(kDesignedSize).expandedTo(window.RequiredSize())); });
     Step([&] { LoadSettings(window, *window.m_settings); });
     Step([&] { ApplyFrameChoice(window); });
+    Step([&] { CreateTooltips(&window, window.m_tooltips); });
 }
 
 void RunUnloadStep(frmMain& window)

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QLabel>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QSvgRenderer>
@@ -142,6 +143,38 @@ private:
     QIcon::Mode m_mode;
 };
 
+// Redraws a label's picture when the label is about to be painted at a pixel density its
+// pixmap was not made for.
+class PictureKeeper : public QObject
+{
+public:
+    PictureKeeper(QLabel* label, QString name, QSize size)
+        : QObject(label), m_label(label), m_name(std::move(name)), m_size(size)
+    {
+        setObjectName(KeeperName());
+        label->installEventFilter(this);
+        Refresh();
+    }
+
+    static QString KeeperName() { return QStringLiteral("pelaroPictureKeeper"); }
+
+    void Refresh() { m_label->setPixmap(Icons::PicturePixmap(m_name, m_label, m_size)); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Paint &&
+            !qFuzzyCompare(m_label->pixmap().devicePixelRatio(), m_label->devicePixelRatioF()))
+            Refresh();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel* m_label;
+    QString m_name;
+    QSize m_size;
+};
+
 } // namespace
 
 namespace Icons {
@@ -182,6 +215,17 @@ QPixmap PicturePixmap(const QString& name, const QWidget* forWidget, QSize size)
     QPixmap pm = QPixmap::fromImage(Render(PicturePath(name), size * ratio, QIcon::Normal));
     pm.setDevicePixelRatio(ratio);
     return pm;
+}
+
+void ShowPicture(QLabel* label, const QString& name, QSize size)
+{
+    if (!label)
+        return;
+    if (size.isEmpty())
+        size = PictureSize(name);
+    // One keeper per label: showing another picture replaces the earlier one.
+    delete label->findChild<QObject*>(PictureKeeper::KeeperName(), Qt::FindDirectChildrenOnly);
+    new PictureKeeper(label, name, size);
 }
 
 } // namespace Icons

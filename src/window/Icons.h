@@ -6,6 +6,7 @@
 #include <QString>
 #include <QToolButton>
 
+class QLabel;
 class QWidget;
 
 // Pelaro's artwork. Every picture is an SVG in the program's resources, drawn at the size the
@@ -26,6 +27,11 @@ QSize PictureSize(const QString& name);
 // The picture rendered for a widget at size (its designed size when size is empty), sharp on
 // the widget's screen.
 QPixmap PicturePixmap(const QString& name, const QWidget* forWidget, QSize size = QSize());
+
+// Makes label show the picture at size (its designed size when size is empty) and keeps it
+// sharp: the picture is drawn anew whenever the label is painted at another pixel density
+// (the window moved to another screen, the scale factor changed).
+void ShowPicture(QLabel* label, const QString& name, QSize size = QSize());
 
 } // namespace Icons
 

@@ -119,12 +119,15 @@ void LinkLabels::SetColor(QLabel* label, const QColor& color)
 {
     if (ColorOf(label) == color)
         return;
+    // The disabled look stays the system's, so a link that cannot be clicked (the date link
+    // while its box is clear) reads as disabled.
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Active, QPalette::WindowText, color);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
     label->setPalette(palette);
 }
 
 QColor LinkLabels::ColorOf(const QLabel* label)
 {
-    return label->palette().color(QPalette::WindowText);
+    return label->palette().color(QPalette::Active, QPalette::WindowText);
 }

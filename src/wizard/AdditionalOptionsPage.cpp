@@ -39,7 +39,7 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
     frameLayout->setContentsMargins(16, 2, 8, 6);
     frameLayout->setVerticalSpacing(4);
     frameLayout->addWidget(picTooltip12, 0, 0);
-    frameLayout->addWidget(chkResetFileDates, 0, 1, 1, 2);
+    frameLayout->addWidget(chkResetFileDates, 0, 1, 1, 2, Qt::AlignLeft);
     frameLayout->addWidget(optDateButton[1], 1, 2);
     frameLayout->addWidget(optDateButton[0], 2, 2);
     frameLayout->addLayout(dateRow, 3, 2);

@@ -1,5 +1,7 @@
 #include "wizard/ExecutePage.h"
 
+#include "window/Icons.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,6 +13,7 @@ ExecutePage::ExecutePage(QWidget* parent) : QWidget(parent)
     imgProcessing = new QLabel(this);
     imgProcessing->setObjectName(QStringLiteral("imgProcessing"));
     imgProcessing->setFixedSize(55, 53);
+    Icons::ShowPicture(imgProcessing, QStringLiteral("processing"));
     Label2 = new QLabel(QStringLiteral("Processing images, please wait..."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont titleFont(QStringLiteral("Arial"));

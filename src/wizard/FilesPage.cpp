@@ -2,6 +2,7 @@
 
 #include "engine/clsListEmu.h"
 #include "startup/SystemFolders.h"
+#include "window/Icons.h"
 #include "window/Prompt.h"
 #include "wizard/ErrorInfo.h"
 #include "wizard/FileAdding.h"
@@ -24,12 +25,12 @@
 
 namespace {
 
-QToolButton* FileButton(const QString& name, const QString& caption, QWidget* parent)
+PictureButton* FileButton(const QString& name, const QString& picture, const QString& caption,
+                          QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new PictureButton(parent);
     button->setObjectName(name);
-    button->setText(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->SetPicture(picture, caption);
     return button;
 }
 
@@ -48,15 +49,23 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
 {
     setObjectName(QStringLiteral("picFrameInput"));
 
-    cmdInput = FileButton(QStringLiteral("cmdInput"), QStringLiteral("Add Images"), this);
-    cmdInput->setMinimumSize(89, 49);
-    cmdAddFolder = FileButton(QStringLiteral("cmdAddFolder"), QStringLiteral("Add from Folder"), this);
-    cmdAddFolder->setMinimumSize(89, 49);
-    cmdRemoveSelected = FileButton(QStringLiteral("cmdRemoveSelected"), QStringLiteral("rem."), this);
-    cmdRemoveSelected->setToolTip(QStringLiteral("Remove selected files"));
+    // The two add buttons carry balloons and the two remove buttons plain tooltips; the
+    // window gives them both once every page exists.
+    cmdInput = FileButton(QStringLiteral("cmdInput"), QStringLiteral("add-images"),
+                          QStringLiteral("Add Images"), this);
+    cmdAddFolder = FileButton(QStringLiteral("cmdAddFolder"), QStringLiteral("add-folder"),
+                              QStringLiteral("Add from Folder"), this);
+    // The two add buttons are as wide as each other and at least as large as designed (89 x
+    // 49 pixels), taller when picture and caption need it.
+    for (QToolButton* button : {cmdInput, cmdAddFolder}) {
+        button->ensurePolished();
+        button->setMinimumSize(QSize(89, 49).expandedTo(button->sizeHint()));
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+    cmdRemoveSelected =
+        FileButton(QStringLiteral("cmdRemoveSelected"), QStringLiteral("remove-selected"), QString(), this);
     cmdRemoveSelected->setFixedSize(41, 41);
-    cmdRemoveAll = FileButton(QStringLiteral("cmdRemoveAll"), QStringLiteral("clear"), this);
-    cmdRemoveAll->setToolTip(QStringLiteral("Clear the file list"));
+    cmdRemoveAll = FileButton(QStringLiteral("cmdRemoveAll"), QStringLiteral("remove-all"), QString(), this);
     cmdRemoveAll->setFixedSize(41, 41);
 
     lwFiles = new QListWidget(this);
@@ -87,7 +96,7 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
     layout->setRowStretch(2, 1);
     layout->addLayout(removeButtons, 3, 0, Qt::AlignBottom);
     layout->addWidget(lwFiles, 0, 1, 4, 2);
-    layout->addWidget(lblShowMetadataTip, 4, 1);
+    layout->addWidget(lblShowMetadataTip, 4, 1, Qt::AlignLeft);
     layout->addWidget(lblNumFileAdded, 4, 2);
     layout->setColumnStretch(1, 1);
 

@@ -1,5 +1,8 @@
 #include "wizard/FinishedPage.h"
 
+#include "window/Icons.h"
+#include "wizard/OptionWidgets.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +12,7 @@
 FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picFrameFinished"));
+    OptionWidgets::WhiteBackground(this);
 
     Label15 = new QLabel(QStringLiteral("Finished!"), this);
     Label15->setObjectName(QStringLiteral("Label15"));
@@ -38,6 +42,7 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setFixedSize(17, 15);
+    Icons::ShowPicture(Image2, QStringLiteral("folder"));
     lblLinkButton5 = new QLabel(QStringLiteral("Click here to open the destination folder..."), this);
     lblLinkButton5->setObjectName(QStringLiteral("lblLinkButton5"));
 

@@ -1,6 +1,7 @@
 #include "wizard/MetadataPage.h"
 
 #include "engine/clsListEmu.h"
+#include "window/Icons.h"
 #include "wizard/OptionWidgets.h"
 #include "wizard/frmMain.h"
 
@@ -63,7 +64,8 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
     lblDisclaimer->setFont(small);
     imgDisclaimer = new QLabel(this);
     imgDisclaimer->setObjectName(QStringLiteral("imgDisclaimer"));
-    imgDisclaimer->setFixedSize(15, 15);
+    imgDisclaimer->setFixedSize(16, 16);
+    Icons::ShowPicture(imgDisclaimer, QStringLiteral("warning"));
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(8, 0, 0, 0);

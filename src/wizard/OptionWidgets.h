@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/Icons.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -41,7 +43,19 @@ inline QLabel* InfoIcon(int index, QWidget* parent)
     auto* icon = new QLabel(parent);
     icon->setObjectName(QStringLiteral("picTooltip") + QString::number(index));
     icon->setFixedSize(15, 15);
+    Icons::ShowPicture(icon, QStringLiteral("info"));
     return icon;
+}
+
+// The white background of the header band, the welcome page and the finished page, with
+// dark text on it whatever the system's colours are.
+inline void WhiteBackground(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 inline QLabel* Heading(const QString& caption, QWidget* parent)
@@ -53,12 +67,13 @@ inline QLabel* Heading(const QString& caption, QWidget* parent)
     return label;
 }
 
-inline QToolButton* BrowseButton(const QString& name, QWidget* parent)
+// The small folder button beside a folder box; its tooltip comes with the window's other
+// picture-button tooltips.
+inline PictureButton* BrowseButton(const QString& name, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new PictureButton(parent);
     button->setObjectName(name);
-    button->setToolTip(QStringLiteral("Browse for a folder to put the cleaned images in..."));
-    button->setText(QStringLiteral("..."));
+    button->SetPicture(QStringLiteral("browse"));
     button->setFixedSize(25, 25);
     return button;
 }

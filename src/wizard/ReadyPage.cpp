@@ -1,5 +1,6 @@
 #include "wizard/ReadyPage.h"
 
+#include "window/Icons.h"
 #include "wizard/OptionWidgets.h"
 
 #include <QGridLayout>
@@ -11,6 +12,7 @@ ReadyPage::ReadyPage(QWidget* parent) : QWidget(parent)
     imgReadyToStart = new QLabel(this);
     imgReadyToStart->setObjectName(QStringLiteral("imgReadyToStart"));
     imgReadyToStart->setFixedSize(26, 27);
+    Icons::ShowPicture(imgReadyToStart, QStringLiteral("ready"));
     Label29 = new QLabel(QStringLiteral("Ready to start"), this);
     Label29->setObjectName(QStringLiteral("Label29"));
     QFont titleFont(QStringLiteral("Arial"));

@@ -1,6 +1,8 @@
 #include "wizard/WelcomePage.h"
 
+#include "window/LinkLabels.h"
 #include "wizard/FileDropFilter.h"
+#include "wizard/OptionWidgets.h"
 #include "wizard/frmMain.h"
 
 #include <QHBoxLayout>
@@ -10,6 +12,7 @@
 WelcomePage::WelcomePage(frmMain& main, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picFrameWelcome"));
+    OptionWidgets::WhiteBackground(this);
 
     Label3 = new QLabel(QStringLiteral("Welcome to Pelaro!"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -27,7 +30,8 @@ WelcomePage::WelcomePage(frmMain& main, QWidget* parent) : QWidget(parent)
 
     Label1 = new QLabel(QStringLiteral("Homepage:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    lblLinkButton2 = new QLabel(QStringLiteral("http://www.corvane.example"), this);
+    // The caption is the home page's address; the click opens the redirect page behind it.
+    lblLinkButton2 = new QLabel(MakerHost, this);
     lblLinkButton2->setObjectName(QStringLiteral("lblLinkButton2"));
 
     auto* homepage = new QHBoxLayout;

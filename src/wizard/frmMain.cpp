@@ -1,8 +1,15 @@
 #include "wizard/frmMain.h"
 
+#include "engine/CleaningRun.h"
 #include "platform/Platform.h"
 #include "startup/SettingsBackend.h"
+#include "startup/SystemFolders.h"
+#include "window/CTooltip.h"
+#include "window/Icons.h"
+#include "window/LinkLabels.h"
 #include "window/Prompt.h"
+#include "window/ResetDate.h"
+#include "window/TooltipSetup.h"
 #include "wizard/AdditionalOptionsPage.h"
 #include "wizard/AppInfo.h"
 #include "wizard/ErrorInfo.h"
@@ -11,6 +18,7 @@
 #include "wizard/FilesPage.h"
 #include "wizard/FinishedPage.h"
 #include "wizard/MetadataPage.h"
+#include "wizard/OptionWidgets.h"
 #include "wizard/OutputPage.h"
 #include "wizard/ReadyPage.h"
 #include "wizard/WelcomePage.h"
@@ -20,6 +28,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -28,12 +37,15 @@
 
 namespace {
 
-QFrame* Separator(const QString& name, QWidget* parent)
+// One half of an etched separator: a line of one pixel in the 3D highlight colour (Line1,
+// Line3) or the button-shadow colour (Line2, Line4); the shadow half lies above.
+QFrame* Separator(const QString& name, QPalette::ColorRole color, QWidget* parent)
 {
     auto* line = new QFrame(parent);
     line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
+    line->setFrameShape(QFrame::NoFrame);
+    line->setBackgroundRole(color);
+    line->setAutoFillBackground(true);
     line->setFixedHeight(1);
     return line;
 }
@@ -68,7 +80,8 @@ void frmMain::BuildWindow()
 {
     picFrameTop = new QWidget(this);
     picFrameTop->setObjectName(QStringLiteral("picFrameTop"));
-    picFrameTop->setMinimumHeight(73);
+    picFrameTop->setFixedHeight(73);
+    OptionWidgets::WhiteBackground(picFrameTop);
     lblTopTitle = new QLabel(picFrameTop);
     lblTopTitle->setObjectName(QStringLiteral("lblTopTitle"));
     QFont bold = lblTopTitle->font();
@@ -80,6 +93,7 @@ void frmMain::BuildWindow()
     picSplashTop = new QLabel(picFrameTop);
     picSplashTop->setObjectName(QStringLiteral("picSplashTop"));
     picSplashTop->setFixedSize(55, 55);
+    Icons::ShowPicture(picSplashTop, QStringLiteral("header"));
     auto* topTexts = new QVBoxLayout;
     topTexts->setContentsMargins(24, 16, 0, 0);
     topTexts->setSpacing(2);
@@ -94,14 +108,22 @@ void frmMain::BuildWindow()
     topLayout->addLayout(topTexts, 1);
     topLayout->addWidget(picSplashTop, 0, Qt::AlignVCenter);
 
-    Line1 = Separator(QStringLiteral("Line1"), this);
-    Line2 = Separator(QStringLiteral("Line2"), this);
-    Line3 = Separator(QStringLiteral("Line3"), this);
-    Line4 = Separator(QStringLiteral("Line4"), this);
+    Line1 = Separator(QStringLiteral("Line1"), QPalette::Light, this);
+    Line2 = Separator(QStringLiteral("Line2"), QPalette::Dark, this);
+    Line3 = Separator(QStringLiteral("Line3"), QPalette::Light, this);
+    Line4 = Separator(QStringLiteral("Line4"), QPalette::Dark, this);
 
     picSplash = new QLabel(this);
     picSplash->setObjectName(QStringLiteral("picSplash"));
     picSplash->setFixedWidth(165);
+    picSplash->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Icons::ShowPicture(picSplash, QStringLiteral("splash"));
+    // Below the picture, when the window is made taller, its column goes on in the colour of
+    // the picture's lower edge.
+    QPalette splashPalette = picSplash->palette();
+    splashPalette.setColor(QPalette::Window, QColor(0x15, 0x3f, 0x63));
+    picSplash->setPalette(splashPalette);
+    picSplash->setAutoFillBackground(true);
     // The side picture belongs to the welcome page's drop targets (it shows on page 8 too,
     // where a drop only adds).
     auto* splashDrops =
@@ -135,14 +157,26 @@ void frmMain::BuildWindow()
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::BackAction);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMain::CancelAction);
 
+    SetPictureButtonTooltips(this);
+
+    m_links = new LinkLabels(this);
+    m_links->AddLink(2, m_welcome->lblLinkButton2);
+    m_links->AddLink(3, m_finished->lblLinkButton3);
+    m_links->AddLink(5, m_finished->lblLinkButton5);
+    m_links->AddLink(6, m_additional->lblLinkButton6);
+    connect(m_links, &LinkLabels::LinkClicked, this, &frmMain::LinkButtonClick);
+
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     middle->addWidget(picSplash);
     middle->addWidget(m_stack, 1);
 
+    // The buttons sit 12 pixels below the lower separator and above the bottom edge, Close 8
+    // pixels from the right edge; the layout keeps them in the bottom right corner.
     auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(8, 7, 8, 10);
+    m_buttonRow = buttons;
+    buttons->setContentsMargins(8, 12, 8, 12);
     buttons->setSpacing(0);
     buttons->addStretch();
     buttons->addWidget(cmdBack);
@@ -154,11 +188,11 @@ void frmMain::BuildWindow()
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     root->addWidget(picFrameTop);
-    root->addWidget(Line1);
     root->addWidget(Line2);
+    root->addWidget(Line1);
     root->addLayout(middle, 1);
-    root->addWidget(Line3);
     root->addWidget(Line4);
+    root->addWidget(Line3);
     root->addLayout(buttons);
 
     // The designed client size (6855 x 5115 twips at 96 dots per inch).
@@ -167,14 +201,26 @@ void frmMain::BuildWindow()
 
 QSize frmMain::RequiredSize() const
 {
-    const QSize chrome = minimumSizeHint();
-    int width = chrome.width();
+    // Worked out page by page, whichever page is shown now: the header band and its
+    // separator stand above pages 2 to 7 only, the side picture beside pages 1 and 8 only.
+    const QSize buttons = m_buttonRow->minimumSize();
+    const int header = picFrameTop->minimumHeight() + Line1->minimumHeight() + Line2->minimumHeight();
+    int width = std::max(buttons.width(), picFrameTop->minimumSizeHint().width());
+    int middle = 0;
     for (int i = 0; i < m_stack->count(); ++i) {
         QWidget* page = m_stack->widget(i);
-        const bool besideSplash = page == m_welcome || page == m_finished;
-        width = std::max(width, page->minimumSizeHint().width() + (besideSplash ? picSplash->width() : 0));
+        // A page that was never shown has not had the style's fonts and metrics yet.
+        page->ensurePolished();
+        const QSize need = page->minimumSizeHint();
+        if (page == m_welcome || page == m_finished) {
+            width = std::max(width, need.width() + picSplash->width());
+            middle = std::max({middle, need.height(), picSplash->minimumSizeHint().height()});
+        } else {
+            width = std::max(width, need.width());
+            middle = std::max(middle, header + need.height());
+        }
     }
-    return QSize(width, chrome.height());
+    return QSize(width, middle + Line3->minimumHeight() + Line4->minimumHeight() + buttons.height());
 }
 
 void frmMain::SetHeader(const QString& title, const QString& text)
@@ -187,6 +233,31 @@ void frmMain::FocusNextIfEnabled()
 {
     if (cmdNext->isEnabled())
         cmdNext->setFocus();
+}
+
+void frmMain::LinkButtonClick(int index)
+{
+    switch (index) {
+    case 2:
+        OpenLinkTarget(HomePageUrl().toString());
+        break;
+    case 3:
+        OpenLinkTarget(ProblemLogPath(AppSystemFolders().TempDir));
+        break;
+    case 5:
+        // Nothing to open (no folder typed, no run yet) opens nothing.
+        OpenLinkTarget(DestinationFolderTarget(m_output->OutputMode() == 1, m_output->txtOutput->text(),
+                                               sFirstFileFolder));
+        break;
+    case 6:
+        // The link is disabled while the box is clear; the check guards a click that
+        // arrives anyway.
+        if (m_additional->chkResetFileDates->isChecked())
+            m_additional->lblResetDateTo->setText(ChangeResetDate(this, SetDate));
+        break;
+    default:
+        break;
+    }
 }
 
 void frmMain::ShowPage()

@@ -7,12 +7,18 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QFrame;
 class QLabel;
+class QLayout;
 class QMimeData;
 class QPushButton;
 class QStackedWidget;
+
+class CTooltip;
+class LinkLabels;
 
 class WelcomePage;
 class FilesPage;
@@ -97,6 +103,10 @@ public:
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdCancel = nullptr;
 
+    // The link labels lblLinkButton 2, 3, 5 and 6, and the balloons of the load step.
+    LinkLabels& Links() const { return *m_links; }
+    const std::vector<std::unique_ptr<CTooltip>>& Tooltips() const { return m_tooltips; }
+
     WelcomePage* welcomePage() const { return m_welcome; }
     FilesPage* filesPage() const { return m_files; }
     OutputPage* outputPage() const { return m_output; }
@@ -116,6 +126,8 @@ private:
     void BuildWindow();
     void SetHeader(const QString& title, const QString& text);
     void FocusNextIfEnabled();
+    // What a click on link index does.
+    void LinkButtonClick(int index);
 
     QString m_programFolder;
     std::shared_ptr<SettingsBackend> m_settings;
@@ -137,4 +149,8 @@ private:
     ReadyPage* m_ready = nullptr;
     ExecutePage* m_execute = nullptr;
     FinishedPage* m_finished = nullptr;
+
+    QLayout* m_buttonRow = nullptr;
+    LinkLabels* m_links = nullptr;
+    std::vector<std::unique_ptr<CTooltip>> m_tooltips;
 };

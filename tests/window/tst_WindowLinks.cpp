@@ -1,0 +1,185 @@
+#include "wizard/WizardFixture.h"
+
+#include "engine/CleaningRun.h"
+#include "startup/SystemFolders.h"
+#include "window/LinkLabels.h"
+#include "wizard/AdditionalOptionsPage.h"
+#include "wizard/FinishedPage.h"
+#include "wizard/OutputPage.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+
+// The links of the real window and what a click on each opens. Whatever would go to the
+// desktop (a browser, a file manager) is caught by URL handlers of the test's own.
+class tst_WindowLinks : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void Opened(const QUrl& url) { m_opened << url; }
+
+private slots:
+    void init()
+    {
+        m_opened.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Opened");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Opened");
+    }
+
+    void cleanup()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    void homePageLinkOpensTheRedirectPage()
+    {
+        WizardFixture f;
+        frmMain& w = Show(f, 1);
+        QLabel* link = f.Find<QLabel>(QStringLiteral("lblLinkButton2"));
+        QCOMPARE(link->text(), QStringLiteral("http://www.corvane.example"));
+        QCOMPARE(w.Links().Link(2), link);
+        Click(link);
+        QCOMPARE(m_opened, QList<QUrl>{QUrl(
+                               QStringLiteral("http://www.corvane.example/script/redirect.asp?app=pelaro"))});
+    }
+
+    void problemLogLinkOpensTheLog()
+    {
+        WizardFixture f;
+        frmMain& w = Show(f, 8);
+        // The cleaning run shows the link after a run with problems.
+        QLabel* link = w.finishedPage()->lblLinkButton3;
+        link->setText(QStringLiteral("Open problem log..."));
+        link->show();
+        QCoreApplication::processEvents();
+        Click(link);
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(ProblemLogPath(AppSystemFolders().TempDir))});
+        QVERIFY(!AppSystemFolders().TempDir.isEmpty());
+    }
+
+    void destinationLinkOpensTheOutputFolder_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("firstFileFolder");
+        QTest::addColumn<QString>("opened"); // relative to the temporary folder; empty: nothing
+
+        QTest::newRow("folder mode") << 1 << "out"
+                                     << "photos/"
+                                     << "out";
+        QTest::newRow("folder mode, nothing typed") << 1 << ""
+                                                    << "photos/"
+                                                    << "";
+        QTest::newRow("prefix mode") << 2 << "out"
+                                     << "photos/"
+                                     << "photos/";
+        QTest::newRow("suffix mode") << 3 << ""
+                                     << "photos/"
+                                     << "photos/";
+        QTest::newRow("overwrite, no run yet") << 0 << "out"
+                                               << ""
+                                               << "";
+    }
+
+    void destinationLinkOpensTheOutputFolder()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(QString, firstFileFolder);
+        QFETCH(QString, opened);
+
+        WizardFixture f;
+        frmMain& w = Show(f, 8);
+        w.outputPage()->SetOutputMode(mode);
+        w.outputPage()->txtOutput->setText(typed.isEmpty() ? QString() : f.Path(typed));
+        w.sFirstFileFolder = firstFileFolder.isEmpty() ? QString() : f.Path(firstFileFolder);
+        Click(w.finishedPage()->lblLinkButton5);
+        if (opened.isEmpty())
+            QVERIFY(m_opened.isEmpty());
+        else
+            QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(f.Path(opened))});
+    }
+
+    // The "(change)" link asks for the six fields through the prompt interface and shows the
+    // result beside it.
+    void dateLinkChangesTheResetDate()
+    {
+        WizardFixture f;
+        frmMain& w = Show(f, 5);
+        AdditionalOptionsPage* page = w.additionalOptionsPage();
+        f.Click(QStringLiteral("chkResetFileDates"));
+        QVERIFY(page->chkResetFileDates->isChecked());
+
+        f.prompt.inputAnswers = {QStringLiteral("2001"), QStringLiteral("13"), std::nullopt,
+                                 QStringLiteral("7"),    QStringLiteral("05"), QStringLiteral("9")};
+        Click(page->lblLinkButton6);
+
+        QCOMPARE(f.prompt.Count(QStringLiteral("input")), 6);
+        QCOMPARE(f.prompt.Last(QStringLiteral("input"))->title, QStringLiteral("Set time"));
+        // Month 13 is refused, the day cancelled: both keep their text.
+        QCOMPARE(f.prompt.Count(QStringLiteral("message")), 1);
+        QCOMPARE(f.prompt.Last(QStringLiteral("message"))->text, QStringLiteral("Not a valid month..."));
+        QCOMPARE(w.SetDate.SetDate_Year, QStringLiteral("2001"));
+        QCOMPARE(w.SetDate.SetDate_Month, QStringLiteral("1"));
+        QCOMPARE(w.SetDate.SetDate_Day, QStringLiteral("1"));
+        QCOMPARE(w.SetDate.SetDate_Min, QStringLiteral("05"));
+        QCOMPARE(page->lblResetDateTo->text(), QStringLiteral("2001-01-01 07:05:09"));
+        QVERIFY(m_opened.isEmpty());
+    }
+
+    void dateLinkDoesNothingWhileTheBoxIsClear_data()
+    {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("mouse click") << false;
+        // A click that reaches the window however the label came to pass it on.
+        QTest::newRow("click notice") << true;
+    }
+
+    void dateLinkDoesNothingWhileTheBoxIsClear()
+    {
+        QFETCH(bool, bySignal);
+        WizardFixture f;
+        frmMain& w = Show(f, 5);
+        AdditionalOptionsPage* page = w.additionalOptionsPage();
+        QVERIFY(!page->chkResetFileDates->isChecked());
+        const QString shown = page->lblResetDateTo->text();
+
+        f.prompt.inputAnswers = {QStringLiteral("2001")};
+        if (bySignal)
+            emit w.Links().LinkClicked(6);
+        else
+            Click(page->lblLinkButton6);
+
+        QCOMPARE(f.prompt.Count(QStringLiteral("input")), 0);
+        QCOMPARE(w.SetDate.SetDate_Year, QStringLiteral("1980"));
+        QCOMPARE(page->lblResetDateTo->text(), shown);
+    }
+
+private:
+    static frmMain& Show(WizardFixture& f, int page)
+    {
+        frmMain& w = f.Open();
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            qWarning("window not exposed");
+        w.iCurrentPage = page;
+        w.ShowPage();
+        QCoreApplication::processEvents();
+        return w;
+    }
+
+    static void Click(QLabel* link)
+    {
+        QVERIFY(link->isVisible());
+        QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
+    }
+
+    QList<QUrl> m_opened;
+};
+
+QTEST_MAIN(tst_WindowLinks)
+#include "tst_WindowLinks.moc"
