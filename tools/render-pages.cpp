@@ -1,0 +1,185 @@
+// Renders every page of the real main window into PNG files, so the look can be reviewed
+// without a display: tools/render-pages.sh runs it offscreen at the default scale and at 150%.
+//
+// The window is started like the tests start it (a program folder of its own in a temporary
+// folder, every dialog answered by a script), so rendering never touches real settings.
+//
+// Usage: pelaro_render_pages <output folder> <name suffix>
+
+#include "wizard/WizardFixture.h"
+
+#include "window/BalloonTip.h"
+#include "window/CTooltip.h"
+#include "window/Icons.h"
+#include "wizard/AdditionalOptionsPage.h"
+#include "wizard/ExecutePage.h"
+#include "wizard/FinishedPage.h"
+#include "wizard/OutputPage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QTextStream>
+
+namespace {
+
+QString g_folder;
+QString g_suffix;
+QList<QImage> g_sheet; // every page of one window, for the overview
+
+bool Save(QWidget* widget, const QString& name)
+{
+    QCoreApplication::processEvents();
+    const QString path = QDir(g_folder).filePath(QStringLiteral("%1@%2.png").arg(name, g_suffix));
+    const QImage image = widget->grab().toImage();
+    const bool saved = image.save(path);
+    g_sheet.append(image);
+    QTextStream(stdout) << (saved ? "wrote " : "FAILED ") << path << Qt::endl;
+    return saved;
+}
+
+void ShowPage(frmMain& w, int page)
+{
+    w.iCurrentPage = page;
+    w.ShowPage();
+}
+
+// The finished page as a run leaves it: with problems the error info and the log link show.
+void FillFinished(frmMain& w, bool problems)
+{
+    FinishedPage* f = w.finishedPage();
+    f->lblExecuteInfo->setText(QStringLiteral("3 images processed.\nSaved 1,234 KB in 2 seconds."));
+    f->lblErrorInfo->setVisible(problems);
+    f->lblErrorInfo->setText(QStringLiteral("Some files could not be cleaned. See the problem log."));
+    f->lblLinkButton3->setVisible(problems);
+    f->lblLinkButton3->setText(QStringLiteral("Open problem log..."));
+    f->lblCleanedFiles->setText(QStringLiteral("Cleaned files:"));
+    f->lwFilesCleaned->clear();
+    for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "holiday.png"})
+        f->lwFilesCleaned->addItem(
+            new QListWidgetItem(Icons::Picture(QStringLiteral("image-file")), QString::fromUtf8(name)));
+}
+
+bool RenderAll(WizardFixture& f, frmMain& w, const QString& prefix)
+{
+    bool ok = true;
+    for (int page = 1; page <= 8; ++page) {
+        if (page == 8)
+            FillFinished(w, false);
+        ShowPage(w, page);
+        ok = Save(&w, QStringLiteral("%1page%2").arg(prefix).arg(page)) && ok;
+    }
+    // The variants a run or an option brings out.
+    FillFinished(w, true);
+    ShowPage(w, 8);
+    ok = Save(&w, prefix + QStringLiteral("page8-problems")) && ok;
+    w.additionalOptionsPage()->chkResetFileDates->setChecked(true);
+    w.additionalOptionsPage()->chkDeleteFileOnFail->setChecked(true);
+    ShowPage(w, 5);
+    ok = Save(&w, prefix + QStringLiteral("page5-ticked")) && ok;
+    w.additionalOptionsPage()->chkResetFileDates->setChecked(false);
+    w.additionalOptionsPage()->chkDeleteFileOnFail->setChecked(false);
+    w.executePage()->ProgressBar->setValue(40);
+    w.executePage()->lblProcessing->setText(QStringLiteral("Processing chunk 1 of 2..."));
+    ShowPage(w, 7);
+    ok = Save(&w, prefix + QStringLiteral("page7-running")) && ok;
+    Q_UNUSED(f);
+    return ok;
+}
+
+// The balloon of the date option, as resting the mouse on its information icon shows it.
+bool RenderBalloon(frmMain& w)
+{
+    ShowPage(w, 5);
+    for (const auto& tip : w.Tooltips()) {
+        if (tip->Target() && tip->Target()->objectName() == QLatin1String("picTooltip12") &&
+            tip->TipWindow()) {
+            QWidget* icon = tip->Target();
+            tip->TipWindow()->ShowAt(icon->mapToGlobal(QPoint(icon->width() / 2, icon->height())));
+            const bool saved = Save(tip->TipWindow(), QStringLiteral("balloon"));
+            tip->TipWindow()->hide();
+            g_sheet.removeLast();
+            return saved;
+        }
+    }
+    QTextStream(stderr) << "no balloon for picTooltip12" << Qt::endl;
+    return false;
+}
+
+// All pages of one window side by side, three to a row, to look at in one go.
+bool SaveSheet(const QString& name)
+{
+    if (g_sheet.isEmpty())
+        return true;
+    const int columns = 3;
+    const int gap = 8;
+    QSize cell;
+    for (const QImage& image : std::as_const(g_sheet))
+        cell = cell.expandedTo(image.size());
+    const int rows = (int(g_sheet.size()) + columns - 1) / columns;
+    QImage sheet(columns * (cell.width() + gap), rows * (cell.height() + gap), QImage::Format_RGB32);
+    sheet.fill(Qt::darkGray);
+    QPainter painter(&sheet);
+    for (int i = 0; i < g_sheet.size(); ++i) {
+        const QImage& image = g_sheet.at(i);
+        painter.drawImage(QPoint((i % columns) * (cell.width() + gap), (i / columns) * (cell.height() + gap)),
+                          image);
+    }
+    painter.end();
+    g_sheet.clear();
+    const QString path = QDir(g_folder).filePath(QStringLiteral("%1sheet@%2.png").arg(name, g_suffix));
+    const bool saved = sheet.save(path);
+    QTextStream(stdout) << (saved ? "wrote " : "FAILED ") << path << Qt::endl;
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 3) {
+        QTextStream(stderr) << "usage: pelaro_render_pages <output folder> <name suffix>" << Qt::endl;
+        return 2;
+    }
+    g_folder = args.at(1);
+    g_suffix = args.at(2);
+    QDir().mkpath(g_folder);
+
+    bool ok = true;
+    {
+        WizardFixture f;
+        frmMain& w = f.Open();
+        f.AddFiles({f.MakeFile(QStringLiteral("photos/IMG_0001.jpg")),
+                    f.MakeFile(QStringLiteral("photos/IMG_0002.jpg")),
+                    f.MakeFile(QStringLiteral("photos/holiday.png"))});
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            return 1;
+        ok = RenderAll(f, w, QString()) && ok;
+        ok = SaveSheet(QString()) && ok;
+        ok = RenderBalloon(w) && ok;
+    }
+    {
+        // A sizable window made larger: what stretches and what keeps its place.
+        WizardFixture f;
+        frmMain& w = f.Open("[Pelaro]\r\nresizableWindow=1\r\n");
+        f.AddFiles({f.MakeFile(QStringLiteral("photos/IMG_0001.jpg")),
+                    f.MakeFile(QStringLiteral("photos/holiday.png"))});
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            return 1;
+        w.resize(w.size() + QSize(160, 90));
+        ok = RenderAll(f, w, QStringLiteral("wide-")) && ok;
+        ok = SaveSheet(QStringLiteral("wide-")) && ok;
+    }
+    return ok ? 0 : 1;
+}

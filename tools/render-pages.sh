@@ -1,0 +1,22 @@
+#!/bin/sh
+# Renders every page of Pelaro's main window offscreen into review/ as PNG files, at the
+# default scale and at 150%, so the look can be checked without a display.
+#
+#   tools/render-pages.sh [build folder]     (default: build-render)
+#
+# review/ is kept out of git.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build-render"}
+out="$root/review"
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja
+fi
+cmake --build "$build" --target pelaro_render_pages -j2
+program="$build/bin/pelaro_render_pages"
+
+mkdir -p "$out"
+QT_QPA_PLATFORM=offscreen "$program" "$out" 100
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 "$program" "$out" 150
+echo "Pages written to $out"
