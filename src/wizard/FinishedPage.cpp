@@ -58,7 +58,8 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(Label15);
     layout->addWidget(lblExecuteInfo);
     layout->addWidget(lblErrorInfo);
-    layout->addWidget(lblLinkButton3);
+    // A link is only as wide as its caption, so only the caption hovers and clicks.
+    layout->addWidget(lblLinkButton3, 0, Qt::AlignLeft);
     layout->addWidget(lblCleanedFiles);
     layout->addWidget(lwFilesCleaned, 1);
     layout->addWidget(txtErrorLog, 1);

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(main)
 {
@@ -35,10 +36,10 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
     picTooltip7 = InfoIcon(7, this);
     picTooltip8 = InfoIcon(8, this);
 
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(24, 16, 16, 8);
+    // The options stand a little to the right of the heading, the folder box further in.
+    auto* layout = new QGridLayout;
+    layout->setContentsMargins(8, 0, 0, 0);
     layout->setVerticalSpacing(8);
-    layout->addWidget(Heading(QStringLiteral("Output Mode:"), this), 0, 0, 1, 4);
     layout->addWidget(optOutputModeButton[0], 1, 0, 1, 4);
     layout->addWidget(optOutputModeButton[1], 2, 0, 1, 4);
     auto* folderRow = new QHBoxLayout;
@@ -53,7 +54,13 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
     layout->addWidget(txtSuffix, 5, 1);
     layout->addWidget(picTooltip8, 5, 2);
     layout->setColumnStretch(3, 1);
-    layout->setRowStretch(6, 1);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(24, 16, 16, 8);
+    page->setSpacing(8);
+    page->addWidget(Heading(QStringLiteral("Output Mode:"), this));
+    page->addLayout(layout);
+    page->addStretch();
 
     // The first-run state, which a setting that cannot be loaded leaves in place.
     optOutputModeButton[3]->setChecked(true);
