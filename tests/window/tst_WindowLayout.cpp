@@ -2,6 +2,11 @@
 
 #include "support/TestSupport.h"
 
+#include "wizard/FinishedPage.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
 #include <QStackedWidget>
 
 namespace {
@@ -162,6 +167,42 @@ private slots:
                                     .arg(need.height())));
         }
         QVERIFY(w.height() >= LargestPageMinimum(w).height());
+    }
+
+    // The run's labels on the finished page close up when hidden: the cleaned files follow
+    // right under the summary after a clean run, under the error info or the log link after
+    // one with problems.
+    void finishedPageClosesUpOverHiddenLabels_data()
+    {
+        QTest::addColumn<bool>("errorInfo");
+        QTest::addColumn<bool>("logLink");
+        QTest::addColumn<QString>("above");
+        QTest::newRow("no problems") << false << false << "lblExecuteInfo";
+        QTest::newRow("problems and a log") << true << true << "lblLinkButton3";
+        QTest::newRow("problems, no log") << true << false << "lblErrorInfo";
+    }
+
+    void finishedPageClosesUpOverHiddenLabels()
+    {
+        QFETCH(bool, errorInfo);
+        QFETCH(bool, logLink);
+        QFETCH(QString, above);
+        WizardFixture f;
+        frmMain& w = f.Open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FinishedPage* page = w.finishedPage();
+        page->lblExecuteInfo->setText(QStringLiteral("2 images processed."));
+        page->lblErrorInfo->setText(QStringLiteral("Some files could not be cleaned."));
+        page->lblErrorInfo->setVisible(errorInfo);
+        page->lblLinkButton3->setVisible(logLink);
+        page->lblCleanedFiles->setText(QStringLiteral("Cleaned files:"));
+        ShowPage(w, 8);
+
+        const QRect upper = InWindow(f.Find(above));
+        const QRect cleaned = InWindow(page->lblCleanedFiles);
+        QCOMPARE(cleaned.top() - upper.bottom() - 1, page->layout()->spacing());
+        QCOMPARE(InWindow(page->lwFilesCleaned).top() - cleaned.bottom() - 1, page->layout()->spacing());
     }
 
     void frameIsFixedUnlessResizableWindowIsOne_data()
