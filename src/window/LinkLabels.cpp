@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -21,7 +22,11 @@ bool OpenLinkTarget(const QString& target)
         return false;
     const QUrl asUrl(target);
     const bool web = asUrl.scheme() == QLatin1String("http") || asUrl.scheme() == QLatin1String("https");
-    return QDesktopServices::openUrl(web ? asUrl : QUrl::fromLocalFile(target));
+    if (web)
+        return QDesktopServices::openUrl(asUrl);
+    // A folder typed relative ("cleaned") means the one below the current folder, which is
+    // the program folder, as for the cleaning run; a relative file URL would open nothing.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().filePath(target)));
 }
 
 LinkLabels::LinkLabels(QObject* parent) : QObject(parent), m_cursor([] { return QCursor::pos(); })

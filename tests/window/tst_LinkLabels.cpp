@@ -1,6 +1,7 @@
 #include "window/LinkLabels.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -209,6 +210,9 @@ void tst_LinkLabels::openTargets_data()
     QTest::newRow("folder") << "/home/me/photos/" << QUrl::fromLocalFile(QStringLiteral("/home/me/photos/"));
     QTest::newRow("file with blanks") << "/tmp/my logs/pelaro_log.txt"
                                       << QUrl::fromLocalFile(QStringLiteral("/tmp/my logs/pelaro_log.txt"));
+    QTest::newRow("relative folder") << "cleaned"
+                                     << QUrl::fromLocalFile(
+                                            QDir::current().filePath(QStringLiteral("cleaned")));
     QTest::newRow("nothing") << "" << QUrl();
 }
 
