@@ -28,7 +28,9 @@ void Step(const std::function<void()>& action)
     }
 }
 
-// The designed client size; the window is never smaller.
+// The designed client size, 6855 x 5115 twips at 96 dots per inch. Qt sizes a window by its
+// client area; with the classic 96 dpi frame around it this is the smallest outer size the
+// window may have, 465 x 368 pixels (6975 x 5520 twips). The window is never smaller.
 const QSize kDesignedSize(457, 341);
 
 void ApplyFrameChoice(frmMain& window)
