@@ -49,8 +49,8 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
 {
     setObjectName(QStringLiteral("picFrameInput"));
 
-    // The two add buttons carry balloons and the two remove buttons plain tooltips; the
-    // window gives them both once every page exists.
+    // The window gives the remove buttons their plain tooltips and the add buttons their
+    // balloons, once every page exists.
     cmdInput = FileButton(QStringLiteral("cmdInput"), QStringLiteral("add-images"),
                           QStringLiteral("Add Images"), this);
     cmdAddFolder = FileButton(QStringLiteral("cmdAddFolder"), QStringLiteral("add-folder"),
