@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 #include "startup/CommandLine.h"
 #include "startup/RunServices.h"
+#include "window/Icons.h"
 #include "wizard/frmMain.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(Icons::WindowIcon());
     frmMain window;
     InstallRunServices(window, QCoreApplication::arguments());
     window.show();
