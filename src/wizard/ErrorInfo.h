@@ -27,3 +27,15 @@ inline ErrorInfo UnknownError()
 {
     return {51, QStringLiteral("Internal error")};
 }
+
+// The error being handled, for use inside a catch (...) block.
+inline ErrorInfo DescribeCurrentError()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return DescribeError(error);
+    } catch (...) {
+        return UnknownError();
+    }
+}

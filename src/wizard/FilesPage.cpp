@@ -221,11 +221,8 @@ void FilesPage::OpenFileAction()
                     AddFile(path);
             }
         }
-    } catch (const std::exception& error) {
-        const ErrorInfo info = DescribeError(error);
-        ReportAddingError(info.number, info.description);
     } catch (...) {
-        const ErrorInfo info = UnknownError();
+        const ErrorInfo info = DescribeCurrentError();
         ReportAddingError(info.number, info.description);
     }
     m_main.UpdateControls();
@@ -247,11 +244,8 @@ void FilesPage::AddFolderAction()
             QCoreApplication::processEvents();
             AddFolderFiles(folder);
         }
-    } catch (const std::exception& error) {
-        const ErrorInfo info = DescribeError(error);
-        ReportAddingError(info.number, info.description);
     } catch (...) {
-        const ErrorInfo info = UnknownError();
+        const ErrorInfo info = DescribeCurrentError();
         ReportAddingError(info.number, info.description);
     }
     m_main.UpdateControls();

@@ -412,12 +412,8 @@ void frmMain::NextAction()
             ++iCurrentPage;
             ShowPage();
         }
-    } catch (const std::exception& error) {
-        const ErrorInfo info = DescribeError(error);
-        Prompts().Message(this, QStringLiteral("Error %1: %2").arg(info.number).arg(info.description),
-                          IPrompt::Icon::Critical);
     } catch (...) {
-        const ErrorInfo info = UnknownError();
+        const ErrorInfo info = DescribeCurrentError();
         Prompts().Message(this, QStringLiteral("Error %1: %2").arg(info.number).arg(info.description),
                           IPrompt::Icon::Critical);
     }
