@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ResetDateFields.h"
+
 #include <QString>
 
 // Every option of one cleaning job, filled from the option pages when a run starts. The
@@ -29,12 +31,7 @@ struct CleanOptions
     bool chkResetFileDates = false;
     // 0 the fixed date below, 1 a random date for every file.
     int optDate = 1;
-    QString SetDate_Year = QStringLiteral("1980");
-    QString SetDate_Month = QStringLiteral("1");
-    QString SetDate_Day = QStringLiteral("1");
-    QString SetDate_Hour = QStringLiteral("0");
-    QString SetDate_Min = QStringLiteral("0");
-    QString SetDate_Sec = QStringLiteral("0");
+    ResetDateFields SetDate;
 
     bool chkDeleteFileOnFail = false;
     // 0 the trash, 1 txtProcessingFailFolder.

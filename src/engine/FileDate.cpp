@@ -40,12 +40,12 @@ std::optional<QDateTime> PickFileDate(const CleanOptions& options)
 {
     if (options.optDate != 0)
         return RandomFileDate();
-    const auto year = Number(options.SetDate_Year);
-    const auto month = Number(options.SetDate_Month);
-    const auto day = Number(options.SetDate_Day);
-    const auto hour = Number(options.SetDate_Hour);
-    const auto minute = Number(options.SetDate_Min);
-    const auto second = Number(options.SetDate_Sec);
+    const auto year = Number(options.SetDate.SetDate_Year);
+    const auto month = Number(options.SetDate.SetDate_Month);
+    const auto day = Number(options.SetDate.SetDate_Day);
+    const auto hour = Number(options.SetDate.SetDate_Hour);
+    const auto minute = Number(options.SetDate.SetDate_Min);
+    const auto second = Number(options.SetDate.SetDate_Sec);
     if (!year || !month || !day || !hour || !minute || !second)
         return std::nullopt;
     const QDate date(*year, *month, *day);

@@ -1,21 +1,10 @@
 #pragma once
 
+#include "engine/ResetDateFields.h"
+
 #include <QString>
 
 class QWidget;
-
-// The fixed date that file dates are reset to, held as the user typed it: each field keeps
-// the text exactly as entered once it passed the range check, nothing trimmed or converted.
-// The names are the settings keys the fields are stored under.
-struct ResetDateFields
-{
-    QString SetDate_Year = QStringLiteral("1980");
-    QString SetDate_Month = QStringLiteral("1");
-    QString SetDate_Day = QStringLiteral("1");
-    QString SetDate_Hour = QStringLiteral("0");
-    QString SetDate_Min = QStringLiteral("0");
-    QString SetDate_Sec = QStringLiteral("0");
-};
 
 // The date-change dialog behind the "(change)" link: six input boxes through the prompt
 // interface, one per field. Cancel or an empty answer keeps a field, an invalid one is

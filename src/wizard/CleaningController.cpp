@@ -66,12 +66,7 @@ CleanOptions CleaningController::OptionsFromWindow(const frmMain& window)
     o.chkIgnoreMinorWarnings = additional.chkIgnoreMinorWarnings->isChecked();
     o.chkResetFileDates = additional.chkResetFileDates->isChecked();
     o.optDate = additional.optDate->checkedId() == 0 ? 0 : 1;
-    o.SetDate_Year = window.SetDate.SetDate_Year;
-    o.SetDate_Month = window.SetDate.SetDate_Month;
-    o.SetDate_Day = window.SetDate.SetDate_Day;
-    o.SetDate_Hour = window.SetDate.SetDate_Hour;
-    o.SetDate_Min = window.SetDate.SetDate_Min;
-    o.SetDate_Sec = window.SetDate.SetDate_Sec;
+    o.SetDate = window.SetDate;
     o.chkDeleteFileOnFail = additional.chkDeleteFileOnFail->isChecked();
     o.optProcessingFail = additional.optProcessingFail->checkedId() == 1 ? 1 : 0;
     o.txtProcessingFailFolder = additional.txtProcessingFailFolder->text();

@@ -20,12 +20,12 @@ CleanOptions FixedDate(const QString& y, const QString& mo, const QString& d, co
 {
     CleanOptions o;
     o.optDate = 0;
-    o.SetDate_Year = y;
-    o.SetDate_Month = mo;
-    o.SetDate_Day = d;
-    o.SetDate_Hour = h;
-    o.SetDate_Min = mi;
-    o.SetDate_Sec = s;
+    o.SetDate.SetDate_Year = y;
+    o.SetDate.SetDate_Month = mo;
+    o.SetDate.SetDate_Day = d;
+    o.SetDate.SetDate_Hour = h;
+    o.SetDate.SetDate_Min = mi;
+    o.SetDate.SetDate_Sec = s;
     return o;
 }
 
