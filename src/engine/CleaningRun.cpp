@@ -84,6 +84,7 @@ private:
     ICleanView& m_view;
     IChunkRunner* m_runner;
     CleanResult m_result;
+    QString m_logPath;
     QString m_problemText;
 };
 
@@ -99,8 +100,8 @@ void CleaningRun::FinishStagedOutputs(int firstBlock, int lastBlock, const Argum
         if (!QFile::rename(staged, output)) {
             QFile::remove(staged);
             ++m_result.problems;
-            SaveTextToFile(ProblemLogPath(m_environment.tempFolder),
-                           QStringLiteral("Warning: Cannot move the cleaned file into place - ") + output, false);
+            SaveTextToFile(m_logPath, QStringLiteral("Warning: Cannot move the cleaned file into place - ") + output,
+                           false);
         }
     }
 }
@@ -116,6 +117,11 @@ CleanResult CleaningRun::Run()
         Fail(ExifToolMissingMessage());
         return m_result;
     }
+    // Without a folder of its own the argument files would land in the current folder.
+    if (m_environment.tempFolder.isEmpty()) {
+        Fail(QStringLiteral("Pelaro found no folder for its work files. Set TEMP to a folder you can write to."));
+        return m_result;
+    }
 
     Status(QStringLiteral("Preparing..."));
     const ArgumentBlocks blocks = BuildArgumentBlocks(m_fileList, m_options, m_environment.programFolder,
@@ -128,10 +134,10 @@ CleanResult CleaningRun::Run()
     const qint64 start = ClockSeconds();
     Status(QStringLiteral("Cleaning images..."));
 
-    const QString logPath = ProblemLogPath(m_environment.tempFolder);
-    QFile::remove(logPath);
+    m_logPath = ProblemLogPath(m_environment.tempFolder);
+    QFile::remove(m_logPath);
     for (const QString& line : blocks.problemLines)
-        SaveTextToFile(logPath, line, false);
+        SaveTextToFile(m_logPath, line, false);
 
     const std::vector<ArgumentChunk> chunks = ChunkArgumentBlocks(blocks.blocks);
     std::vector<QString> texts;
@@ -147,7 +153,7 @@ CleanResult CleaningRun::Run()
         ++m_result.chunks;
         if (result.status != 0) {
             ++m_result.problems;
-            SaveTextToFile(logPath, result.sConsoleErrors, false);
+            SaveTextToFile(m_logPath, result.sConsoleErrors, false);
             m_problemText += result.sConsoleErrors;
         }
         FinishStagedOutputs(chunk.firstBlock, chunk.lastBlock, blocks);

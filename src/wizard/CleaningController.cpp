@@ -110,10 +110,8 @@ void CleaningController::Run()
     finished.txtErrorLog->clear();
     finished.lwFilesCleaned->clear();
 
-    QString tempFolder = AppSystemFolders().TempDir;
-    if (tempFolder.isEmpty())
-        tempFolder = ResolveTempDir();
-    const CleanEnvironment environment{FindExifTool(), tempFolder, m_window.ProgramFolder()};
+    // The same folder the problem-log link opens.
+    const CleanEnvironment environment{FindExifTool(), AppSystemFolders().TempDir, m_window.ProgramFolder()};
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The run works on a copy, so nothing that happens to the window's list meanwhile can
