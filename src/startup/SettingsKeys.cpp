@@ -327,15 +327,24 @@ const std::vector<SettingKey>& SettingKeys()
     return table;
 }
 
-QStringList KeysInSaveOrder()
+namespace {
+
+std::vector<const SettingKey*> RowsInSaveOrder()
 {
     std::vector<const SettingKey*> rows;
     for (const SettingKey& row : SettingKeys())
         rows.push_back(&row);
     std::sort(rows.begin(), rows.end(),
               [](const SettingKey* a, const SettingKey* b) { return a->saveRank < b->saveRank; });
+    return rows;
+}
+
+} // namespace
+
+QStringList KeysInSaveOrder()
+{
     QStringList keys;
-    for (const SettingKey* row : rows)
+    for (const SettingKey* row : RowsInSaveOrder())
         keys.append(row->key);
     return keys;
 }
@@ -356,12 +365,10 @@ void LoadSettings(frmMain& window, SettingsBackend& store)
 int SaveSettings(frmMain& window, SettingsBackend& store)
 {
     int written = 0;
-    for (const QString& key : KeysInSaveOrder()) {
-        const auto row = std::find_if(SettingKeys().begin(), SettingKeys().end(),
-                                      [&key](const SettingKey& r) { return r.key == key; });
+    for (const SettingKey* row : RowsInSaveOrder()) {
         try {
             const std::optional<QString> text = row->save(window);
-            if (text && store.Write(key, *text))
+            if (text && store.Write(row->key, *text))
                 ++written;
         } catch (const std::exception&) {
             // A failing write skips that key; the others are still saved.
