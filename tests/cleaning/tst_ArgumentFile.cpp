@@ -1,5 +1,6 @@
 #include "engine/ArgumentFile.h"
 
+#include "CleaningFixture.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -42,14 +43,6 @@ CleanOptions With(const QString& boxes)
     return o;
 }
 
-clsListEmu ListOf(const QStringList& paths)
-{
-    clsListEmu list;
-    for (const QString& path : paths)
-        list.AddItem(path);
-    return list;
-}
-
 QStringList Lines(const QString& block)
 {
     return block.split(QStringLiteral("\r\n"));
@@ -65,10 +58,7 @@ class tst_ArgumentFile : public QObject
 
     QString Touch(const QString& name, const QByteArray& bytes = "data")
     {
-        const QString path = m_dir.filePath(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        TestSupport::WriteAll(path, bytes);
-        return path;
+        return TestSupport::MakeFile(m_dir.filePath(name), bytes);
     }
 
 private slots:

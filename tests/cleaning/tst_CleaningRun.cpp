@@ -59,14 +59,6 @@ class tst_CleaningRun : public QObject
         return paths;
     }
 
-    static clsListEmu ListOf(const QStringList& paths)
-    {
-        clsListEmu list;
-        for (const QString& path : paths)
-            list.AddItem(path);
-        return list;
-    }
-
     QString Log() const { return QString::fromUtf8(TestSupport::ReadAll(ProblemLogPath(m_temp))); }
 
 private slots:

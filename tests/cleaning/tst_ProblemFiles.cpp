@@ -12,10 +12,7 @@ class tst_ProblemFiles : public QObject
 
     QString Touch(const QString& relative, const QByteArray& bytes = "x")
     {
-        const QString path = m_dir.filePath(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        TestSupport::WriteAll(path, bytes);
-        return path;
+        return TestSupport::MakeFile(m_dir.filePath(relative), bytes);
     }
 
 private slots:

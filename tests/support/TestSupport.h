@@ -10,5 +10,7 @@ QString BinDir();
 
 QByteArray ReadAll(const QString& path);
 bool WriteAll(const QString& path, const QByteArray& bytes);
+// Writes bytes to path, making its folders first; returns path.
+QString MakeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace TestSupport

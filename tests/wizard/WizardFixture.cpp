@@ -36,10 +36,7 @@ WizardFixture::~WizardFixture()
 
 QString WizardFixture::MakeFile(const QString& relative, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(relative);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    TestSupport::WriteAll(path, bytes);
-    return path;
+    return TestSupport::MakeFile(m_dir.filePath(relative), bytes);
 }
 
 QString WizardFixture::MakeFolder(const QString& relative)
