@@ -9,6 +9,8 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include <optional>
+
 // The resources live in the static pelaro_gui library, whose loader would otherwise be dropped
 // by the linker; registering them on first use keeps them in every program that shows a picture.
 // (Q_INIT_RESOURCE has to be called from the global namespace.)
@@ -110,10 +112,17 @@ public:
 
     QIconEngine* clone() const override { return new SvgIconEngine(m_path); }
     QString key() const override { return QStringLiteral("PelaroSvg"); }
-    bool isNull() override { return !QSvgRenderer(m_path).isValid(); }
+    // Widgets ask this on every paint; the drawing is parsed once to answer it.
+    bool isNull() override
+    {
+        if (!m_valid)
+            m_valid = QSvgRenderer(m_path).isValid();
+        return !*m_valid;
+    }
 
 private:
     QString m_path;
+    std::optional<bool> m_valid;
     QHash<QString, QPixmap> m_cache;
 };
 
