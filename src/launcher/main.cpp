@@ -2,11 +2,12 @@
 // the main program from the "app" sub-folder of the folder it is started in, handing its own
 // arguments on unchanged. It never waits for the program and always ends with exit code 0.
 
+#include "platform/Platform.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QOperatingSystemVersion>
 #include <QProcess>
 #include <QTextStream>
 
@@ -20,14 +21,11 @@ const char* const kTitle = "Launcher Error";
 const char* const kMessage = "Unable to launch application.\n"
                              "Do it manually instead: Start the exe in the app folder.";
 
-// Whether a message box can appear at all. Windows and macOS always have a desktop; elsewhere
-// the window system is named by the environment, and without one Qt would abort the launcher
-// instead of letting it end normally.
+// Whether a message box can appear at all: without a window system Qt would abort the
+// launcher instead of letting it end normally. A platform chosen by hand counts as one.
 bool HaveDisplay()
 {
-    return QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Unknown ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return Platform::HasDisplay() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 // The message always goes to the error output, for scripts; the box is left out when
