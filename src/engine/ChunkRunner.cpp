@@ -1,5 +1,7 @@
 #include "engine/ChunkRunner.h"
 
+#include "platform/Platform.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -13,11 +15,8 @@ ExifToolChunkRunner::ExifToolChunkRunner(QString exifTool, QString tempFolder, s
 
 QStringList ExifToolChunkRunner::Arguments(const QString& argumentFile)
 {
-    QStringList arguments;
-#ifdef Q_OS_WIN
-    // The argument file is UTF-8; without this ExifTool reads names in the ANSI code page.
-    arguments << QStringLiteral("-charset") << QStringLiteral("filename=utf8");
-#endif
+    // The argument file is UTF-8.
+    QStringList arguments = Platform::ExifToolCharsetArguments();
     arguments << QStringLiteral("-@") << argumentFile;
     return arguments;
 }

@@ -33,6 +33,15 @@ QString ExifToolFileName()
 #endif
 }
 
+QStringList ExifToolCharsetArguments()
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral("-charset"), QStringLiteral("filename=utf8")};
+#else
+    return {};
+#endif
+}
+
 OsVersionRecord CurrentOsVersion()
 {
     OsVersionRecord record;

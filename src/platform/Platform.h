@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace Platform {
 
@@ -13,6 +14,10 @@ QString ProgramFolder();
 
 // ExifTool's file name on this platform ("exiftool.exe" on Windows, "exiftool" elsewhere).
 QString ExifToolFileName();
+
+// Arguments ExifTool needs before anything else so that the file names Pelaro hands it (UTF-8)
+// reach the file system unchanged: on Windows it would read them in the ANSI code page.
+QStringList ExifToolCharsetArguments();
 
 // A version record as the Windows version tests want it: platform id 1 is the 95/98/ME
 // family, 2 the NT family; ok is false when the version could not be read.
