@@ -1,7 +1,7 @@
 #include "wizard/CleaningController.h"
 
 #include "engine/ConsoleRunner.h"
-#include "startup/SystemFolders.h"
+#include "settings/SystemFolders.h"
 #include "window/Icons.h"
 #include "window/Prompt.h"
 #include "wizard/AdditionalOptionsPage.h"

@@ -1,7 +1,7 @@
 #include "wizard/FilesPage.h"
 
 #include "engine/clsListEmu.h"
-#include "startup/SystemFolders.h"
+#include "settings/SystemFolders.h"
 #include "window/Icons.h"
 #include "window/Prompt.h"
 #include "wizard/ErrorInfo.h"

@@ -1,6 +1,6 @@
 #include "wizard/OutputPage.h"
 
-#include "startup/SystemFolders.h"
+#include "settings/SystemFolders.h"
 #include "wizard/FileAdding.h"
 #include "wizard/OptionWidgets.h"
 #include "wizard/frmMain.h"

@@ -2,8 +2,8 @@
 
 #include "engine/CleaningRun.h"
 #include "platform/Platform.h"
-#include "startup/SettingsBackend.h"
-#include "startup/SystemFolders.h"
+#include "settings/SettingsBackend.h"
+#include "settings/SystemFolders.h"
 #include "window/CTooltip.h"
 #include "window/Icons.h"
 #include "window/LinkLabels.h"

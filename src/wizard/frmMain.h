@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/clsListEmu.h"
-#include "startup/MainWindowSteps.h"
+#include "wizard/MainWindowSteps.h"
 #include "window/ResetDate.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 #include "../wizard/WizardFixture.h"
 
 #include "engine/CleaningRun.h"
-#include "startup/RunServices.h"
+#include "app/RunServices.h"
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
 #include "wizard/frmReport.h"

@@ -1,7 +1,7 @@
 #include "wizard/WizardFixture.h"
 
 #include "engine/CleaningRun.h"
-#include "startup/SystemFolders.h"
+#include "settings/SystemFolders.h"
 #include "window/LinkLabels.h"
 #include "wizard/AdditionalOptionsPage.h"
 #include "wizard/FinishedPage.h"

@@ -1,7 +1,7 @@
 #include "WizardFixture.h"
 
 #include "engine/clsListEmu.h"
-#include "startup/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "wizard/FilesPage.h"
 

@@ -1,8 +1,8 @@
 #include "WizardFixture.h"
 
-#include "startup/SettingsKeys.h"
-#include "startup/SettingsStore.h"
-#include "startup/SystemFolders.h"
+#include "wizard/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "settings/SystemFolders.h"
 #include "support/TestSupport.h"
 #include "wizard/AdditionalOptionsPage.h"
 #include "wizard/MetadataPage.h"

@@ -1,6 +1,6 @@
-#include "startup/SettingsBackend.h"
+#include "settings/SettingsBackend.h"
 
-#include "startup/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "startup/SettingsKeys.h"
+#include "wizard/SettingsKeys.h"
 
-#include "startup/SettingsBackend.h"
-#include "startup/SystemFolders.h"
+#include "settings/SettingsBackend.h"
+#include "settings/SystemFolders.h"
 #include "wizard/AdditionalOptionsPage.h"
 #include "wizard/MetadataPage.h"
 #include "wizard/OutputPage.h"

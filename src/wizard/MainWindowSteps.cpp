@@ -1,9 +1,9 @@
-#include "startup/MainWindowSteps.h"
+#include "wizard/MainWindowSteps.h"
 
 #include "platform/Platform.h"
-#include "startup/SettingsKeys.h"
-#include "startup/SettingsStore.h"
-#include "startup/SystemFolders.h"
+#include "wizard/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "settings/SystemFolders.h"
 #include "window/CTooltip.h"
 #include "window/Icons.h"
 #include "window/TooltipSetup.h"

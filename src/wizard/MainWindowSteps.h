@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/SettingsBackend.h"
+#include "settings/SettingsBackend.h"
 
 #include <QString>
 

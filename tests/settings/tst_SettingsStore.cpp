@@ -1,4 +1,4 @@
-#include "startup/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include "support/TestSupport.h"
 

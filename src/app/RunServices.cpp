@@ -1,7 +1,7 @@
-#include "startup/RunServices.h"
+#include "app/RunServices.h"
 
-#include "startup/CommandLine.h"
-#include "startup/SystemFolders.h"
+#include "app/CommandLine.h"
+#include "settings/SystemFolders.h"
 #include "window/LinkLabels.h"
 #include "window/Prompt.h"
 #include "wizard/CleaningController.h"

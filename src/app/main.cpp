@@ -1,6 +1,6 @@
 #include "platform/Platform.h"
-#include "startup/CommandLine.h"
-#include "startup/RunServices.h"
+#include "app/CommandLine.h"
+#include "app/RunServices.h"
 #include "window/Icons.h"
 #include "wizard/frmMain.h"
 

@@ -1,4 +1,4 @@
-#include "startup/SystemFolders.h"
+#include "settings/SystemFolders.h"
 
 #include <QtTest>
 
