@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Fails when a source file includes a folder its layer may not use. Each folder of src/ is one
+# target; a folder uses only the folders below it:
+#   app -> wizard -> window -> settings, engine -> platform;  cli -> settings, engine -> platform
+# engine and settings do not know each other, and the launcher needs only the platform.
+set -euo pipefail
+src=${1:-$(dirname "$0")/../src}
+
+declare -A allowed=(
+    [platform]="platform"
+    [engine]="engine platform"
+    [settings]="settings platform"
+    [window]="window settings engine platform"
+    [wizard]="wizard window settings engine platform"
+    [app]="app wizard window settings engine platform"
+    [cli]="cli settings engine platform"
+    [launcher]="launcher platform"
+)
+
+status=0
+for dir in "$src"/*/; do
+    layer=$(basename "$dir")
+    if [ -z "${allowed[$layer]+x}" ]; then
+        echo "src/$layer: a folder no layer rule names; add it to tools/check-layers.sh" >&2
+        status=1
+        continue
+    fi
+    while IFS= read -r hit; do
+        file=${hit%%:*}
+        rest=${hit#*:}
+        line=${rest%%:*}
+        target=$(sed -E 's/.*#include *"([^/"]+)\/.*/\1/' <<<"$rest")
+        case " ${allowed[$layer]} " in
+            *" $target "*) ;;
+            *)
+                echo "${file#"$src"/}:$line: $layer may not include $target/ (${rest#*:})" >&2
+                status=1
+                ;;
+        esac
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$dir" || true)
+done
+[ $status -eq 0 ] && echo "layers: every include points down"
+exit $status
