@@ -4,15 +4,16 @@
 
 #include <QString>
 
-// Every option of one cleaning job, filled from the option pages when a run starts. The
-// fields carry the names of the controls they mirror, which are also the settings keys.
+// Every option of one cleaning job, filled from the stored settings or the option pages when a
+// run starts. The fields carry the names of the controls they mirror, which are also the
+// settings keys; the window and the command line fill them from their settings record.
 struct CleanOptions
 {
     // 0 overwrite the original, 1 save into txtOutput, 2 add txtPrefix, 3 add txtSuffix.
     int optOutputMode = 3;
     QString txtOutput;
-    QString txtPrefix = QStringLiteral("cleaned_");
-    QString txtSuffix = QStringLiteral("_cleaned");
+    QString txtPrefix;
+    QString txtSuffix;
 
     bool chkCleanAll = true;
     bool chkCleanExif = true;

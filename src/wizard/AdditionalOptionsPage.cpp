@@ -61,7 +61,6 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
     // Kept for the cleaning run, which reads it; nothing in the window shows it.
     chkIgnoreMinorWarnings = CheckBox(QStringLiteral("chkIgnoreMinorWarnings"),
                                       QStringLiteral("Ignore minor errors and warnings"), this);
-    chkIgnoreMinorWarnings->setChecked(true);
     chkIgnoreMinorWarnings->hide();
     picTooltip14 = InfoIcon(14, this);
     picTooltip14->hide();
@@ -86,9 +85,6 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
     layout->addLayout(failHead);
     layout->addLayout(failRow);
     layout->addStretch();
-
-    optDateButton[1]->setChecked(true);
-    optProcessingFailButton[0]->setChecked(true);
 
     connect(chkResetFileDates, &QCheckBox::toggled, this, &AdditionalOptionsPage::ResetFileDatesChanged);
     connect(chkDeleteFileOnFail, &QCheckBox::toggled, this, &AdditionalOptionsPage::DeleteFileOnFailChanged);

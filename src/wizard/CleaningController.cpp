@@ -4,20 +4,14 @@
 #include "settings/SystemFolders.h"
 #include "window/Icons.h"
 #include "window/Prompt.h"
-#include "wizard/AdditionalOptionsPage.h"
 #include "wizard/ExecutePage.h"
 #include "wizard/FilesPage.h"
 #include "wizard/FinishedPage.h"
-#include "wizard/MetadataPage.h"
-#include "wizard/OutputPage.h"
 #include "wizard/frmMain.h"
 
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -42,36 +36,9 @@ CleaningController::CleaningController(frmMain& window)
 
 CleanOptions CleaningController::OptionsFromWindow(const frmMain& window)
 {
-    const OutputPage& output = *window.outputPage();
-    const MetadataPage& metadata = *window.metadataPage();
-    const AdditionalOptionsPage& additional = *window.additionalOptionsPage();
-
-    CleanOptions o;
-    o.optOutputMode = output.optOutputMode->checkedId();
-    o.txtOutput = output.txtOutput->text();
-    o.txtPrefix = output.txtPrefix->text();
-    o.txtSuffix = output.txtSuffix->text();
-    o.chkCleanAll = metadata.chkCleanAll->isChecked();
-    o.chkCleanExif = metadata.chkCleanExif->isChecked();
-    o.chkCleanExifGPS = metadata.chkCleanExifGPS->isChecked();
-    o.chkCleanThumbnail = metadata.chkCleanThumbnail->isChecked();
-    o.chkCleanXMP = metadata.chkCleanXMP->isChecked();
-    o.chkCleanIPTC = metadata.chkCleanIPTC->isChecked();
-    o.chkCleanICC = metadata.chkCleanICC->isChecked();
-    o.chkCleanOther = metadata.chkCleanOther->isChecked();
-    o.chkCleanTiffIdf0 = metadata.chkCleanTiffIdf0->isChecked();
-    o.chkCleanPhotoshop = metadata.chkCleanPhotoshop->isChecked();
-    o.chkCleanGeoTiff = metadata.chkCleanGeoTiff->isChecked();
-    o.chkCleanAdobeApp14 = metadata.chkCleanAdobeApp14->isChecked();
-    o.chkIgnoreMinorWarnings = additional.chkIgnoreMinorWarnings->isChecked();
-    o.chkResetFileDates = additional.chkResetFileDates->isChecked();
-    o.optDate = additional.optDate->checkedId() == 0 ? 0 : 1;
-    o.SetDate = window.SetDate;
-    o.chkDeleteFileOnFail = additional.chkDeleteFileOnFail->isChecked();
-    o.optProcessingFail = additional.optProcessingFail->checkedId() == 1 ? 1 : 0;
-    o.txtProcessingFailFolder = additional.txtProcessingFailFolder->text();
-    o.bAutoRun = window.bAutoRun;
-    return o;
+    CleanOptions options = CleaningOptionsFrom<CleanOptions>(window.CurrentSettings());
+    options.bAutoRun = window.bAutoRun;
+    return options;
 }
 
 void CleaningController::SetStatus(const QString& text)

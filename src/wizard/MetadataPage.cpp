@@ -96,11 +96,6 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
     layout->addStretch();
     layout->addLayout(disclaimer);
 
-    // The first-run state: everything but APP14, which may change how an image looks.
-    chkCleanAll->setChecked(true);
-    for (QCheckBox* box : Categories())
-        box->setChecked(box != chkCleanAdobeApp14);
-
     // A change of any box, by click or from the settings load, runs the enabling update.
     connect(chkCleanAll, &QCheckBox::toggled, this, [&main] { main.UpdateControls(); });
     for (QCheckBox* box : Categories())

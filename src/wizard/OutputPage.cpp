@@ -26,10 +26,10 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
 
     txtOutput = new QLineEdit(this);
     txtOutput->setObjectName(QStringLiteral("txtOutput"));
-    txtPrefix = new QLineEdit(QStringLiteral("cleaned_"), this);
+    txtPrefix = new QLineEdit(this);
     txtPrefix->setObjectName(QStringLiteral("txtPrefix"));
     txtPrefix->setFixedWidth(121);
-    txtSuffix = new QLineEdit(QStringLiteral("_cleaned"), this);
+    txtSuffix = new QLineEdit(this);
     txtSuffix->setObjectName(QStringLiteral("txtSuffix"));
     txtSuffix->setFixedWidth(121);
     cmdOutputBrowse = BrowseButton(QStringLiteral("cmdOutputBrowse"), this);
@@ -61,9 +61,6 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
     page->addWidget(Heading(QStringLiteral("Output Mode:"), this));
     page->addLayout(layout);
     page->addStretch();
-
-    // The first-run state, which a setting that cannot be loaded leaves in place.
-    optOutputModeButton[3]->setChecked(true);
 
     // Selecting a mode, by click or from code (the settings load, a text box taking the
     // focus), runs the enabling update; selecting the mode already selected changes nothing.

@@ -3,6 +3,8 @@
 #include "engine/CleaningRun.h"
 #include "platform/Platform.h"
 #include "settings/SettingsBackend.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "settings/SystemFolders.h"
 #include "window/CTooltip.h"
 #include "window/Icons.h"
@@ -21,10 +23,12 @@
 #include "wizard/OptionWidgets.h"
 #include "wizard/OutputPage.h"
 #include "wizard/ReadyPage.h"
+#include "wizard/SettingsBinding.h"
 #include "wizard/WelcomePage.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,6 +38,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 
 namespace {
 
@@ -50,6 +56,21 @@ QFrame* Separator(const QString& name, QPalette::ColorRole color, QWidget* paren
     return line;
 }
 
+// The load and unload steps go on past any action that fails.
+void IgnoringFailure(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception&) {
+    } catch (...) {
+    }
+}
+
+// The designed client size, 6855 x 5115 twips at 96 dots per inch. Qt sizes a window by its
+// client area; with the classic 96 dpi frame around it this is the smallest outer size the
+// window may have, 465 x 368 pixels (6975 x 5520 twips). The window is never smaller.
+const QSize kDesignedSize(457, 341);
+
 QPushButton* WizardButton(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
@@ -65,7 +86,7 @@ frmMain::frmMain(const StartupOptions& options, QWidget* parent) : QWidget(paren
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppInfo::Caption());
     BuildWindow();
-    RunLoadStep(*this, options);
+    Load(options);
 }
 
 frmMain::~frmMain()
@@ -74,6 +95,53 @@ frmMain::~frmMain()
     // happen while the window is still whole, and never again after.
     hide();
     m_tearingDown = true;
+}
+
+void frmMain::Load(const StartupOptions& options)
+{
+    m_programFolder = options.programFolder.isEmpty() ? Platform::ProgramFolder() : options.programFolder;
+    m_settings = options.settings ? options.settings : std::make_shared<StoreSettingsBackend>(m_programFolder);
+    m_binding = std::make_unique<SettingsBinding>(*this);
+
+    // ExifTool and the settings file are looked for in the program folder.
+    IgnoringFailure([&] { QDir::setCurrent(m_programFolder); });
+    IgnoringFailure([&] { FileList.Clear(); });
+    IgnoringFailure([&] {
+        iCurrentPage = 1;
+        ShowPage();
+    });
+    IgnoringFailure([&] { setWindowIcon(Icons::WindowIcon()); });
+    IgnoringFailure([&] { m_files->SetItemIcon(Icons::Picture(QStringLiteral("image-file"))); });
+    IgnoringFailure([&] { InitPortableMode(m_programFolder); });
+    IgnoringFailure([&] { GetSystemFolders(AppSystemFolders()); });
+    // The size is settled before the settings, so the stored position is clamped against it.
+    IgnoringFailure([&] { resize(size().expandedTo(kDesignedSize).expandedTo(RequiredSize())); });
+    IgnoringFailure([&] { m_binding->ToWindow(LoadSettings(*m_settings, AppSystemFolders().MyPicturesDir)); });
+    IgnoringFailure([&] { ApplyFrameChoice(); });
+    IgnoringFailure([&] { CreateTooltips(this, m_tooltips); });
+}
+
+void frmMain::Unload()
+{
+    IgnoringFailure([&] { SaveSettings(CurrentSettings(), *m_settings); });
+}
+
+SettingsRecord frmMain::CurrentSettings() const
+{
+    return m_binding->FromWindow();
+}
+
+void frmMain::ApplyFrameChoice()
+{
+    const QSize fitting = size().expandedTo(kDesignedSize).expandedTo(RequiredSize());
+    if (resizableWindow == 1) {
+        setMinimumSize(fitting);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Assigning the caption again makes the platform redraw the frame.
+        setWindowTitle(windowTitle());
+    } else {
+        setFixedSize(fitting);
+    }
 }
 
 void frmMain::BuildWindow()
@@ -494,6 +562,6 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     if (m_saveOnClose)
-        RunUnloadStep(*this);
+        Unload();
     event->accept();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/clsListEmu.h"
-#include "wizard/MainWindowSteps.h"
+#include "settings/SettingsBackend.h"
+#include "settings/SettingsRecord.h"
 #include "window/ResetDate.h"
 
 #include <QWidget>
@@ -19,6 +20,7 @@ class QStackedWidget;
 
 class CTooltip;
 class LinkLabels;
+class SettingsBinding;
 
 class WelcomePage;
 class FilesPage;
@@ -28,6 +30,14 @@ class AdditionalOptionsPage;
 class ReadyPage;
 class ExecutePage;
 class FinishedPage;
+
+// How a main window is started. The defaults are the program's own: the folder of the
+// executable and the settings store there; tests give a folder (and store) of their own.
+struct StartupOptions
+{
+    QString programFolder;                     // empty: the executable's folder
+    std::shared_ptr<SettingsBackend> settings; // null: the store of programFolder
+};
 
 // Pelaro's main window: the wizard that takes a batch of images from adding to cleaning. It
 // owns the state of a program run; each page is a widget of its own that serves its controls.
@@ -88,6 +98,8 @@ public:
 
     QString ProgramFolder() const { return m_programFolder; }
     SettingsBackend& Settings() { return *m_settings; }
+    // The settings the controls hold now; the cleaning run takes its options from them.
+    SettingsRecord CurrentSettings() const;
 
     // --- Controls ---
     QWidget* picFrameTop = nullptr;
@@ -121,7 +133,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend void RunLoadStep(frmMain& window, const StartupOptions& options);
+    // The load step: welcome page, portable mode, system folders, every setting. Each action
+    // that fails is skipped and the rest still runs, so the window always opens.
+    void Load(const StartupOptions& options);
+    // The unload step: every setting written in save order; a failing write is skipped.
+    void Unload();
+    // A sizable frame when resizableWindow is 1, otherwise a fixed one; never below the
+    // designed or needed size.
+    void ApplyFrameChoice();
 
     void BuildWindow();
     void SetHeader(const QString& title, const QString& text);
@@ -131,6 +150,7 @@ private:
 
     QString m_programFolder;
     std::shared_ptr<SettingsBackend> m_settings;
+    std::unique_ptr<SettingsBinding> m_binding;
     bool m_saveOnClose = true;
     bool m_cleaning = false;
     bool m_firstActivationDone = false;

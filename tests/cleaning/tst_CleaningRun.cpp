@@ -19,6 +19,8 @@ CleanOptions GpsOnly(int mode)
     o.chkCleanAdobeApp14 = false;
     o.chkCleanExifGPS = true;
     o.optOutputMode = mode;
+    o.txtPrefix = QStringLiteral("cleaned_");
+    o.txtSuffix = QStringLiteral("_cleaned");
     return o;
 }
 

@@ -1,3 +1,4 @@
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 
 #include "support/TestSupport.h"
@@ -45,17 +46,15 @@ private slots:
 
     void allKeysInSaveOrderAreListedInReverse()
     {
-        const QStringList saveOrder = {
-            "optOutputMode",     "txtOutput",          "txtPrefix",          "txtSuffix",
-            "sLastDir",          "sLastAddDir",        "bFontSizeWarningShown", "chkCleanAll",
-            "chkCleanExif",      "chkCleanExifGPS",    "chkCleanXMP",        "chkCleanIPTC",
-            "chkCleanThumbnail", "chkCleanICC",        "chkCleanOther",      "chkCleanTiffIdf0",
-            "chkCleanPhotoshop", "chkCleanGeoTiff",    "chkCleanAdobeApp14", "chkResetFileDates",
-            "Left",              "Top",                "chkSkipReadyPage",   "resizableWindow",
-            "chkDeleteFileOnFail", "chkIgnoreMinorWarnings2", "optProcessingFail", "txtProcessingFailFolder",
-            "SetDate_Year",      "SetDate_Month",      "SetDate_Day",        "SetDate_Hour",
-            "SetDate_Min",       "SetDate_Sec",        "SetDate_Mode"};
-        QCOMPARE(saveOrder.size(), 35);
+        // Every key the program saves, written in the order the window writes them into a new
+        // file, comes out listed in reverse: each new key goes right under the header.
+        const QStringList& saveOrder = SaveOrder();
+        QStringList tableKeys;
+        for (const SettingKey& row : SettingKeys())
+            tableKeys << row.key;
+        QCOMPARE(QSet<QString>(saveOrder.begin(), saveOrder.end()),
+                 QSet<QString>(tableKeys.begin(), tableKeys.end()));
+        QCOMPARE(saveOrder.size(), tableKeys.size());
         QByteArray expected = "[Pelaro]\r\n";
         for (qsizetype i = saveOrder.size() - 1; i >= 0; --i)
             expected += saveOrder.at(i).toUtf8() + "=v" + QByteArray::number(i) + "\r\n";

@@ -1,6 +1,6 @@
 #include "WizardFixture.h"
 
-#include "wizard/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "settings/SystemFolders.h"
 #include "support/TestSupport.h"
@@ -142,7 +142,7 @@ private slots:
             expected += (saved[i].first + QLatin1Char('=') + saved[i].second).toUtf8() + "\r\n";
         for (const auto& pair : saved)
             keys.append(pair.first);
-        QCOMPARE(KeysInSaveOrder(), keys);
+        QCOMPARE(SaveOrder(), keys);
         QCOMPARE(TestSupport::ReadAll(f.Ini()), expected);
     }
 
@@ -242,7 +242,7 @@ private slots:
         frmMain w(options);
         w.show();
         QVERIFY(w.close());
-        QStringList expected = KeysInSaveOrder();
+        QStringList expected = SaveOrder();
         expected.removeAll(QStringLiteral("txtPrefix"));
         expected.removeAll(QStringLiteral("Left"));
         QCOMPARE(store->written, expected);

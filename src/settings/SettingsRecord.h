@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Everything Pelaro remembers between runs, as the program uses it. The members bear the names
+// of the settings keys, which are also the names of the controls they feed; the initialisers
+// are what a first run shows. How each member is stored and checked is the key table's matter
+// (SettingsKeys.h).
+struct SettingsRecord
+{
+    // Output page: 0 overwrite the original, 1 into txtOutput, 2 add txtPrefix, 3 add txtSuffix.
+    int optOutputMode = 3;
+    QString txtOutput;
+    QString txtPrefix = QStringLiteral("cleaned_");
+    QString txtSuffix = QStringLiteral("_cleaned");
+
+    // Where the add dialogs start; empty until a folder that exists is remembered.
+    QString sLastDir;
+    QString sLastAddDir;
+    bool bFontSizeWarningShown = false;
+
+    // The window's top left corner in twips; none centres the window on the screen.
+    std::optional<double> Left;
+    std::optional<double> Top;
+
+    // Metadata page: everything but APP14, which describes how the image's colours are coded.
+    bool chkCleanAll = true;
+    bool chkCleanExif = true;
+    bool chkCleanExifGPS = true;
+    bool chkCleanXMP = true;
+    bool chkCleanIPTC = true;
+    bool chkCleanThumbnail = true;
+    bool chkCleanICC = true;
+    bool chkCleanOther = true;
+    bool chkCleanTiffIdf0 = true;
+    bool chkCleanPhotoshop = true;
+    bool chkCleanGeoTiff = true;
+    bool chkCleanAdobeApp14 = false;
+
+    bool chkResetFileDates = false;
+    bool chkSkipReadyPage = false;
+
+    // The fixed date file dates are reset to, each field as the user typed it.
+    QString SetDate_Year = QStringLiteral("1980");
+    QString SetDate_Month = QStringLiteral("1");
+    QString SetDate_Day = QStringLiteral("1");
+    QString SetDate_Hour = QStringLiteral("0");
+    QString SetDate_Min = QStringLiteral("0");
+    QString SetDate_Sec = QStringLiteral("0");
+    // 0 the fixed date above, 1 a random date for every file.
+    int SetDate_Mode = 1;
+
+    // A hidden box that only the stored setting changes.
+    bool chkIgnoreMinorWarnings = true;
+    bool chkDeleteFileOnFail = false;
+    // 0 the trash, 1 txtProcessingFailFolder.
+    int optProcessingFail = 0;
+    QString txtProcessingFailFolder;
+
+    // Read and written back unchanged; 1 gives the window a sizable frame.
+    int resizableWindow = 0;
+};
+
+// The cleaning choices of a record, copied into an options record of the cleaning engine. The
+// settings do not know the engine, so this fills any record whose fields bear the settings'
+// names (CleanOptions does); the window and the command line both fill their runs through it.
+template <typename Options>
+Options CleaningOptionsFrom(const SettingsRecord& s)
+{
+    Options o;
+    o.optOutputMode = s.optOutputMode;
+    o.txtOutput = s.txtOutput;
+    o.txtPrefix = s.txtPrefix;
+    o.txtSuffix = s.txtSuffix;
+    o.chkCleanAll = s.chkCleanAll;
+    o.chkCleanExif = s.chkCleanExif;
+    o.chkCleanExifGPS = s.chkCleanExifGPS;
+    o.chkCleanThumbnail = s.chkCleanThumbnail;
+    o.chkCleanXMP = s.chkCleanXMP;
+    o.chkCleanIPTC = s.chkCleanIPTC;
+    o.chkCleanICC = s.chkCleanICC;
+    o.chkCleanOther = s.chkCleanOther;
+    o.chkCleanTiffIdf0 = s.chkCleanTiffIdf0;
+    o.chkCleanPhotoshop = s.chkCleanPhotoshop;
+    o.chkCleanGeoTiff = s.chkCleanGeoTiff;
+    o.chkCleanAdobeApp14 = s.chkCleanAdobeApp14;
+    o.chkIgnoreMinorWarnings = s.chkIgnoreMinorWarnings;
+    o.chkResetFileDates = s.chkResetFileDates;
+    o.optDate = s.SetDate_Mode == 0 ? 0 : 1;
+    o.SetDate.SetDate_Year = s.SetDate_Year;
+    o.SetDate.SetDate_Month = s.SetDate_Month;
+    o.SetDate.SetDate_Day = s.SetDate_Day;
+    o.SetDate.SetDate_Hour = s.SetDate_Hour;
+    o.SetDate.SetDate_Min = s.SetDate_Min;
+    o.SetDate.SetDate_Sec = s.SetDate_Sec;
+    o.chkDeleteFileOnFail = s.chkDeleteFileOnFail;
+    o.optProcessingFail = s.optProcessingFail == 1 ? 1 : 0;
+    o.txtProcessingFailFolder = s.txtProcessingFailFolder;
+    return o;
+}
