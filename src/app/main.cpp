@@ -1,6 +1,6 @@
 #include "platform/Platform.h"
 #include "app/CommandLine.h"
-#include "app/RunServices.h"
+#include "app/FirstActivation.h"
 #include "window/Icons.h"
 #include "wizard/frmMain.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setWindowIcon(Icons::WindowIcon());
     frmMain window;
-    InstallRunServices(window, QCoreApplication::arguments());
+    ConnectFirstActivation(window, QCoreApplication::arguments());
     window.show();
     return app.exec();
 }

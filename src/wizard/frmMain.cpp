@@ -14,6 +14,7 @@
 #include "window/TooltipSetup.h"
 #include "wizard/AdditionalOptionsPage.h"
 #include "wizard/AppInfo.h"
+#include "wizard/CleaningController.h"
 #include "wizard/ErrorInfo.h"
 #include "wizard/ExecutePage.h"
 #include "wizard/FileDropFilter.h"
@@ -25,6 +26,7 @@
 #include "wizard/ReadyPage.h"
 #include "wizard/SettingsBinding.h"
 #include "wizard/WelcomePage.h"
+#include "wizard/frmReport.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -87,6 +90,11 @@ frmMain::frmMain(const StartupOptions& options, QWidget* parent) : QWidget(paren
     setWindowTitle(AppInfo::Caption());
     BuildWindow();
     Load(options);
+    // The cleaning run behind Next on the ready page and the viewer behind a double-click on
+    // either list; tests may put their own in place.
+    m_cleaningController = std::make_unique<CleaningController>(*this);
+    m_cleanImages = [this] { m_cleaningController->Run(); };
+    m_showMetadata = [this](const QString& path) { ShowMetadataViewer(this, path); };
 }
 
 frmMain::~frmMain()
@@ -226,6 +234,10 @@ void frmMain::BuildWindow()
     connect(cmdCancel, &QPushButton::clicked, this, &frmMain::CancelAction);
 
     SetPictureButtonTooltips(this);
+    connect(m_finished->lwFilesCleaned, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (item)
+            ShowMetadata(item->data(Qt::UserRole).toString());
+    });
 
     m_links = new LinkLabels(this);
     m_links->AddLink(2, m_welcome->lblLinkButton2);

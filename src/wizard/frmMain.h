@@ -19,6 +19,7 @@ class QPushButton;
 class QStackedWidget;
 
 class CTooltip;
+class CleaningController;
 class LinkLabels;
 class SettingsBinding;
 
@@ -151,6 +152,7 @@ private:
     QString m_programFolder;
     std::shared_ptr<SettingsBackend> m_settings;
     std::unique_ptr<SettingsBinding> m_binding;
+    std::unique_ptr<CleaningController> m_cleaningController;
     bool m_saveOnClose = true;
     bool m_cleaning = false;
     bool m_firstActivationDone = false;

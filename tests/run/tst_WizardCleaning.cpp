@@ -2,7 +2,7 @@
 #include "../wizard/WizardFixture.h"
 
 #include "engine/CleaningRun.h"
-#include "app/RunServices.h"
+#include "app/FirstActivation.h"
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
 #include "wizard/frmReport.h"
@@ -23,7 +23,6 @@ class tst_WizardCleaning : public QObject
     frmMain& Open(const QByteArray& ini = QByteArray())
     {
         frmMain& window = m_fixture->Open(ini);
-        InstallRunServices(window, {QStringLiteral("pelaro")});
         window.show();
         return window;
     }

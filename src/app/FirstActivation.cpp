@@ -1,4 +1,4 @@
-#include "app/RunServices.h"
+#include "app/FirstActivation.h"
 
 #include "app/CommandLine.h"
 #include "settings/SystemFolders.h"
@@ -6,14 +6,12 @@
 #include "window/Prompt.h"
 #include "wizard/CleaningController.h"
 #include "wizard/FilesPage.h"
-#include "wizard/FinishedPage.h"
 #include "wizard/frmMain.h"
-#include "wizard/frmReport.h"
+#include <QLabel>
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -41,12 +39,13 @@ void FontCheck(frmMain& window)
     if (!ShouldWarnAboutFontSize(IsWindows7OrLater(), GetSansSerifFontFile(), window.logicalDpiX(),
                                  window.bFontSizeWarningShown))
         return;
-    Prompts().Message(&window,
-                      QStringLiteral("Because of a bug in Windows 7, your system is using a font set that is too "
-                                     "large for your current DPI settings. This may cause Pelaro (and other "
-                                     "applications) to look distorted. Although only a visual problem, I recommend "
-                                     "you to fix this problem, and will now open a page with help!"),
-                      IPrompt::Icon::Warning, QStringLiteral("Important Information"));
+    Prompts().Message(
+        &window,
+        QStringLiteral("Because of a bug in Windows 7, your system is using a font set that is too "
+                       "large for your current DPI settings. This may cause Pelaro (and other "
+                       "applications) to look distorted. Although only a visual problem, I recommend "
+                       "you to fix this problem, and will now open a page with help!"),
+        IPrompt::Icon::Warning, QStringLiteral("Important Information"));
     QDesktopServices::openUrl(QUrl(MakerHost + QStringLiteral("/misc/windows_7_font_bug.asp")));
     window.bFontSizeWarningShown = true;
 }
@@ -112,17 +111,8 @@ void HandleCommandLine(frmMain& window, const QString& commandLine)
     }
 }
 
-void InstallRunServices(frmMain& window, const QStringList& arguments)
+void ConnectFirstActivation(frmMain& window, const QStringList& arguments)
 {
-    auto cleaning = std::make_shared<CleaningController>(window);
-    window.SetCleanImages([cleaning] { cleaning->Run(); });
-    window.SetShowMetadata([&window](const QString& path) { ShowMetadataViewer(&window, path); });
-    QObject::connect(window.finishedPage()->lwFilesCleaned, &QListWidget::itemDoubleClicked, &window,
-                     [&window](QListWidgetItem* item) {
-                         if (item)
-                             window.ShowMetadata(item->data(Qt::UserRole).toString());
-                     });
-
     const QString commandLine = CommandLineText(arguments);
     auto started = std::make_shared<bool>(false);
     auto firstActivation = [&window, commandLine, started] {

@@ -6,10 +6,10 @@
 
 class frmMain;
 
-// Connects the main window to what runs from it: the cleaning run behind the Next action,
-// the metadata viewer behind a double-click, and, at the first activation, the font check
-// and the command line (arguments as the program got them, its own name first).
-void InstallRunServices(frmMain& window, const QStringList& arguments);
+// What the main window does once, at its first activation: the font check, then the command
+// line (arguments as the program got them, its own name first). A window that is never
+// activated (no window manager) still does it once it has been shown for a moment.
+void ConnectFirstActivation(frmMain& window, const QStringList& arguments);
 
 // How the unattended run ends the program and how long it waits: after each Next, and
 // before it ends. The program's own: QCoreApplication::exit(0), 250 ms and 5000 ms.
