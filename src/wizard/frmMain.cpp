@@ -14,12 +14,14 @@
 #include "window/TooltipSetup.h"
 #include "wizard/AdditionalOptionsPage.h"
 #include "wizard/AppInfo.h"
+#include "wizard/ButtonRow.h"
 #include "wizard/CleaningController.h"
 #include "wizard/ErrorInfo.h"
 #include "wizard/ExecutePage.h"
 #include "wizard/FileDropFilter.h"
 #include "wizard/FilesPage.h"
 #include "wizard/FinishedPage.h"
+#include "wizard/HeaderBand.h"
 #include "wizard/MetadataPage.h"
 #include "wizard/OptionWidgets.h"
 #include "wizard/OutputPage.h"
@@ -74,14 +76,6 @@ void IgnoringFailure(const std::function<void()>& action)
 // window may have, 465 x 368 pixels (6975 x 5520 twips). The window is never smaller.
 const QSize kDesignedSize(457, 341);
 
-QPushButton* WizardButton(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setMinimumSize(73, 25);
-    return button;
-}
-
 } // namespace
 
 frmMain::frmMain(const StartupOptions& options, QWidget* parent) : QWidget(parent)
@@ -108,7 +102,8 @@ frmMain::~frmMain()
 void frmMain::Load(const StartupOptions& options)
 {
     m_programFolder = options.programFolder.isEmpty() ? Platform::ProgramFolder() : options.programFolder;
-    m_settings = options.settings ? options.settings : std::make_shared<StoreSettingsBackend>(m_programFolder);
+    m_settings =
+        options.settings ? options.settings : std::make_shared<StoreSettingsBackend>(m_programFolder);
     m_binding = std::make_unique<SettingsBinding>(*this);
 
     // ExifTool and the settings file are looked for in the program folder.
@@ -124,7 +119,8 @@ void frmMain::Load(const StartupOptions& options)
     IgnoringFailure([&] { GetSystemFolders(AppSystemFolders()); });
     // The size is settled before the settings, so the stored position is clamped against it.
     IgnoringFailure([&] { resize(size().expandedTo(kDesignedSize).expandedTo(RequiredSize())); });
-    IgnoringFailure([&] { m_binding->ToWindow(LoadSettings(*m_settings, AppSystemFolders().MyPicturesDir)); });
+    IgnoringFailure(
+        [&] { m_binding->ToWindow(LoadSettings(*m_settings, AppSystemFolders().MyPicturesDir)); });
     IgnoringFailure([&] { ApplyFrameChoice(); });
     IgnoringFailure([&] { CreateTooltips(this, m_tooltips); });
 }
@@ -154,35 +150,21 @@ void frmMain::ApplyFrameChoice()
 
 void frmMain::BuildWindow()
 {
-    picFrameTop = new QWidget(this);
-    picFrameTop->setObjectName(QStringLiteral("picFrameTop"));
-    picFrameTop->setFixedHeight(73);
-    OptionWidgets::WhiteBackground(picFrameTop);
-    lblTopTitle = new QLabel(picFrameTop);
-    lblTopTitle->setObjectName(QStringLiteral("lblTopTitle"));
-    QFont bold = lblTopTitle->font();
-    bold.setBold(true);
-    lblTopTitle->setFont(bold);
-    lblTopText = new QLabel(picFrameTop);
-    lblTopText->setObjectName(QStringLiteral("lblTopText"));
-    lblTopText->setWordWrap(true);
-    picSplashTop = new QLabel(picFrameTop);
-    picSplashTop->setObjectName(QStringLiteral("picSplashTop"));
-    picSplashTop->setFixedSize(55, 55);
-    Icons::ShowPicture(picSplashTop, QStringLiteral("header"));
-    auto* topTexts = new QVBoxLayout;
-    topTexts->setContentsMargins(24, 16, 0, 0);
-    topTexts->setSpacing(2);
-    topTexts->addWidget(lblTopTitle);
-    auto* indented = new QHBoxLayout;
-    indented->setContentsMargins(16, 0, 0, 0);
-    indented->addWidget(lblTopText, 1);
-    topTexts->addLayout(indented);
-    topTexts->addStretch();
-    auto* topLayout = new QHBoxLayout(picFrameTop);
-    topLayout->setContentsMargins(0, 0, 10, 0);
-    topLayout->addLayout(topTexts, 1);
-    topLayout->addWidget(picSplashTop, 0, Qt::AlignVCenter);
+    BuildFrame();
+    BuildPages();
+    ConnectActions();
+    LayOut();
+    // The designed client size (6855 x 5115 twips at 96 dots per inch).
+    resize(457, 341);
+}
+
+void frmMain::BuildFrame()
+{
+    m_header = new HeaderBand(this);
+    picFrameTop = m_header;
+    lblTopTitle = m_header->lblTopTitle;
+    lblTopText = m_header->lblTopText;
+    picSplashTop = m_header->picSplashTop;
 
     Line1 = Separator(QStringLiteral("Line1"), QPalette::Light, this);
     Line2 = Separator(QStringLiteral("Line2"), QPalette::Dark, this);
@@ -200,12 +182,15 @@ void frmMain::BuildWindow()
     splashPalette.setColor(QPalette::Window, QColor(0x15, 0x3f, 0x63));
     picSplash->setPalette(splashPalette);
     picSplash->setAutoFillBackground(true);
-    // The side picture belongs to the welcome page's drop targets (it shows on page 8 too,
-    // where a drop only adds).
-    auto* splashDrops =
-        new FileDropFilter([this](const QMimeData& data) { AddDroppedFiles(data, false); }, this);
-    splashDrops->Watch(picSplash);
 
+    m_buttons = new ButtonRow(this);
+    cmdBack = m_buttons->cmdBack;
+    cmdNext = m_buttons->cmdNext;
+    cmdCancel = m_buttons->cmdCancel;
+}
+
+void frmMain::BuildPages()
+{
     m_stack = new QStackedWidget(this);
     // A stack asks for the width of its widest page, but the side picture stands only beside
     // the narrow welcome and finished pages; RequiredSize() works the window's width out page
@@ -225,19 +210,24 @@ void frmMain::BuildWindow()
                           static_cast<QWidget*>(m_additional), static_cast<QWidget*>(m_ready),
                           static_cast<QWidget*>(m_execute), static_cast<QWidget*>(m_finished)})
         m_stack->addWidget(page);
+    SetPictureButtonTooltips(this);
+}
 
-    cmdBack = WizardButton(QStringLiteral("cmdBack"), QStringLiteral("< Back"), this);
-    cmdNext = WizardButton(QStringLiteral("cmdNext"), QStringLiteral("Next >"), this);
-    cmdCancel = WizardButton(QStringLiteral("cmdCancel"), QStringLiteral("Close"), this);
+void frmMain::ConnectActions()
+{
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::NextAction);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::BackAction);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMain::CancelAction);
-
-    SetPictureButtonTooltips(this);
     connect(m_finished->lwFilesCleaned, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item)
             ShowMetadata(item->data(Qt::UserRole).toString());
     });
+
+    // The side picture belongs to the welcome page's drop targets (it shows on page 8 too,
+    // where a drop only adds).
+    auto* splashDrops =
+        new FileDropFilter([this](const QMimeData& data) { AddDroppedFiles(data, false); }, this);
+    splashDrops->Watch(picSplash);
 
     m_links = new LinkLabels(this);
     m_links->AddLink(2, m_welcome->lblLinkButton2);
@@ -245,45 +235,33 @@ void frmMain::BuildWindow()
     m_links->AddLink(5, m_finished->lblLinkButton5);
     m_links->AddLink(6, m_additional->lblLinkButton6);
     connect(m_links, &LinkLabels::LinkClicked, this, &frmMain::LinkButtonClick);
+}
 
+void frmMain::LayOut()
+{
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     middle->addWidget(picSplash);
     middle->addWidget(m_stack, 1);
 
-    // The buttons sit 12 pixels below the lower separator and above the bottom edge, Close 8
-    // pixels from the right edge; the layout keeps them in the bottom right corner.
-    auto* buttons = new QHBoxLayout;
-    m_buttonRow = buttons;
-    buttons->setContentsMargins(8, 12, 8, 12);
-    buttons->setSpacing(0);
-    buttons->addStretch();
-    buttons->addWidget(cmdBack);
-    buttons->addWidget(cmdNext);
-    buttons->addSpacing(38);
-    buttons->addWidget(cmdCancel);
-
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addWidget(picFrameTop);
+    root->addWidget(m_header);
     root->addWidget(Line2);
     root->addWidget(Line1);
     root->addLayout(middle, 1);
     root->addWidget(Line4);
     root->addWidget(Line3);
-    root->addLayout(buttons);
-
-    // The designed client size (6855 x 5115 twips at 96 dots per inch).
-    resize(457, 341);
+    root->addWidget(m_buttons);
 }
 
 QSize frmMain::RequiredSize() const
 {
     // Worked out page by page, whichever page is shown now: the header band and its
     // separator stand above pages 2 to 7 only, the side picture beside pages 1 and 8 only.
-    const QSize buttons = m_buttonRow->minimumSize();
+    const QSize buttons = m_buttons->minimumSizeHint();
     const int header = picFrameTop->minimumHeight() + Line1->minimumHeight() + Line2->minimumHeight();
     int width = std::max(buttons.width(), picFrameTop->minimumSizeHint().width());
     int middle = 0;
@@ -301,12 +279,6 @@ QSize frmMain::RequiredSize() const
         }
     }
     return QSize(width, middle + Line3->minimumHeight() + Line4->minimumHeight() + buttons.height());
-}
-
-void frmMain::SetHeader(const QString& title, const QString& text)
-{
-    lblTopTitle->setText(title);
-    lblTopText->setText(text);
 }
 
 void frmMain::FocusNextIfEnabled()
@@ -340,6 +312,65 @@ void frmMain::LinkButtonClick(int index)
     }
 }
 
+namespace {
+
+// What ShowPage does with the buttons of a page. Pages 2, 3 and 4 run the enabling update after
+// the buttons are set and before the focus is decided, so the focus sees the final state of
+// Next.
+struct PageButtons
+{
+    bool back;
+    enum class Next
+    {
+        Enabled,
+        Disabled,
+        ByUpdate,
+    } next;
+    const char* nextCaption; // nullptr: left as it is (page 5 decides its own)
+    bool cancel;
+    const char* cancelCaption; // nullptr: left as it is
+    enum class Focus
+    {
+        Unchanged,
+        NextIfEnabled,
+        Cancel,
+    } focus;
+};
+
+using Next = PageButtons::Next;
+using Focus = PageButtons::Focus;
+
+// Pages 1 to 8.
+const PageButtons kPageButtons[] = {
+    {false, Next::Enabled, "Next >", true, nullptr, Focus::Unchanged},
+    {true, Next::ByUpdate, "Next >", true, "Close", Focus::NextIfEnabled},
+    {true, Next::ByUpdate, "Next >", true, nullptr, Focus::NextIfEnabled},
+    {true, Next::ByUpdate, "Next >", true, nullptr, Focus::NextIfEnabled},
+    {true, Next::Enabled, nullptr, true, nullptr, Focus::NextIfEnabled},
+    {true, Next::Enabled, "Start >", true, nullptr, Focus::Unchanged},
+    {false, Next::Disabled, nullptr, false, nullptr, Focus::Unchanged},
+    {true, Next::Disabled, nullptr, true, "Quit", Focus::Cancel},
+};
+
+// The header texts of pages 2 to 8 (page 1 leaves them alone; on page 8 the band is hidden but
+// its labels still get the texts).
+const char* const kPageHeaders[][2] = {
+    {nullptr, nullptr},
+    {"Choose Image Files",
+     "Add the images you want to clean. When you are ready, click 'next' to continue to the output page."},
+    {"Options (1/3)",
+     "Decide where and how to save the cleaned files. Click 'next' to continue to the second options page."},
+    {"Options (2/3)", "Decide which metadata tags you want to remove."},
+    {"Options (3/3)", "Set additional options and processing rules."},
+    {"Ready to Start", "The wizard has now collected enough information to begin processing the images!"},
+    {"Cleaning Images", "Please wait while the images are being processed..."},
+    {"Finished",
+     "The wizard has finished cleaning the images! Press the exit button to quit, or the back button to "
+     "process more files."},
+};
+
+} // namespace
+
 void frmMain::ShowPage()
 {
     picSplash->hide();
@@ -350,112 +381,49 @@ void frmMain::ShowPage()
 
     if (iCurrentPage < 1 || iCurrentPage > 8)
         return;
+    const int index = iCurrentPage - 1;
 
-    switch (iCurrentPage) {
-    case 1:
-        picSplash->show();
-        m_stack->setCurrentWidget(m_welcome);
-        Line1->hide();
-        Line2->hide();
-        cmdBack->setEnabled(false);
-        cmdNext->setEnabled(true);
-        cmdNext->setText(QStringLiteral("Next >"));
-        cmdCancel->setEnabled(true);
-        break;
-    case 2:
-        picFrameTop->show();
-        m_stack->setCurrentWidget(m_files);
-        SetHeader(
-            QStringLiteral("Choose Image Files"),
-            QStringLiteral("Add the images you want to clean. When you are ready, click 'next' to continue "
-                           "to the output page."));
-        cmdBack->setEnabled(true);
-        cmdNext->setText(QStringLiteral("Next >"));
-        cmdNext->setEnabled(false);
-        cmdCancel->setEnabled(true);
-        cmdCancel->setText(QStringLiteral("Close"));
-        UpdateControls();
-        FocusNextIfEnabled();
-        break;
-    case 3:
-        picFrameTop->show();
-        m_stack->setCurrentWidget(m_output);
-        SetHeader(
-            QStringLiteral("Options (1/3)"),
-            QStringLiteral("Decide where and how to save the cleaned files. Click 'next' to continue to "
-                           "the second options page."));
-        cmdBack->setEnabled(true);
-        cmdNext->setText(QStringLiteral("Next >"));
-        cmdNext->setEnabled(true);
-        cmdCancel->setEnabled(true);
-        UpdateControls();
-        FocusNextIfEnabled();
-        break;
-    case 4:
-        picFrameTop->show();
-        m_stack->setCurrentWidget(m_metadata);
-        SetHeader(QStringLiteral("Options (2/3)"),
-                  QStringLiteral("Decide which metadata tags you want to remove."));
-        cmdBack->setEnabled(true);
-        cmdNext->setText(QStringLiteral("Next >"));
-        cmdNext->setEnabled(true);
-        cmdCancel->setEnabled(true);
+    // The welcome and finished pages stand beside the side picture, without the header band
+    // and its separator.
+    const bool besideSplash = iCurrentPage == 1 || iCurrentPage == 8;
+    picSplash->setVisible(besideSplash);
+    picFrameTop->setVisible(!besideSplash);
+    Line1->setVisible(!besideSplash);
+    Line2->setVisible(!besideSplash);
+    QWidget* const pages[] = {m_welcome,    m_files, m_output,  m_metadata,
+                              m_additional, m_ready, m_execute, m_finished};
+    m_stack->setCurrentWidget(pages[index]);
+    if (kPageHeaders[index][0])
+        m_header->SetTexts(QString::fromLatin1(kPageHeaders[index][0]),
+                           QString::fromLatin1(kPageHeaders[index][1]));
+
+    if (iCurrentPage == 4)
         m_metadata->UpdateDisclaimer(FileList);
-        UpdateControls();
-        FocusNextIfEnabled();
-        break;
-    case 5:
-        picFrameTop->show();
-        m_stack->setCurrentWidget(m_additional);
-        SetHeader(QStringLiteral("Options (3/3)"),
-                  QStringLiteral("Set additional options and processing rules."));
+    if (iCurrentPage == 5)
         m_additional->lblResetDateTo->setText(ResetDateText(SetDate));
-        cmdBack->setEnabled(true);
-        cmdNext->setEnabled(true);
-        cmdNext->setText(m_ready->chkSkipReadyPage->isChecked() ? QStringLiteral("Start >")
-                                                                : QStringLiteral("Next >"));
-        cmdCancel->setEnabled(true);
-        FocusNextIfEnabled();
-        break;
-    case 6:
-        picFrameTop->show();
-        m_stack->setCurrentWidget(m_ready);
-        SetHeader(QStringLiteral("Ready to Start"),
-                  QStringLiteral(
-                      "The wizard has now collected enough information to begin processing the images!"));
-        cmdBack->setEnabled(true);
-        cmdNext->setEnabled(true);
-        cmdNext->setText(QStringLiteral("Start >"));
-        cmdCancel->setEnabled(true);
-        break;
-    case 7:
-        picFrameTop->show();
-        m_stack->setCurrentWidget(m_execute);
-        SetHeader(QStringLiteral("Cleaning Images"),
-                  QStringLiteral("Please wait while the images are being processed..."));
-        cmdBack->setEnabled(false);
-        cmdNext->setEnabled(false);
-        cmdCancel->setEnabled(false);
-        break;
-    case 8:
-        // The header band stays hidden here, but its labels carry the page's texts.
-        picSplash->show();
-        m_stack->setCurrentWidget(m_finished);
-        Line1->hide();
-        Line2->hide();
-        SetHeader(
-            QStringLiteral("Finished"),
-            QStringLiteral("The wizard has finished cleaning the images! Press the exit button to quit, or "
-                           "the back button to process more files."));
-        cmdBack->setEnabled(true);
-        cmdNext->setEnabled(false);
-        cmdCancel->setEnabled(true);
-        cmdCancel->setText(QStringLiteral("Quit"));
-        cmdCancel->setFocus();
-        break;
-    default:
-        break;
+
+    const PageButtons& buttons = kPageButtons[index];
+    cmdBack->setEnabled(buttons.back);
+    QString nextCaption = QString::fromLatin1(buttons.nextCaption);
+    if (iCurrentPage == 5)
+        nextCaption =
+            m_ready->chkSkipReadyPage->isChecked() ? QStringLiteral("Start >") : QStringLiteral("Next >");
+    if (!nextCaption.isEmpty())
+        cmdNext->setText(nextCaption);
+    cmdNext->setEnabled(buttons.next != Next::Disabled);
+    cmdCancel->setEnabled(buttons.cancel);
+    if (buttons.cancelCaption)
+        cmdCancel->setText(QString::fromLatin1(buttons.cancelCaption));
+    if (buttons.next == Next::ByUpdate) {
+        // An empty file list leaves Next disabled; the update enables it again when it may.
+        if (iCurrentPage == 2)
+            cmdNext->setEnabled(false);
+        UpdateControls();
     }
+    if (buttons.focus == Focus::NextIfEnabled)
+        FocusNextIfEnabled();
+    else if (buttons.focus == Focus::Cancel)
+        cmdCancel->setFocus();
 }
 
 void frmMain::UpdateControls()

@@ -18,7 +18,9 @@ class QMimeData;
 class QPushButton;
 class QStackedWidget;
 
+class ButtonRow;
 class CTooltip;
+class HeaderBand;
 class CleaningController;
 class LinkLabels;
 class SettingsBinding;
@@ -143,8 +145,13 @@ private:
     // designed or needed size.
     void ApplyFrameChoice();
 
+    // The window's parts, built in this order: the header band, separators, side picture and
+    // buttons; the eight pages; the actions behind buttons, lists and links; the layout.
     void BuildWindow();
-    void SetHeader(const QString& title, const QString& text);
+    void BuildFrame();
+    void BuildPages();
+    void ConnectActions();
+    void LayOut();
     void FocusNextIfEnabled();
     // What a click on link index does.
     void LinkButtonClick(int index);
@@ -172,7 +179,8 @@ private:
     ExecutePage* m_execute = nullptr;
     FinishedPage* m_finished = nullptr;
 
-    QLayout* m_buttonRow = nullptr;
+    HeaderBand* m_header = nullptr;
+    ButtonRow* m_buttons = nullptr;
     LinkLabels* m_links = nullptr;
     std::vector<std::unique_ptr<CTooltip>> m_tooltips;
 };

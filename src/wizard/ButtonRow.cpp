@@ -1,0 +1,34 @@
+#include "wizard/ButtonRow.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+QPushButton* WizardButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setMinimumSize(73, 25);
+    return button;
+}
+
+} // namespace
+
+ButtonRow::ButtonRow(QWidget* parent) : QWidget(parent)
+{
+    cmdBack = WizardButton(QStringLiteral("cmdBack"), QStringLiteral("< Back"), this);
+    cmdNext = WizardButton(QStringLiteral("cmdNext"), QStringLiteral("Next >"), this);
+    cmdCancel = WizardButton(QStringLiteral("cmdCancel"), QStringLiteral("Close"), this);
+
+    // The buttons sit 12 pixels below the lower separator and above the bottom edge, Close 8
+    // pixels from the right edge; Back and Next side by side, Close a little apart.
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 12, 8, 12);
+    layout->setSpacing(0);
+    layout->addStretch();
+    layout->addWidget(cmdBack);
+    layout->addWidget(cmdNext);
+    layout->addSpacing(38);
+    layout->addWidget(cmdCancel);
+}
