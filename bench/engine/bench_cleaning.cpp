@@ -51,11 +51,11 @@ QByteArray MakeTemplate(const QString& folder)
     const QString path = QDir(folder).filePath(QStringLiteral("template.jpg"));
     image.save(path, "JPEG", 92);
     RunQuietly(QStringLiteral("exiftool"),
-                      {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=Bench"),
-                       QStringLiteral("-Model=One"), QStringLiteral("-DateTimeOriginal=2020:01:02 03:04:05"),
-                       QStringLiteral("-GPSLatitude=12.5"), QStringLiteral("-GPSLatitudeRef=N"),
-                       QStringLiteral("-GPSLongitude=7.25"), QStringLiteral("-GPSLongitudeRef=E"),
-                       QStringLiteral("-XMP-dc:Title=Bench"), QStringLiteral("-XMP-dc:Creator=Somebody"), path});
+               {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=Bench"),
+                QStringLiteral("-Model=One"), QStringLiteral("-DateTimeOriginal=2020:01:02 03:04:05"),
+                QStringLiteral("-GPSLatitude=12.5"), QStringLiteral("-GPSLatitudeRef=N"),
+                QStringLiteral("-GPSLongitude=7.25"), QStringLiteral("-GPSLongitudeRef=E"),
+                QStringLiteral("-XMP-dc:Title=Bench"), QStringLiteral("-XMP-dc:Creator=Somebody"), path});
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
@@ -85,8 +85,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    QCommandLineOption filesOption(QStringLiteral("files"), QStringLiteral("Number of images."), QStringLiteral("N"),
-                                   QStringLiteral("512"));
+    QCommandLineOption filesOption(QStringLiteral("files"), QStringLiteral("Number of images."),
+                                   QStringLiteral("N"), QStringLiteral("512"));
     QCommandLineOption engineOnly(QStringLiteral("engine-only"), QStringLiteral("Run only the engine."));
     parser.addOption(filesOption);
     parser.addOption(engineOnly);
@@ -123,17 +123,20 @@ int main(int argc, char* argv[])
     QuietView view;
     QElapsedTimer clock;
     clock.start();
-    const CleanResult result = CleanImages(list, options, CleanEnvironment{exifTool, temp, root.path()}, view);
+    const CleanResult result =
+        CleanImages(list, options, CleanEnvironment{exifTool, temp, root.path()}, view);
     const qint64 engineMs = clock.elapsed();
     std::printf("engine: %lld processed, %lld problems, %lld ms, %.1f images/s, peak memory %lld KB\n",
                 static_cast<long long>(result.processed), static_cast<long long>(result.problems),
-                static_cast<long long>(engineMs), Rate(files, engineMs), static_cast<long long>(PeakMemoryKb()));
+                static_cast<long long>(engineMs), Rate(files, engineMs),
+                static_cast<long long>(PeakMemoryKb()));
     if (parser.isSet(engineOnly))
         return 0;
 
     // Direct: the same argument files, ExifTool run on each in turn, nothing else.
     options.txtOutput = root.filePath(QStringLiteral("out-direct"));
-    const ArgumentBlocks blocks = BuildArgumentBlocks(list, options, root.path(), [] { return true; });
+    const ArgumentBlocks blocks =
+        BuildArgumentBlocks(PlanRun(list, options, root.path()), options, [] { return true; });
     const std::vector<ArgumentChunk> chunks = ChunkArgumentBlocks(blocks.blocks);
     QStringList argumentFiles;
     for (size_t i = 0; i < chunks.size(); ++i) {
@@ -155,8 +158,8 @@ int main(int argc, char* argv[])
         names << list.List(i);
     SaveTextToFile(listFile, names.join(QStringLiteral("\r\n")), true);
     clock.restart();
-    RunQuietly(exifTool, {QStringLiteral("-all="),
-                                 QStringLiteral("-o"), single, QStringLiteral("-@"), listFile});
+    RunQuietly(exifTool,
+               {QStringLiteral("-all="), QStringLiteral("-o"), single, QStringLiteral("-@"), listFile});
     const qint64 singleMs = clock.elapsed();
     std::printf("single: %lld ms, %.1f images/s\n", static_cast<long long>(singleMs), Rate(files, singleMs));
 

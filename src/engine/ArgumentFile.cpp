@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -58,6 +60,20 @@ QString StagingPathFor(const QString& output)
     if (privateFolder.isEmpty() || privateFolder.contains(QLatin1Char('%')))
         return QString();
     return QDir::toNativeSeparators(privateFolder + QLatin1Char('/') + name.mid(1));
+}
+
+// Why cleaning a file as options say would be unsafe; empty when it is safe.
+QString SkipReason(const CleanOptions& options, const PlannedFile& file, const QSet<QString>& inputs)
+{
+    if (HoldsLineBreak(file.input) || HoldsLineBreak(file.output))
+        return QStringLiteral("File name holds a line break and cannot be handed to ExifTool, not cleaned");
+    if (options.optOutputMode == 0)
+        return QString();
+    if (Platform::SameFileName(file.output, file.input))
+        return QStringLiteral("Output would overwrite the original, not cleaned");
+    if (inputs.contains(NameKey(file.output)))
+        return QStringLiteral("Output would overwrite another image of this batch, not cleaned");
+    return QString();
 }
 
 } // namespace
@@ -170,13 +186,16 @@ QString OutputPathFor(const CleanOptions& options, const QString& input, const Q
     return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(output).absoluteFilePath()));
 }
 
-ArgumentBlocks BuildArgumentBlocks(const clsListEmu& fileList, const CleanOptions& options,
-                                   const QString& programFolder, const std::function<bool()>& askOverwrite)
+bool RunPlan::AnyOutputExists() const
 {
-    ArgumentBlocks result;
-    const QString categories = CategoryArguments(options).join(kCrLf) + kCrLf;
-    const QString execute = QStringLiteral("-execute") + kCrLf + kCrLf;
+    return std::any_of(files.begin(), files.end(), [](const PlannedFile& file) {
+        return file.skipReason.isEmpty() && file.outputExists;
+    });
+}
 
+RunPlan PlanRun(const clsListEmu& fileList, const CleanOptions& options, const QString& programFolder)
+{
+    RunPlan plan;
     // Every input of the batch: an output that would land on one of them is never written,
     // whatever the answer to the overwrite question, so no original is ever replaced in the
     // modes that promise to keep the originals.
@@ -186,72 +205,72 @@ ArgumentBlocks BuildArgumentBlocks(const clsListEmu& fileList, const CleanOption
     for (int i = 0; i < count; ++i)
         inputs.insert(NameKey(fileList.List(i)));
 
-    bool asked = options.bAutoRun;
-    bool overwrite = options.bAutoRun;
-
+    plan.files.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
+        PlannedFile file;
         // ExifTool must see absolute paths: a relative one could start with "-" or "#".
-        const QString input = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(fileList.List(i)).absoluteFilePath()));
+        file.input =
+            QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(fileList.List(i)).absoluteFilePath()));
         if (i == 0)
-            result.firstFileFolder = SplitPath(input).folder;
+            plan.firstFileFolder = SplitPath(file.input).folder;
+        file.output = OutputPathFor(options, file.input, programFolder);
+        file.skipReason = SkipReason(options, file, inputs);
+        if (file.skipReason.isEmpty() && options.optOutputMode != 0) {
+            file.outputExists = Exists(file.output);
+            if (file.output.contains(QLatin1Char('%'))) {
+                file.staged = StagingPathFor(file.output);
+                if (file.staged.isEmpty() || HoldsLineBreak(file.staged))
+                    file.skipReason = QStringLiteral("No safe place to write the output, not cleaned");
+            }
+        }
+        const QFileInfo info(file.input);
+        file.bytes = info.exists() ? info.size() : -1;
+        plan.files.push_back(std::move(file));
+    }
+    return plan;
+}
 
-        const QString output = OutputPathFor(options, input, programFolder);
-        auto skip = [&result, &input](const QString& reason) {
+ArgumentBlocks BuildArgumentBlocks(const RunPlan& plan, const CleanOptions& options,
+                                   const std::function<bool()>& askOverwrite)
+{
+    ArgumentBlocks result;
+    result.firstFileFolder = plan.firstFileFolder;
+    const QString categories = CategoryArguments(options).join(kCrLf) + kCrLf;
+    const QString execute = QStringLiteral("-execute") + kCrLf + kCrLf;
+
+    // The one question of a run, asked only when it matters.
+    bool overwrite = options.bAutoRun;
+    if (!overwrite && plan.AnyOutputExists())
+        overwrite = askOverwrite ? askOverwrite() : false;
+
+    for (const PlannedFile& file : plan.files) {
+        if (!file.skipReason.isEmpty()) {
             ++result.skipped;
-            result.problemLines << QStringLiteral("Warning: %1 - %2").arg(reason, Printable(input));
-        };
-        if (HoldsLineBreak(input) || HoldsLineBreak(output)) {
-            skip(QStringLiteral("File name holds a line break and cannot be handed to ExifTool, not cleaned"));
+            result.problemLines
+                << QStringLiteral("Warning: %1 - %2").arg(file.skipReason, Printable(file.input));
             continue;
         }
-        if (options.optOutputMode != 0) {
-            if (Platform::SameFileName(output, input)) {
-                skip(QStringLiteral("Output would overwrite the original, not cleaned"));
-                continue;
-            }
-            if (inputs.contains(NameKey(output))) {
-                skip(QStringLiteral("Output would overwrite another image of this batch, not cleaned"));
-                continue;
-            }
-        }
-
-        QString staged;
-        if (options.optOutputMode != 0 && output.contains(QLatin1Char('%'))) {
-            staged = StagingPathFor(output);
-            if (staged.isEmpty() || HoldsLineBreak(staged)) {
-                skip(QStringLiteral("No safe place to write the output, not cleaned"));
-                continue;
-            }
-        }
-
-        QString block = categories;
-        if (options.optOutputMode == 0) {
-            block += input + kCrLf + QStringLiteral("-P") + kCrLf + QStringLiteral("-overwrite_original") + kCrLf;
-        } else {
-            block += input + kCrLf + QStringLiteral("-P") + kCrLf + QStringLiteral("-o") + kCrLf
-                     + (staged.isEmpty() ? output : staged) + kCrLf;
-        }
-
-        if (options.optOutputMode != 0 && Exists(output)) {
-            if (!asked) {
-                overwrite = askOverwrite ? askOverwrite() : false;
-                asked = true;
-            }
+        QString block = categories + file.input + kCrLf + QStringLiteral("-P") + kCrLf;
+        if (options.optOutputMode == 0)
+            block += QStringLiteral("-overwrite_original") + kCrLf;
+        else
+            block +=
+                QStringLiteral("-o") + kCrLf + (file.staged.isEmpty() ? file.output : file.staged) + kCrLf;
+        QString staged = file.staged;
+        if (file.outputExists) {
             if (overwrite) {
-                QFile::remove(output);
+                QFile::remove(file.output);
             } else {
                 block.clear();
                 staged.clear();
                 ++result.declined;
             }
         }
-
         result.blocks.AddItem(block + execute);
-        result.outputs.AddItem(output);
+        result.outputs.AddItem(file.output);
         result.stagedOutputs.push_back(staged);
-        const QFileInfo info(input);
-        if (info.exists())
-            result.inputBytes += info.size();
+        if (file.bytes >= 0)
+            result.inputBytes += file.bytes;
     }
     return result;
 }

@@ -26,6 +26,35 @@ PathParts SplitPath(const QString& path);
 // relative output folder counts from the program folder. Always an absolute, clean path.
 QString OutputPathFor(const CleanOptions& options, const QString& input, const QString& programFolder);
 
+// One file of a run as planned: where its cleaned copy goes, or why it is left out.
+struct PlannedFile
+{
+    QString input;  // absolute, in native form: never read as an option by ExifTool
+    QString output; // the cleaned copy (the input itself when overwriting)
+    // The name ExifTool writes to when the output path cannot be handed over as it is (it
+    // holds "%", which ExifTool would expand); empty otherwise.
+    QString staged;
+    // Why cleaning this file would be unsafe (its output is an input of the batch, its name
+    // cannot be written into an argument file, ...); empty for a file that is cleaned.
+    QString skipReason;
+    // The output exists already (only in the modes that write a copy).
+    bool outputExists = false;
+    // The input's size, or -1 when it could not be read.
+    qint64 bytes = -1;
+};
+
+// What a run will do, decided before anything is asked or changed.
+struct RunPlan
+{
+    std::vector<PlannedFile> files; // in file-list order
+    QString firstFileFolder;
+    // True when some file that will be cleaned already has an output.
+    bool AnyOutputExists() const;
+};
+
+// Plans every file of fileList as options say. Reads the file system, changes nothing.
+RunPlan PlanRun(const clsListEmu& fileList, const CleanOptions& options, const QString& programFolder);
+
 // Everything the block builder hands to the run.
 struct ArgumentBlocks
 {
@@ -33,26 +62,24 @@ struct ArgumentBlocks
     clsListEmu blocks;
     // The output path of every block, in the same order.
     clsListEmu outputs;
-    // For every block: the name ExifTool writes to when the output path cannot be handed
-    // over as it is (it holds "%", which ExifTool would expand); empty otherwise.
+    // For every block: the staging name of its output, or empty (see PlannedFile::staged).
     std::vector<QString> stagedOutputs;
     // Files whose existing output the user chose to keep.
     qint64 declined = 0;
     // Bytes of all inputs that got a block.
     qint64 inputBytes = 0;
-    // Files left out because cleaning them would be unsafe (their output is an input of the
-    // batch, or a name that cannot be written into an argument file); each is a problem.
+    // Files left out because cleaning them would be unsafe; each is a problem.
     qint64 skipped = 0;
     // One log line per skipped file.
     QStringList problemLines;
     QString firstFileFolder;
 };
 
-// Builds one argument block per file. askOverwrite is asked at most once, the first time an
-// output exists, unless options.bAutoRun answers yes beforehand; yes deletes existing
+// Carries the plan out as argument blocks, one per file. When outputs exist, askOverwrite is
+// asked once (unless options.bAutoRun answers yes beforehand): yes deletes the existing
 // outputs, no keeps them and leaves those blocks empty.
-ArgumentBlocks BuildArgumentBlocks(const clsListEmu& fileList, const CleanOptions& options,
-                                   const QString& programFolder, const std::function<bool()>& askOverwrite);
+ArgumentBlocks BuildArgumentBlocks(const RunPlan& plan, const CleanOptions& options,
+                                   const std::function<bool()>& askOverwrite);
 
 // The argument-file texts: consecutive blocks, at most perChunk in each.
 struct ArgumentChunk

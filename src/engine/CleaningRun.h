@@ -21,8 +21,9 @@ public:
     virtual void SetProgress(int percent) = 0;
     // Asked once per run, the first time an output exists: true to overwrite.
     virtual bool AskOverwrite() = 0;
-    // A turn of the event loop, so the page repaints; also called while ExifTool runs.
-    virtual void Turn() {}
+    // Lets the window repaint and handle its timers; called between phases and while
+    // ExifTool runs.
+    virtual void KeepResponsive() {}
     // The run's fixed pauses, so the user can read the status line.
     virtual void Pause(int milliseconds) { Q_UNUSED(milliseconds) }
 };
@@ -45,11 +46,11 @@ struct CleanResult
     std::vector<CleanedFile> cleanedFiles; // lwFilesCleaned
     bool showLogLink = false;              // link 3
     QString logLinkCaption;
-    bool showErrorInfo = false;            // lblErrorInfo
+    bool showErrorInfo = false; // lblErrorInfo
     QString errorInfo;
     // True after a run without problems: the cleaned images leave lwFiles and FileList.
     bool clearFileList = false;
-    QString firstFileFolder;               // sFirstFileFolder
+    QString firstFileFolder; // sFirstFileFolder
 
     qint64 processed = 0;
     qint64 declined = 0;
@@ -78,5 +79,6 @@ QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedSeconds, 
 
 // Cleans every file of fileList as options say. runner runs the argument files; without one
 // ExifTool runs once per chunk, one chunk after the other.
-CleanResult CleanImages(const clsListEmu& fileList, const CleanOptions& options, const CleanEnvironment& environment,
-                        ICleanView& view, IChunkRunner* runner = nullptr);
+CleanResult CleanImages(const clsListEmu& fileList, const CleanOptions& options,
+                        const CleanEnvironment& environment, ICleanView& view,
+                        IChunkRunner* runner = nullptr);

@@ -61,7 +61,7 @@ bool CleaningController::AskOverwrite()
     return answer == QMessageBox::Yes;
 }
 
-void CleaningController::Turn()
+void CleaningController::KeepResponsive()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

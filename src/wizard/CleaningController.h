@@ -22,7 +22,7 @@ public:
     void SetStatus(const QString& text) override;
     void SetProgress(int percent) override;
     bool AskOverwrite() override;
-    void Turn() override;
+    void KeepResponsive() override;
     void Pause(int milliseconds) override;
 
 private:

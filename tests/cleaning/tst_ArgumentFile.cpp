@@ -25,20 +25,34 @@ CleanOptions With(const QString& boxes)
 {
     CleanOptions o = NoCategories();
     for (const QString& box : boxes.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (box == QLatin1String("All")) o.chkCleanAll = true;
-        else if (box == QLatin1String("Exif")) o.chkCleanExif = true;
-        else if (box == QLatin1String("GPS")) o.chkCleanExifGPS = true;
-        else if (box == QLatin1String("Thumb")) o.chkCleanThumbnail = true;
-        else if (box == QLatin1String("XMP")) o.chkCleanXMP = true;
-        else if (box == QLatin1String("IPTC")) o.chkCleanIPTC = true;
-        else if (box == QLatin1String("ICC")) o.chkCleanICC = true;
-        else if (box == QLatin1String("Other")) o.chkCleanOther = true;
-        else if (box == QLatin1String("IFD0")) o.chkCleanTiffIdf0 = true;
-        else if (box == QLatin1String("PS")) o.chkCleanPhotoshop = true;
-        else if (box == QLatin1String("GeoTIFF")) o.chkCleanGeoTiff = true;
-        else if (box == QLatin1String("APP14")) o.chkCleanAdobeApp14 = true;
-        else if (box == QLatin1String("Minor")) o.chkIgnoreMinorWarnings = true;
-        else qFatal("unknown box %s", qPrintable(box));
+        if (box == QLatin1String("All"))
+            o.chkCleanAll = true;
+        else if (box == QLatin1String("Exif"))
+            o.chkCleanExif = true;
+        else if (box == QLatin1String("GPS"))
+            o.chkCleanExifGPS = true;
+        else if (box == QLatin1String("Thumb"))
+            o.chkCleanThumbnail = true;
+        else if (box == QLatin1String("XMP"))
+            o.chkCleanXMP = true;
+        else if (box == QLatin1String("IPTC"))
+            o.chkCleanIPTC = true;
+        else if (box == QLatin1String("ICC"))
+            o.chkCleanICC = true;
+        else if (box == QLatin1String("Other"))
+            o.chkCleanOther = true;
+        else if (box == QLatin1String("IFD0"))
+            o.chkCleanTiffIdf0 = true;
+        else if (box == QLatin1String("PS"))
+            o.chkCleanPhotoshop = true;
+        else if (box == QLatin1String("GeoTIFF"))
+            o.chkCleanGeoTiff = true;
+        else if (box == QLatin1String("APP14"))
+            o.chkCleanAdobeApp14 = true;
+        else if (box == QLatin1String("Minor"))
+            o.chkIgnoreMinorWarnings = true;
+        else
+            qFatal("unknown box %s", qPrintable(box));
     }
     return o;
 }
@@ -81,12 +95,13 @@ private slots:
             << "Other PS ICC Exif XMP IFD0 GeoTIFF APP14"
             << QStringList{"-all=", "-CommonIFD0=", "-geotiff*=", "-Adobe:All="};
         QTest::newRow("other keeps what is clear")
-            << "Other IPTC" << QStringList{"-all=", "--exif:all", "--Photoshop:all", "-iptc:all=", "--ICC_Profile:all",
-                                           "--xmp:all"};
+            << "Other IPTC" << QStringList{"-all=",      "--exif:all",        "--Photoshop:all",
+                                           "-iptc:all=", "--ICC_Profile:all", "--xmp:all"};
         QTest::newRow("other with GPS and thumbnail but no Exif removes GPS inside Exif")
             << "Other IPTC GPS Thumb"
-            << QStringList{"-all=",          "--exif:all",      "-exif:gps:all=",   "-ThumbnailImage=", "-PreviewImage=",
-                           "--Photoshop:all", "-iptc:all=",     "--ICC_Profile:all", "--xmp:all"};
+            << QStringList{"-all=",          "--exif:all",      "-exif:gps:all=", "-ThumbnailImage=",
+                           "-PreviewImage=", "--Photoshop:all", "-iptc:all=",     "--ICC_Profile:all",
+                           "--xmp:all"};
         QTest::newRow("other with Photoshop has no IPTC line")
             << "Other PS IPTC" << QStringList{"-all=", "--exif:all", "--ICC_Profile:all", "--xmp:all"};
         QTest::newRow("other keeps IPTC when clear")
@@ -96,9 +111,9 @@ private slots:
             << QStringList{"-all=", "-CommonIFD0=", "-geotiff*=", "-Adobe:All=", "--xmp:all", "-m"};
         QTest::newRow("only what is ticked, in order")
             << "Exif GPS Thumb PS IPTC ICC XMP IFD0 GeoTIFF APP14 Minor"
-            << QStringList{"-exif:all=",    "-gps:all=",     "-ThumbnailImage=", "-PreviewImage=",
-                           "-Photoshop:all=", "-iptc:all=",  "-ICC_Profile:all=", "-xmp:all=",
-                           "-CommonIFD0=",  "-geotiff*=",    "-Adobe:All=",      "-m"};
+            << QStringList{"-exif:all=",      "-gps:all=",  "-ThumbnailImage=",  "-PreviewImage=",
+                           "-Photoshop:all=", "-iptc:all=", "-ICC_Profile:all=", "-xmp:all=",
+                           "-CommonIFD0=",    "-geotiff*=", "-Adobe:All=",       "-m"};
         QTest::newRow("only GPS") << "GPS" << QStringList{"-gps:all="};
     }
 
@@ -115,14 +130,30 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
-        QTest::newRow("overwrite") << 0 << "" << "/p/a.b.JPG" << "/p/a.b.JPG";
-        QTest::newRow("suffix, last dot, case kept") << 3 << "_cleaned" << "/p/a.b.JPG" << "/p/a.b_cleaned.JPG";
-        QTest::newRow("prefix") << 2 << "cleaned_" << "/p/a.jpg" << "/p/cleaned_a.jpg";
-        QTest::newRow("folder without separator") << 1 << "/out" << "/p/a.jpg" << "/out/a.jpg";
-        QTest::newRow("folder with separator") << 1 << "/out/" << "/p/a.jpg" << "/out/a.jpg";
-        QTest::newRow("relative folder counts from the program folder") << 1 << "out" << "/p/a.jpg" << "/prog/out/a.jpg";
-        QTest::newRow("dot only in the folder") << 3 << "_x" << "/p.d/name" << "/p.d/name_x";
-        QTest::newRow("percent kept") << 2 << "100%d_" << "/p/a.jpg" << "/p/100%d_a.jpg";
+        QTest::newRow("overwrite") << 0 << ""
+                                   << "/p/a.b.JPG"
+                                   << "/p/a.b.JPG";
+        QTest::newRow("suffix, last dot, case kept") << 3 << "_cleaned"
+                                                     << "/p/a.b.JPG"
+                                                     << "/p/a.b_cleaned.JPG";
+        QTest::newRow("prefix") << 2 << "cleaned_"
+                                << "/p/a.jpg"
+                                << "/p/cleaned_a.jpg";
+        QTest::newRow("folder without separator") << 1 << "/out"
+                                                  << "/p/a.jpg"
+                                                  << "/out/a.jpg";
+        QTest::newRow("folder with separator") << 1 << "/out/"
+                                               << "/p/a.jpg"
+                                               << "/out/a.jpg";
+        QTest::newRow("relative folder counts from the program folder") << 1 << "out"
+                                                                        << "/p/a.jpg"
+                                                                        << "/prog/out/a.jpg";
+        QTest::newRow("dot only in the folder") << 3 << "_x"
+                                                << "/p.d/name"
+                                                << "/p.d/name_x";
+        QTest::newRow("percent kept") << 2 << "100%d_"
+                                      << "/p/a.jpg"
+                                      << "/p/100%d_a.jpg";
     }
 
     void outputPaths()
@@ -144,16 +175,19 @@ private slots:
         CleanOptions o = With(QStringLiteral("Exif Minor"));
         o.optOutputMode = 2;
         o.txtPrefix = QStringLiteral("cleaned_");
-        const ArgumentBlocks blocks = BuildArgumentBlocks(ListOf({a, b}), o, m_dir.path(), [] { return false; });
+        const ArgumentBlocks blocks =
+            BuildArgumentBlocks(PlanRun(ListOf({a, b}), o, m_dir.path()), o, [] { return false; });
         QCOMPARE(blocks.blocks.ListCount(), 2);
         QCOMPARE(Lines(blocks.blocks.List(0)),
-                 QStringList({"-exif:all=", "-m", a, "-P", "-o", m_dir.filePath("cleaned_a.jpg"), "-execute", "", ""}));
+                 QStringList({"-exif:all=", "-m", a, "-P", "-o", m_dir.filePath("cleaned_a.jpg"), "-execute",
+                              "", ""}));
         QCOMPARE(blocks.inputBytes, 8);
         QCOMPARE(blocks.firstFileFolder, m_dir.path() + QLatin1Char('/'));
         QCOMPARE(blocks.outputs.List(1), m_dir.filePath("cleaned_b.jpg"));
 
         o.optOutputMode = 0;
-        const ArgumentBlocks over = BuildArgumentBlocks(ListOf({a}), o, m_dir.path(), [] { return false; });
+        const ArgumentBlocks over =
+            BuildArgumentBlocks(PlanRun(ListOf({a}), o, m_dir.path()), o, [] { return false; });
         QCOMPARE(Lines(over.blocks.List(0)),
                  QStringList({"-exif:all=", "-m", a, "-P", "-overwrite_original", "-execute", "", ""}));
     }
@@ -180,8 +214,13 @@ private slots:
         o.optOutputMode = 1;
         o.txtOutput = m_dir.filePath(QStringLiteral("out"));
         o.bAutoRun = autoRun;
+        // Planning only looks: the outputs are still there and nothing has been asked.
+        const RunPlan plan = PlanRun(ListOf(inputs), o, m_dir.path());
+        QVERIFY(plan.AnyOutputExists());
+        for (const PlannedFile& file : plan.files)
+            QCOMPARE(TestSupport::ReadAll(file.output), QByteArray("old"));
         int asked = 0;
-        const ArgumentBlocks blocks = BuildArgumentBlocks(ListOf(inputs), o, m_dir.path(), [&] {
+        const ArgumentBlocks blocks = BuildArgumentBlocks(plan, o, [&] {
             ++asked;
             return answer;
         });
@@ -226,7 +265,7 @@ private slots:
         o.txtOutput = setting == QLatin1String(".") ? m_dir.path() : setting;
         o.txtPrefix = o.txtSuffix = setting;
         bool asked = false;
-        const ArgumentBlocks blocks = BuildArgumentBlocks(ListOf(inputs), o, m_dir.path(), [&] {
+        const ArgumentBlocks blocks = BuildArgumentBlocks(PlanRun(ListOf(inputs), o, m_dir.path()), o, [&] {
             asked = true;
             return true;
         });
@@ -251,7 +290,8 @@ private slots:
         CleanOptions o = With(QStringLiteral("GPS"));
         o.optOutputMode = 2;
         o.txtPrefix = QStringLiteral("100%d_");
-        const ArgumentBlocks blocks = BuildArgumentBlocks(ListOf({input}), o, m_dir.path(), [] { return true; });
+        const ArgumentBlocks blocks =
+            BuildArgumentBlocks(PlanRun(ListOf({input}), o, m_dir.path()), o, [] { return true; });
         QCOMPARE(blocks.outputs.List(0), m_dir.filePath(QStringLiteral("100%d_a.jpg")));
         const QString staged = blocks.stagedOutputs.at(0);
         QVERIFY(!staged.isEmpty());
@@ -298,7 +338,8 @@ private slots:
         QCOMPARE(TestSupport::ReadAll(path), QByteArray("one\r\ntw\xc3\xb6\r\n"));
         QVERIFY(SaveTextToFile(path, QStringLiteral("new"), true));
         QCOMPARE(TestSupport::ReadAll(path), QByteArray("new\r\n"));
-        QVERIFY(!SaveTextToFile(m_dir.filePath(QStringLiteral("missing/log.txt")), QStringLiteral("x"), true));
+        QVERIFY(
+            !SaveTextToFile(m_dir.filePath(QStringLiteral("missing/log.txt")), QStringLiteral("x"), true));
     }
 
     void saveTextToFileNeverFollowsALink()
