@@ -1,6 +1,7 @@
 #include "engine/ArgumentFile.h"
 
 #include "platform/Platform.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,11 +78,6 @@ QString SkipReason(const CleanOptions& options, const PlannedFile& file, const Q
 }
 
 } // namespace
-
-bool HoldsLineBreak(const QString& text)
-{
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-}
 
 QStringList CategoryArguments(const CleanOptions& o)
 {

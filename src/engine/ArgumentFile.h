@@ -2,6 +2,7 @@
 
 #include "engine/CleanOptions.h"
 #include "engine/clsListEmu.h"
+#include "platform/Text.h"
 
 #include <QString>
 #include <QStringList>
@@ -94,6 +95,3 @@ std::vector<ArgumentChunk> ChunkArgumentBlocks(const clsListEmu& blocks, int per
 // appending otherwise, in UTF-8. Never writes through a symbolic link or into a file that
 // belongs to somebody else. True when everything was written.
 bool SaveTextToFile(const QString& FileFullPath, const QString& sText, bool Overwrite);
-
-// True when text cannot be one line of an argument file.
-bool HoldsLineBreak(const QString& text);

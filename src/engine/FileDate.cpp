@@ -9,7 +9,9 @@
 
 namespace {
 
-std::optional<int> Number(const QString& text)
+// A stored date field as a whole number; nothing for text that is no number or one too large
+// to be any part of a date.
+std::optional<int> ParseBoundedInt(const QString& text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
@@ -40,12 +42,12 @@ std::optional<QDateTime> PickFileDate(const CleanOptions& options)
 {
     if (options.optDate != 0)
         return RandomFileDate();
-    const auto year = Number(options.SetDate.SetDate_Year);
-    const auto month = Number(options.SetDate.SetDate_Month);
-    const auto day = Number(options.SetDate.SetDate_Day);
-    const auto hour = Number(options.SetDate.SetDate_Hour);
-    const auto minute = Number(options.SetDate.SetDate_Min);
-    const auto second = Number(options.SetDate.SetDate_Sec);
+    const auto year = ParseBoundedInt(options.SetDate.SetDate_Year);
+    const auto month = ParseBoundedInt(options.SetDate.SetDate_Month);
+    const auto day = ParseBoundedInt(options.SetDate.SetDate_Day);
+    const auto hour = ParseBoundedInt(options.SetDate.SetDate_Hour);
+    const auto minute = ParseBoundedInt(options.SetDate.SetDate_Min);
+    const auto second = ParseBoundedInt(options.SetDate.SetDate_Sec);
     if (!year || !month || !day || !hour || !minute || !second)
         return std::nullopt;
     const QDate date(*year, *month, *day);

@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "platform/Platform.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,11 +65,6 @@ bool ReadIniText(const QString& filePath, QString& text)
 bool IsSectionHeaderLine(const QString& line)
 {
     return line.startsWith(QLatin1Char('['));
-}
-
-bool HasLineBreak(const QString& text)
-{
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
 }
 
 bool IsControl(QChar c)
@@ -161,7 +157,7 @@ std::optional<QString> ReadIniValue(const QString& filePath, const QString& sect
 
 bool WriteIniValue(const QString& filePath, const QString& section, const QString& key, const QString& value)
 {
-    if (key.isEmpty() || HasLineBreak(key) || HasLineBreak(value) || HasLineBreak(section)
+    if (key.isEmpty() || HoldsLineBreak(key) || HoldsLineBreak(value) || HoldsLineBreak(section)
         || key.contains(QLatin1Char('=')) || IsSectionHeaderLine(key))
         return false;
 
