@@ -15,17 +15,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A key under which two paths compare the way the file system compares names.
-QString NameKey(const QString& path)
-{
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-#ifdef Q_OS_WIN
-    return clean.toCaseFolded();
-#else
-    return clean;
-#endif
-}
-
 bool Exists(const QString& path)
 {
     const QFileInfo info(path);
@@ -72,7 +61,7 @@ QString SkipReason(const CleanOptions& options, const PlannedFile& file, const Q
         return QString();
     if (Platform::SameFileName(file.output, file.input))
         return QStringLiteral("Output would overwrite the original, not cleaned");
-    if (inputs.contains(NameKey(file.output)))
+    if (inputs.contains(Platform::FileNameKey(file.output)))
         return QStringLiteral("Output would overwrite another image of this batch, not cleaned");
     return QString();
 }
@@ -199,7 +188,7 @@ RunPlan PlanRun(const clsListEmu& fileList, const CleanOptions& options, const Q
     const int count = fileList.ListCount();
     inputs.reserve(count);
     for (int i = 0; i < count; ++i)
-        inputs.insert(NameKey(fileList.List(i)));
+        inputs.insert(Platform::FileNameKey(fileList.List(i)));
 
     plan.files.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {

@@ -19,6 +19,15 @@
 
 namespace Platform {
 
+bool IsWindows()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
 QString ProgramFolder()
 {
     return QCoreApplication::applicationDirPath();
@@ -102,6 +111,47 @@ bool SameFileName(const QString& a, const QString& b)
     return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
 #else
     return QDir::cleanPath(a) == QDir::cleanPath(b);
+#endif
+}
+
+QString FileNameKey(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+#ifdef Q_OS_WIN
+    return clean.toCaseFolded();
+#else
+    return clean;
+#endif
+}
+
+QString WindowsFolder()
+{
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(qgetenv("SystemRoot"));
+#else
+    return QString();
+#endif
+}
+
+QString ProgramFilesFolder()
+{
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(qgetenv("ProgramFiles"));
+#else
+    return QString();
+#endif
+}
+
+QString NetworkShortcutsFolder()
+{
+#ifdef Q_OS_WIN
+    // The network shortcuts live beside the other per-user shell folders.
+    const QString appData = QString::fromLocal8Bit(qgetenv("APPDATA"));
+    if (appData.isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(appData + QStringLiteral("\\Microsoft\\Windows\\Network Shortcuts"));
+#else
+    return QString();
 #endif
 }
 

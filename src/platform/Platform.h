@@ -9,6 +9,9 @@
 
 namespace Platform {
 
+// True on Windows, where the Windows, system and program files folders exist.
+bool IsWindows();
+
 // The folder that holds the running program (ExifTool, settings.ini and PORTABLE live there).
 QString ProgramFolder();
 
@@ -43,6 +46,16 @@ QString PrivateTempFolder();
 // True when the file system would treat the two absolute paths as the same file name:
 // case-insensitively on Windows, exactly elsewhere.
 bool SameFileName(const QString& a, const QString& b);
+
+// A key under which two paths are equal exactly when the file system would take them for the
+// same name (the absolute, clean path; case-folded on Windows).
+QString FileNameKey(const QString& path);
+
+// The Windows folder, the program files folder and the user's network shortcuts folder;
+// empty on systems that have none.
+QString WindowsFolder();
+QString ProgramFilesFolder();
+QString NetworkShortcutsFolder();
 
 // Sets the times of a file. Windows sets created, accessed and modified; other systems have
 // no settable creation time and set accessed and modified. Read-only files keep their

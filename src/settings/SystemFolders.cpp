@@ -32,19 +32,9 @@ QString GetShellFolderPath(int csidl)
         location = QStandardPaths::PicturesLocation;
         break;
     case CSIDL_PROGRAM_FILES:
-#ifdef Q_OS_WIN
-        return QString::fromLocal8Bit(qgetenv("ProgramFiles"));
-#else
-        return QString();
-#endif
+        return Platform::ProgramFilesFolder();
     case CSIDL_NETHOOD:
-#ifdef Q_OS_WIN
-        // The network shortcuts live beside the other per-user shell folders.
-        return QDir::toNativeSeparators(QString::fromLocal8Bit(qgetenv("APPDATA"))
-                                        + QStringLiteral("\\Microsoft\\Windows\\Network Shortcuts"));
-#else
-        return QString();
-#endif
+        return Platform::NetworkShortcutsFolder();
     default:
         return QString();
     }
@@ -61,26 +51,26 @@ QString ResolveTempDir()
 
 void GetSystemFolders(SystemFolders& folders)
 {
-#ifdef Q_OS_WIN
-    folders.WindowsDir = WithSeparator(QString::fromLocal8Bit(qgetenv("SystemRoot")));
-    folders.SystemDir = folders.WindowsDir + QStringLiteral("System32\\");
-    folders.SystemDrive = folders.WindowsDir.left(3);
-    folders.ProgramFilesDir = GetShellFolderPath(CSIDL_PROGRAM_FILES);
-    if (folders.ProgramFilesDir.isEmpty())
-        folders.ProgramFilesDir = QStringLiteral("c:\\Program Files");
-    folders.ProgramFilesDir = WithSeparator(folders.ProgramFilesDir);
-    if (folders.WindowsDir.size() <= 1) {
-        folders.WindowsDir = QStringLiteral("c:\\Windows\\");
-        folders.SystemDir = QStringLiteral("c:\\Windows\\System32\\");
-        folders.SystemDrive = QStringLiteral("c:\\");
+    if (Platform::IsWindows()) {
+        folders.WindowsDir = WithSeparator(Platform::WindowsFolder());
+        folders.SystemDir = folders.WindowsDir + QStringLiteral("System32\\");
+        folders.SystemDrive = folders.WindowsDir.left(3);
+        folders.ProgramFilesDir = GetShellFolderPath(CSIDL_PROGRAM_FILES);
+        if (folders.ProgramFilesDir.isEmpty())
+            folders.ProgramFilesDir = QStringLiteral("c:\\Program Files");
+        folders.ProgramFilesDir = WithSeparator(folders.ProgramFilesDir);
+        if (folders.WindowsDir.size() <= 1) {
+            folders.WindowsDir = QStringLiteral("c:\\Windows\\");
+            folders.SystemDir = QStringLiteral("c:\\Windows\\System32\\");
+            folders.SystemDrive = QStringLiteral("c:\\");
+        }
+    } else {
+        // These systems have no Windows, system or program-files folders; nothing reads them.
+        folders.WindowsDir.clear();
+        folders.SystemDir.clear();
+        folders.ProgramFilesDir.clear();
+        folders.SystemDrive = QStringLiteral("/");
     }
-#else
-    // These systems have no Windows, system or program-files folders; nothing reads them.
-    folders.WindowsDir.clear();
-    folders.SystemDir.clear();
-    folders.ProgramFilesDir.clear();
-    folders.SystemDrive = QStringLiteral("/");
-#endif
     folders.TempDir = ResolveTempDir();
     const QString documents = GetShellFolderPath(CSIDL_PERSONAL);
     const QString pictures = GetShellFolderPath(CSIDL_MYPICTURES);
