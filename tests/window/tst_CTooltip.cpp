@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 class tst_CTooltip : public QObject
@@ -16,8 +17,8 @@ private slots:
     void init();
     void cleanup();
 
-    void defaults();
-    void propertiesReadBack();
+    void properties_data();
+    void properties();
     void titleAtCreate_data();
     void titleAtCreate();
     void titleChangesAfterCreate();
@@ -61,49 +62,77 @@ void tst_CTooltip::Hover(QWidget* target, const QPoint& at)
     QTest::mouseMove(target, at);
 }
 
-void tst_CTooltip::defaults()
+namespace {
+
+// Reads and writes one property of a tooltip as a QVariant, so one table covers them all.
+struct Property
 {
-    const CTooltip tip;
-    QCOMPARE(tip.Style(), 0);
-    QCOMPARE(tip.Centered(), false);
-    QCOMPARE(tip.WrapLength(), qint16(320));
-    QCOMPARE(tip.WrapText(), true);
-    QCOMPARE(tip.Icon(), 0);
-    QCOMPARE(tip.ForeColor(), 0u);
-    QCOMPARE(tip.Title(), QString());
-    QCOMPARE(tip.BackColor(), 0u);
-    QCOMPARE(tip.TipText(), QString());
-    QCOMPARE(tip.VisibleTime(), 5000);
-    QCOMPARE(tip.DelayTime(), 500);
-    QVERIFY(!tip.TipWindow());
+    std::function<QVariant(const CTooltip&)> get;
+    std::function<void(CTooltip&, const QVariant&)> set;
+};
+
+const QMap<QString, Property>& Properties()
+{
+    static const QMap<QString, Property> properties = {
+        {"Style", {[](const CTooltip& t) { return QVariant(t.Style()); },
+                   [](CTooltip& t, const QVariant& v) { t.SetStyle(v.toInt()); }}},
+        {"Centered", {[](const CTooltip& t) { return QVariant(t.Centered()); },
+                      [](CTooltip& t, const QVariant& v) { t.SetCentered(v.toBool()); }}},
+        {"WrapLength", {[](const CTooltip& t) { return QVariant(int(t.WrapLength())); },
+                        [](CTooltip& t, const QVariant& v) { t.SetWrapLength(qint16(v.toInt())); }}},
+        {"WrapText", {[](const CTooltip& t) { return QVariant(t.WrapText()); },
+                      [](CTooltip& t, const QVariant& v) { t.SetWrapText(v.toBool()); }}},
+        {"Icon", {[](const CTooltip& t) { return QVariant(t.Icon()); },
+                  [](CTooltip& t, const QVariant& v) { t.SetIcon(v.toInt()); }}},
+        {"ForeColor", {[](const CTooltip& t) { return QVariant(t.ForeColor()); },
+                       [](CTooltip& t, const QVariant& v) { t.SetForeColor(v.toUInt()); }}},
+        {"Title", {[](const CTooltip& t) { return QVariant(t.Title()); },
+                   [](CTooltip& t, const QVariant& v) { t.SetTitle(v.toString()); }}},
+        {"BackColor", {[](const CTooltip& t) { return QVariant(t.BackColor()); },
+                       [](CTooltip& t, const QVariant& v) { t.SetBackColor(v.toUInt()); }}},
+        {"TipText", {[](const CTooltip& t) { return QVariant(t.TipText()); },
+                     [](CTooltip& t, const QVariant& v) { t.SetTipText(v.toString()); }}},
+        {"VisibleTime", {[](const CTooltip& t) { return QVariant(t.VisibleTime()); },
+                         [](CTooltip& t, const QVariant& v) { t.SetVisibleTime(v.toInt()); }}},
+        {"DelayTime", {[](const CTooltip& t) { return QVariant(t.DelayTime()); },
+                       [](CTooltip& t, const QVariant& v) { t.SetDelayTime(v.toInt()); }}},
+    };
+    return properties;
 }
 
-void tst_CTooltip::propertiesReadBack()
+} // namespace
+
+void tst_CTooltip::properties_data()
 {
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("defaultValue");
+    QTest::addColumn<QVariant>("newValue");
+    QTest::newRow("Style") << "Style" << QVariant(0) << QVariant(1);
+    QTest::newRow("Centered") << "Centered" << QVariant(false) << QVariant(true);
+    QTest::newRow("WrapLength") << "WrapLength" << QVariant(320) << QVariant(200);
+    QTest::newRow("WrapText") << "WrapText" << QVariant(true) << QVariant(false);
+    QTest::newRow("Icon") << "Icon" << QVariant(0) << QVariant(2);
+    QTest::newRow("ForeColor") << "ForeColor" << QVariant(0u) << QVariant(0x00112233u);
+    QTest::newRow("Title") << "Title" << QVariant(QString()) << QVariant(QStringLiteral("Title"));
+    QTest::newRow("BackColor") << "BackColor" << QVariant(0u) << QVariant(0x00445566u);
+    QTest::newRow("TipText") << "TipText" << QVariant(QString()) << QVariant(QStringLiteral("Text"));
+    QTest::newRow("VisibleTime") << "VisibleTime" << QVariant(5000) << QVariant(30000);
+    QTest::newRow("DelayTime") << "DelayTime" << QVariant(500) << QVariant(200);
+}
+
+// Each property starts at its default and reads back what was written; writing a property
+// creates no window.
+void tst_CTooltip::properties()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, defaultValue);
+    QFETCH(QVariant, newValue);
+    const Property& p = Properties().value(property);
     CTooltip tip;
-    tip.SetStyle(1);
-    tip.SetCentered(true);
-    tip.SetWrapLength(200);
-    tip.SetWrapText(false);
-    tip.SetIcon(2);
-    tip.SetForeColor(0x00112233);
-    tip.SetTitle(QStringLiteral("Title"));
-    tip.SetBackColor(0x00445566);
-    tip.SetTipText(QStringLiteral("Text"));
-    tip.SetVisibleTime(30000);
-    tip.SetDelayTime(200);
-    QCOMPARE(tip.Style(), 1);
-    QCOMPARE(tip.Centered(), true);
-    QCOMPARE(tip.WrapLength(), qint16(200));
-    QCOMPARE(tip.WrapText(), false);
-    QCOMPARE(tip.Icon(), 2);
-    QCOMPARE(tip.ForeColor(), 0x00112233u);
-    QCOMPARE(tip.Title(), QStringLiteral("Title"));
-    QCOMPARE(tip.BackColor(), 0x00445566u);
-    QCOMPARE(tip.TipText(), QStringLiteral("Text"));
-    QCOMPARE(tip.VisibleTime(), 30000);
-    QCOMPARE(tip.DelayTime(), 200);
-    QVERIFY(!tip.TipWindow()); // writing properties creates nothing
+    QCOMPARE(p.get(tip), defaultValue);
+    p.set(tip, newValue);
+    QCOMPARE(p.get(tip), newValue);
+    QVERIFY(!tip.TipWindow());
 }
 
 void tst_CTooltip::titleAtCreate_data()
