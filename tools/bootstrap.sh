@@ -8,7 +8,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PELARO_BUILD_DIR:-$here/build}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
-          qt6-image-formats-plugins libgl-dev libimage-exiftool-perl fonts-dejavu-core)
+          qt6-image-formats-plugins libgl-dev libimage-exiftool-perl fonts-dejavu-core
+          clang-format)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,6 @@
-#include "platform/Platform.h"
 #include "app/CommandLine.h"
 #include "app/FirstActivation.h"
+#include "platform/Platform.h"
 #include "window/Icons.h"
 #include "wizard/frmMain.h"
 
@@ -13,7 +13,8 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (AsksForAutoRun(arguments) && !Platform::HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (AsksForAutoRun(arguments) && !Platform::HasDisplay() &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);

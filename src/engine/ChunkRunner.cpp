@@ -7,9 +7,7 @@
 #include <QTemporaryFile>
 
 ExifToolChunkRunner::ExifToolChunkRunner(QString exifTool, QString tempFolder, std::function<void()> idle)
-    : m_exifTool(std::move(exifTool))
-    , m_tempFolder(std::move(tempFolder))
-    , m_idle(std::move(idle))
+    : m_exifTool(std::move(exifTool)), m_tempFolder(std::move(tempFolder)), m_idle(std::move(idle))
 {
 }
 
@@ -36,8 +34,8 @@ bool ExifToolChunkRunner::RunChunks(const std::vector<QString>& texts,
         if (argumentFile.write(bytes) != bytes.size() || !argumentFile.flush())
             return false;
         argumentFile.close();
-        const ConsoleResult result
-            = RunConsoleCommand(m_exifTool, Arguments(QDir::toNativeSeparators(argumentFile.fileName())), options);
+        const ConsoleResult result = RunConsoleCommand(
+            m_exifTool, Arguments(QDir::toNativeSeparators(argumentFile.fileName())), options);
         argumentFile.remove();
         done(static_cast<int>(i), result);
     }

@@ -17,8 +17,7 @@ public:
     // Runs every text, reporting each result through done in the order of the texts.
     // Returns false when an argument file could not be written; the run then stops.
     virtual bool RunChunks(const std::vector<QString>& texts,
-                           const std::function<void(int index, const ConsoleResult& result)>& done)
-        = 0;
+                           const std::function<void(int index, const ConsoleResult& result)>& done) = 0;
 };
 
 // One ExifTool process per chunk, one chunk after the other: each text goes into a fresh

@@ -45,7 +45,8 @@ QString GetUniqueFileName(const QString& folder, const QString& name)
     const QString base = name.left(dot);
     const QString extension = name.mid(dot + 1);
     QString candidate = name;
-    for (qint64 n = 2; QFileInfo::exists(folder + candidate) || QFileInfo(folder + candidate).isSymLink(); ++n)
+    for (qint64 n = 2; QFileInfo::exists(folder + candidate) || QFileInfo(folder + candidate).isSymLink();
+         ++n)
         candidate = base + QStringLiteral(" (") + QString::number(n) + QStringLiteral(").") + extension;
     return candidate;
 }

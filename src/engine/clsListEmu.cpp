@@ -7,9 +7,8 @@
 void clsListEmu::CheckItemNumber(int lngItemNumber) const
 {
     if (lngItemNumber < 0 || lngItemNumber >= m_count)
-        throw std::out_of_range("clsListEmu: item number " + std::to_string(lngItemNumber)
-                                + " is out of range (the list holds " + std::to_string(m_count)
-                                + " items)");
+        throw std::out_of_range("clsListEmu: item number " + std::to_string(lngItemNumber) +
+                                " is out of range (the list holds " + std::to_string(m_count) + " items)");
 }
 
 bool clsListEmu::Selected(int lngItemNumber) const

@@ -210,19 +210,20 @@ bool WriteOwnFile(const QString& path, const QByteArray& data, bool append)
 {
 #ifdef Q_OS_WIN
     QFile file(path);
-    const QIODevice::OpenMode mode = append ? (QIODevice::WriteOnly | QIODevice::Append)
-                                            : (QIODevice::WriteOnly | QIODevice::Truncate);
+    const QIODevice::OpenMode mode =
+        append ? (QIODevice::WriteOnly | QIODevice::Append) : (QIODevice::WriteOnly | QIODevice::Truncate);
     if (QFileInfo(path).isSymLink() || !file.open(mode))
         return false;
     return file.write(data) == data.size() && file.flush();
 #else
     const QByteArray native = QFile::encodeName(path);
-    const int fd = open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : 0),
-                        0600);
+    const int fd =
+        open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : 0), 0600);
     if (fd < 0)
         return false;
     struct stat info;
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1;
+    bool ok =
+        fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1;
     if (ok && !append)
         ok = ftruncate(fd, 0) == 0;
     qsizetype written = 0;

@@ -66,8 +66,7 @@ struct SettingsRecord
 // The cleaning choices of a record, copied into an options record of the cleaning engine. The
 // settings do not know the engine, so this fills any record whose fields bear the settings'
 // names (CleanOptions does); the window and the command line both fill their runs through it.
-template <typename Options>
-Options CleaningOptionsFrom(const SettingsRecord& s)
+template <typename Options> Options CleaningOptionsFrom(const SettingsRecord& s)
 {
     Options o;
     o.optOutputMode = s.optOutputMode;

@@ -157,8 +157,8 @@ std::optional<QString> ReadIniValue(const QString& filePath, const QString& sect
 
 bool WriteIniValue(const QString& filePath, const QString& section, const QString& key, const QString& value)
 {
-    if (key.isEmpty() || HoldsLineBreak(key) || HoldsLineBreak(value) || HoldsLineBreak(section)
-        || key.contains(QLatin1Char('=')) || IsSectionHeaderLine(key))
+    if (key.isEmpty() || HoldsLineBreak(key) || HoldsLineBreak(value) || HoldsLineBreak(section) ||
+        key.contains(QLatin1Char('=')) || IsSectionHeaderLine(key))
         return false;
 
     QString text;

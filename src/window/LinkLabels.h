@@ -25,8 +25,8 @@ QUrl HomePageUrl();
 QString DestinationFolderTarget(bool folderMode, const QString& txtOutput, const QString& sFirstFileFolder);
 
 // Opens a web address ("http..."), or a file or folder path (a relative one from the current
-// folder), with whatever the desktop associates with it. An empty target opens nothing. Whatever the desktop makes of a target
-// it cannot open is all the user sees; the result only says whether it was handed over.
+// folder), with whatever the desktop associates with it. An empty target opens nothing. Whatever the desktop
+// makes of a target it cannot open is all the user sees; the result only says whether it was handed over.
 bool OpenLinkTarget(const QString& target);
 
 // Plain labels that behave like hyperlinks: drawn in the link colour, red with the hand

@@ -64,8 +64,8 @@ std::optional<QString> DialogPrompt::Input(QWidget* parent, const QString& promp
                                            const QString& defaultText)
 {
     bool ok = false;
-    const QString text
-        = QInputDialog::getText(parent, TitleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(parent, TitleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;
@@ -102,8 +102,8 @@ const ScriptedPrompt::Asked* ScriptedPrompt::Last(const QString& kind) const
     return nullptr;
 }
 
-void ScriptedPrompt::Record(const QString& kind, const QString& title, const QString& text, const QString& extra,
-                            Icon icon)
+void ScriptedPrompt::Record(const QString& kind, const QString& title, const QString& text,
+                            const QString& extra, Icon icon)
 {
     asked.push_back(Asked{kind, TitleOr(title), text, extra, icon});
     if (onAsk)
@@ -115,7 +115,8 @@ void ScriptedPrompt::Message(QWidget*, const QString& text, Icon icon, const QSt
     Record(QStringLiteral("message"), title, text, QString(), icon);
 }
 
-QMessageBox::StandardButton ScriptedPrompt::Question(QWidget*, const QString& text, QMessageBox::StandardButtons,
+QMessageBox::StandardButton ScriptedPrompt::Question(QWidget*, const QString& text,
+                                                     QMessageBox::StandardButtons,
                                                      QMessageBox::StandardButton defaultButton, Icon icon,
                                                      const QString& title)
 {

@@ -32,7 +32,8 @@ public:
     virtual QMessageBox::StandardButton Question(QWidget* parent, const QString& text,
                                                  QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton defaultButton,
-                                                 Icon icon = Icon::Question, const QString& title = QString()) = 0;
+                                                 Icon icon = Icon::Question,
+                                                 const QString& title = QString()) = 0;
     // An input box; std::nullopt when cancelled.
     virtual std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
                                          const QString& defaultText) = 0;
@@ -53,13 +54,14 @@ class DialogPrompt : public IPrompt
 {
 public:
     void Message(QWidget* parent, const QString& text, Icon icon, const QString& title) override;
-    QMessageBox::StandardButton Question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton Question(QWidget* parent, const QString& text,
+                                         QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton, Icon icon,
                                          const QString& title) override;
     std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
-    QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder, const QString& filter,
-                          bool multiple) override;
+    QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
+                          const QString& filter, bool multiple) override;
     QString Folder(QWidget* parent, const QString& title, const QString& startFolder) override;
 };
 
@@ -89,17 +91,19 @@ public:
     const Asked* Last(const QString& kind) const;
 
     void Message(QWidget* parent, const QString& text, Icon icon, const QString& title) override;
-    QMessageBox::StandardButton Question(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton Question(QWidget* parent, const QString& text,
+                                         QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton, Icon icon,
                                          const QString& title) override;
     std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
-    QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder, const QString& filter,
-                          bool multiple) override;
+    QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
+                          const QString& filter, bool multiple) override;
     QString Folder(QWidget* parent, const QString& title, const QString& startFolder) override;
 
 private:
-    void Record(const QString& kind, const QString& title, const QString& text, const QString& extra, Icon icon);
+    void Record(const QString& kind, const QString& title, const QString& text, const QString& extra,
+                Icon icon);
 };
 
 // Installs a ScriptedPrompt for the lifetime of the guard.

@@ -29,10 +29,7 @@ void WaitWithRepaint(int milliseconds)
     } while (clock.elapsed() < milliseconds);
 }
 
-CleaningController::CleaningController(frmMain& window)
-    : m_window(window)
-{
-}
+CleaningController::CleaningController(frmMain& window) : m_window(window) {}
 
 CleanOptions CleaningController::OptionsFromWindow(const frmMain& window)
 {
@@ -54,9 +51,9 @@ void CleaningController::SetProgress(int percent)
 bool CleaningController::AskOverwrite()
 {
     QApplication::restoreOverrideCursor();
-    const QMessageBox::StandardButton answer
-        = Prompts().Question(&m_window, OverwriteQuestionText(), QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::Yes, IPrompt::Icon::Question);
+    const QMessageBox::StandardButton answer =
+        Prompts().Question(&m_window, OverwriteQuestionText(), QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::Yes, IPrompt::Icon::Question);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return answer == QMessageBox::Yes;
 }

@@ -26,8 +26,7 @@ QFont ReportFont()
 } // namespace
 
 frmReport::frmReport(const QString& output, QWidget* parent)
-    : QDialog(parent)
-    , m_txtReport(new QPlainTextEdit(this))
+    : QDialog(parent), m_txtReport(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(QStringLiteral("Metadata Viewer"));
@@ -61,12 +60,14 @@ frmReport* ShowMetadataViewer(QWidget* parent, const QString& path)
     ConsoleResult result;
     if (!exifTool.isEmpty())
         // Absolute, so a name that starts with "-" is never read as an option.
-        result = RunConsoleCommand(exifTool, {QStringLiteral("-a"), QStringLiteral("-G1"), QStringLiteral("-s"),
-                                              QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())});
+        result =
+            RunConsoleCommand(exifTool, {QStringLiteral("-a"), QStringLiteral("-G1"), QStringLiteral("-s"),
+                                         QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())});
     QApplication::restoreOverrideCursor();
 
     if (exifTool.isEmpty() || result.status != 0) {
-        Prompts().Message(parent, QStringLiteral("There was an error reading the file..."), IPrompt::Icon::Warning);
+        Prompts().Message(parent, QStringLiteral("There was an error reading the file..."),
+                          IPrompt::Icon::Warning);
         return nullptr;
     }
     auto* viewer = new frmReport(result.sConsoleOutput, parent);

@@ -35,7 +35,8 @@ bool Has(const QStringList& tags, const char* marker)
 {
     const QString m = QString::fromLatin1(marker);
     for (const QString& tag : tags) {
-        if (m.endsWith(QLatin1Char(':')) ? tag.startsWith(m) : (tag == m || tag.endsWith(QLatin1Char(':') + m)))
+        if (m.endsWith(QLatin1Char(':')) ? tag.startsWith(m)
+                                         : (tag == m || tag.endsWith(QLatin1Char(':') + m)))
             return true;
     }
     return false;
@@ -69,7 +70,8 @@ bool MustBeGone(const CleanOptions& o, const Category& c)
     if (o.*(c.box))
         return true;
     // Exif holds GPS and the thumbnail; the Photoshop block holds IPTC.
-    if (o.chkCleanExif && (c.box == &CleanOptions::chkCleanExifGPS || c.box == &CleanOptions::chkCleanThumbnail))
+    if (o.chkCleanExif &&
+        (c.box == &CleanOptions::chkCleanExifGPS || c.box == &CleanOptions::chkCleanThumbnail))
         return true;
     return o.chkCleanPhotoshop && c.box == &CleanOptions::chkCleanIPTC;
 }
@@ -89,7 +91,8 @@ class tst_Categories : public QObject
         QStringList outputs;
         const QString extension = QFileInfo(fixture).suffix();
         for (int i = 0; i < sets.size(); ++i) {
-            const QString output = m_dir.filePath(QStringLiteral("out/%1_%2.%3").arg(extension).arg(i).arg(extension));
+            const QString output =
+                m_dir.filePath(QStringLiteral("out/%1_%2.%3").arg(extension).arg(i).arg(extension));
             outputs << output;
             QStringList lines = CategoryArguments(sets.at(i));
             lines << fixture << QStringLiteral("-o") << output << QStringLiteral("-execute");
@@ -112,7 +115,8 @@ class tst_Categories : public QObject
         const QList<QStringList> after = CleanAll(fixture, sets);
         QCOMPARE(after.size(), sets.size());
         for (int i = 0; i < sets.size(); ++i) {
-            QVERIFY2(!after.at(i).isEmpty(), qPrintable(QStringLiteral("no output for ") + Describe(sets.at(i))));
+            QVERIFY2(!after.at(i).isEmpty(),
+                     qPrintable(QStringLiteral("no output for ") + Describe(sets.at(i))));
             for (const Category& c : kCategories) {
                 if (!Has(before, c.marker))
                     continue;
@@ -176,9 +180,10 @@ private slots:
         };
         CleanOptions all = FromBits(0);
         all.chkCleanAll = true;
-        Check(fixture, {all, FromBits(bitsOf({"Other", "Photoshop", "ICC", "Exif", "XMP"})),
-                        FromBits(bitsOf({"Other", "GPS", "IPTC"})), FromBits(bitsOf({"Other", "Exif", "Photoshop"})),
-                        FromBits(bitsOf({"GPS", "XMP"})), FromBits(bitsOf({"IPTC", "ICC"}))});
+        Check(fixture,
+              {all, FromBits(bitsOf({"Other", "Photoshop", "ICC", "Exif", "XMP"})),
+               FromBits(bitsOf({"Other", "GPS", "IPTC"})), FromBits(bitsOf({"Other", "Exif", "Photoshop"})),
+               FromBits(bitsOf({"GPS", "XMP"})), FromBits(bitsOf({"IPTC", "ICC"}))});
     }
 };
 

@@ -43,17 +43,15 @@ class tst_CleaningRun : public QObject
     QString m_temp;
     QByteArray m_template;
 
-    CleanEnvironment Environment() const
-    {
-        return CleanEnvironment{FindExifTool(), m_temp, m_root.path()};
-    }
+    CleanEnvironment Environment() const { return CleanEnvironment{FindExifTool(), m_temp, m_root.path()}; }
 
     // count copies of one JPEG with Exif and GPS; the one at corrupt (if any) is no image.
     QStringList MakeImages(int count, int corrupt = -1, const QStringList& names = {})
     {
         QStringList paths;
         for (int i = 0; i < count; ++i) {
-            const QString name = i < names.size() ? names.at(i) : QStringLiteral("img%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+            const QString name =
+                i < names.size() ? names.at(i) : QStringLiteral("img%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
             const QString path = QDir(m_images).filePath(name);
             TestSupport::WriteAll(path, i == corrupt ? QByteArray("this is not a picture") : m_template);
             paths << path;
@@ -111,13 +109,14 @@ private slots:
         QCOMPARE(view.progress, progress);
         QCOMPARE(result.chunks, chunks);
         QCOMPARE(view.statuses, QStringList({"", "Preparing...", "Cleaning images...", "Checking files...",
-                                            "Checking files...", "Finished!"}));
+                                             "Checking files...", "Finished!"}));
         QCOMPARE(result.problems, 0);
         QCOMPARE(result.processed, files);
         QVERIFY(result.clearFileList);
         QVERIFY(!result.showLogLink);
         QVERIFY(!QFileInfo::exists(ProblemLogPath(m_temp)));
-        QVERIFY(result.summary.startsWith(QStringLiteral("%1 image%2 processed (").arg(files).arg(files == 1 ? "" : "s")));
+        QVERIFY(result.summary.startsWith(
+            QStringLiteral("%1 image%2 processed (").arg(files).arg(files == 1 ? "" : "s")));
         // No argument file is left behind.
         QCOMPARE(QDir(m_temp).entryList(QDir::Files | QDir::Hidden), QStringList());
 
@@ -207,8 +206,9 @@ private slots:
 
     void hostileNamesAreCleanedWhereTheyBelong()
     {
-        const QStringList names = {"-rf.jpg",        "#comment.jpg", " lead blank.jpg", "quote \"d\" 's'.jpg",
-                                   "100%d%f%e%c.jpg", "zoë 日本.jpg",  "line\nbreak.jpg", "ok.jpg"};
+        const QStringList names = {
+            "-rf.jpg",         "#comment.jpg", " lead blank.jpg", "quote \"d\" 's'.jpg",
+            "100%d%f%e%c.jpg", "zoë 日本.jpg", "line\nbreak.jpg", "ok.jpg"};
         const QStringList inputs = MakeImages(names.size(), -1, names);
         CleanOptions options = GpsOnly(2);
         options.txtPrefix = QStringLiteral("100%d_");
@@ -234,7 +234,8 @@ private slots:
             QVERIFY(it.value().contains(QStringLiteral("IFD0:Make")));
         }
         // Nothing else appeared: no folders made from % codes, no staged leftovers.
-        QStringList present = QDir(m_images).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList present =
+            QDir(m_images).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QStringList wanted = names;
         for (const QString& output : expected)
             wanted << QFileInfo(output).fileName();
@@ -266,7 +267,8 @@ private slots:
     {
         const QStringList inputs = MakeImages(3);
         for (const QString& input : inputs)
-            TestSupport::WriteAll(QString(input).replace(QLatin1String(".jpg"), QLatin1String("_cleaned.jpg")), "old");
+            TestSupport::WriteAll(
+                QString(input).replace(QLatin1String(".jpg"), QLatin1String("_cleaned.jpg")), "old");
         RecordingView view;
         view.answer = false;
         const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(3), Environment(), view);
@@ -324,17 +326,26 @@ private slots:
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<bool>("problems");
         QTest::addColumn<QString>("text");
-        QTest::newRow("example") << 5LL << 122880LL << 3LL << false << "5 images processed (120 KB saved)\nin 3 seconds (0.6 sec avg)";
-        QTest::newRow("one image") << 1LL << 0LL << 2LL << false << "1 image processed\nin 2 seconds (2 sec avg)";
-        QTest::newRow("half rounds to even 0") << 2LL << 512LL << 1LL << false << "2 images processed (0 KB saved)\nin 1 seconds (0.5 sec avg)";
-        QTest::newRow("one byte") << 2LL << 1LL << 0LL << false << "2 images processed (0 KB saved)\nin 0 seconds (0 sec avg)";
-        QTest::newRow("1536 gives 2") << 3LL << 1536LL << 1LL << false << "3 images processed (2 KB saved)\nin 1 seconds (0.33 sec avg)";
-        QTest::newRow("2560 gives 2") << 8LL << 2560LL << 1LL << false << "8 images processed (2 KB saved)\nin 1 seconds (0.12 sec avg)";
-        QTest::newRow("grown files") << 2LL << -50LL << 4LL << false << "2 images processed\nin 4 seconds (2 sec avg)";
+        QTest::newRow("example") << 5LL << 122880LL << 3LL << false
+                                 << "5 images processed (120 KB saved)\nin 3 seconds (0.6 sec avg)";
+        QTest::newRow("one image") << 1LL << 0LL << 2LL << false
+                                   << "1 image processed\nin 2 seconds (2 sec avg)";
+        QTest::newRow("half rounds to even 0")
+            << 2LL << 512LL << 1LL << false << "2 images processed (0 KB saved)\nin 1 seconds (0.5 sec avg)";
+        QTest::newRow("one byte") << 2LL << 1LL << 0LL << false
+                                  << "2 images processed (0 KB saved)\nin 0 seconds (0 sec avg)";
+        QTest::newRow("1536 gives 2") << 3LL << 1536LL << 1LL << false
+                                      << "3 images processed (2 KB saved)\nin 1 seconds (0.33 sec avg)";
+        QTest::newRow("2560 gives 2") << 8LL << 2560LL << 1LL << false
+                                      << "8 images processed (2 KB saved)\nin 1 seconds (0.12 sec avg)";
+        QTest::newRow("grown files") << 2LL << -50LL << 4LL << false
+                                     << "2 images processed\nin 4 seconds (2 sec avg)";
         QTest::newRow("nothing") << 0LL << 9000LL << 5LL << false << "0 images processed";
-        QTest::newRow("problems") << 0LL << 0LL << 0LL << true << "0 images processed\n\nProblems were reported. See log for details.";
-        QTest::newRow("beyond 2 GiB") << 40000LL << 5000000000LL << 7200LL << false
-                                      << "40000 images processed (4882812 KB saved)\nin 7200 seconds (0.18 sec avg)";
+        QTest::newRow("problems") << 0LL << 0LL << 0LL << true
+                                  << "0 images processed\n\nProblems were reported. See log for details.";
+        QTest::newRow("beyond 2 GiB")
+            << 40000LL << 5000000000LL << 7200LL << false
+            << "40000 images processed (4882812 KB saved)\nin 7200 seconds (0.18 sec avg)";
     }
 
     void summaryText()

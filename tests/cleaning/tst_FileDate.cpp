@@ -15,8 +15,8 @@ void SetZone(const char* zone)
     tzset();
 }
 
-CleanOptions FixedDate(const QString& y, const QString& mo, const QString& d, const QString& h, const QString& mi,
-                       const QString& s)
+CleanOptions FixedDate(const QString& y, const QString& mo, const QString& d, const QString& h,
+                       const QString& mi, const QString& s)
 {
     CleanOptions o;
     o.optDate = 0;
@@ -52,7 +52,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QDateTime>("utc");
-        QTest::newRow("UTC+1") << QByteArray("XXX-1") << QDateTime(QDate(1979, 12, 31), QTime(23, 0), Qt::UTC);
+        QTest::newRow("UTC+1") << QByteArray("XXX-1")
+                               << QDateTime(QDate(1979, 12, 31), QTime(23, 0), Qt::UTC);
         QTest::newRow("UTC") << QByteArray("UTC") << QDateTime(QDate(1980, 1, 1), QTime(0, 0), Qt::UTC);
         QTest::newRow("UTC-5") << QByteArray("XXX+5") << QDateTime(QDate(1980, 1, 1), QTime(5, 0), Qt::UTC);
     }
@@ -74,7 +75,8 @@ private slots:
         const QString path = Touch(QStringLiteral("ro.jpg"));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
         QVERIFY(SetFileDate(path, FixedDate("2001", "2", "3", "4", "5", "6")));
-        QCOMPARE(QFileInfo(path).lastModified().toUTC(), QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC));
+        QCOMPARE(QFileInfo(path).lastModified().toUTC(),
+                 QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC));
         QVERIFY(!(QFileInfo(path).permissions() & QFile::WriteOwner));
     }
 
@@ -84,11 +86,26 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("hour");
-        QTest::newRow("31 February") << "2020" << "2" << "31" << "0";
-        QTest::newRow("month 13") << "2020" << "13" << "1" << "0";
-        QTest::newRow("hour 24") << "2020" << "1" << "1" << "24";
-        QTest::newRow("letters") << "abc" << "1" << "1" << "0";
-        QTest::newRow("empty") << "" << "1" << "1" << "0";
+        QTest::newRow("31 February") << "2020"
+                                     << "2"
+                                     << "31"
+                                     << "0";
+        QTest::newRow("month 13") << "2020"
+                                  << "13"
+                                  << "1"
+                                  << "0";
+        QTest::newRow("hour 24") << "2020"
+                                 << "1"
+                                 << "1"
+                                 << "24";
+        QTest::newRow("letters") << "abc"
+                                 << "1"
+                                 << "1"
+                                 << "0";
+        QTest::newRow("empty") << ""
+                               << "1"
+                               << "1"
+                               << "0";
     }
 
     void notACalendarDateChangesNothing()
@@ -105,7 +122,8 @@ private slots:
 
     void missingFileIsFalse()
     {
-        QVERIFY(!SetFileDate(m_dir.filePath(QStringLiteral("missing.jpg")), FixedDate("1980", "1", "1", "0", "0", "0")));
+        QVERIFY(!SetFileDate(m_dir.filePath(QStringLiteral("missing.jpg")),
+                             FixedDate("1980", "1", "1", "0", "0", "0")));
     }
 
     void randomDatesStayInTheirRange()

@@ -53,9 +53,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("file") << "/p/q/a.jpg" << "a.jpg";
-        QTest::newRow("trailing separator") << "/p/q/" << "q";
-        QTest::newRow("no separator") << "a.jpg" << "a.jpg";
+        QTest::newRow("file") << "/p/q/a.jpg"
+                              << "a.jpg";
+        QTest::newRow("trailing separator") << "/p/q/"
+                                            << "q";
+        QTest::newRow("no separator") << "a.jpg"
+                                      << "a.jpg";
     }
 
     void fileNameFromPath()
@@ -70,12 +73,18 @@ private slots:
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("unique");
-        QTest::newRow("free") << QStringList{} << "photo.jpg" << "photo.jpg";
-        QTest::newRow("taken gives (2)") << QStringList{"photo.jpg"} << "photo.jpg" << "photo (2).jpg";
-        QTest::newRow("then (3)") << QStringList{"a.jpg", "a (2).jpg"} << "a.jpg" << "a (3).jpg";
-        QTest::newRow("a folder counts too") << QStringList{"b.jpg/"} << "b.jpg" << "b (2).jpg";
-        QTest::newRow("no extension is unchanged") << QStringList{"noext"} << "noext" << "noext";
-        QTest::newRow("leading dot only is unchanged") << QStringList{".hidden"} << ".hidden" << ".hidden";
+        QTest::newRow("free") << QStringList{} << "photo.jpg"
+                              << "photo.jpg";
+        QTest::newRow("taken gives (2)") << QStringList{"photo.jpg"} << "photo.jpg"
+                                         << "photo (2).jpg";
+        QTest::newRow("then (3)") << QStringList{"a.jpg", "a (2).jpg"} << "a.jpg"
+                                  << "a (3).jpg";
+        QTest::newRow("a folder counts too") << QStringList{"b.jpg/"} << "b.jpg"
+                                             << "b (2).jpg";
+        QTest::newRow("no extension is unchanged") << QStringList{"noext"} << "noext"
+                                                   << "noext";
+        QTest::newRow("leading dot only is unchanged") << QStringList{".hidden"} << ".hidden"
+                                                       << ".hidden";
     }
 
     void uniqueNames()
@@ -86,7 +95,8 @@ private slots:
         const QString folder = m_dir.filePath(QStringLiteral("f")) + QDir::separator();
         QDir().mkpath(folder);
         for (const QString& p : present)
-            p.endsWith(QLatin1Char('/')) ? void(QDir().mkpath(folder + p)) : void(Touch(QStringLiteral("f/") + p));
+            p.endsWith(QLatin1Char('/')) ? void(QDir().mkpath(folder + p))
+                                         : void(Touch(QStringLiteral("f/") + p));
         QCOMPARE(GetUniqueFileName(folder, name), unique);
     }
 
@@ -101,9 +111,12 @@ private slots:
         CleanOptions options;
         options.optProcessingFail = 1;
         options.txtProcessingFailFolder = m_dir.filePath(QStringLiteral("failed"));
-        const QString text = QStringLiteral("Error: bad - %1\nError: bad - %2\nWarning: meh - %3\n").arg(a, noext, warned);
-        QCOMPARE(DisposeProblemFiles(text, options), QStringLiteral("Problem files were moved to specified folder."));
-        QCOMPARE(TestSupport::ReadAll(m_dir.filePath(QStringLiteral("failed/a (3).jpg"))), QByteArray("new a"));
+        const QString text =
+            QStringLiteral("Error: bad - %1\nError: bad - %2\nWarning: meh - %3\n").arg(a, noext, warned);
+        QCOMPARE(DisposeProblemFiles(text, options),
+                 QStringLiteral("Problem files were moved to specified folder."));
+        QCOMPARE(TestSupport::ReadAll(m_dir.filePath(QStringLiteral("failed/a (3).jpg"))),
+                 QByteArray("new a"));
         QVERIFY(!QFileInfo::exists(a));
         // The name without extension is taken, so that file stays where it was.
         QCOMPARE(TestSupport::ReadAll(noext), QByteArray("new n"));
@@ -140,9 +153,11 @@ private slots:
         QCOMPARE(DisposeProblemFiles(QStringLiteral("Error: bad - ") + a, options),
                  QStringLiteral("Problem files were moved to recycle bin."));
         QVERIFY(!QFileInfo::exists(a));
-        QCOMPARE(TestSupport::ReadAll(m_dir.filePath(QStringLiteral("data/Trash/files/a.jpg"))), QByteArray("keep me"));
+        QCOMPARE(TestSupport::ReadAll(m_dir.filePath(QStringLiteral("data/Trash/files/a.jpg"))),
+                 QByteArray("keep me"));
         // The trash records where it came from, so the file can be put back.
-        const QByteArray info = TestSupport::ReadAll(m_dir.filePath(QStringLiteral("data/Trash/info/a.jpg.trashinfo")));
+        const QByteArray info =
+            TestSupport::ReadAll(m_dir.filePath(QStringLiteral("data/Trash/info/a.jpg.trashinfo")));
         QVERIFY(info.contains("Path=") && info.contains("a.jpg"));
     }
 

@@ -17,8 +17,9 @@ private slots:
         QVERIFY2(!exiftool.isEmpty(), qPrintable(ExifToolMissingMessage()));
         const ConsoleResult result = RunConsoleCommand(exiftool, {QStringLiteral("-ver")});
         QCOMPARE(result.status, 0);
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\s*$")).match(result.sConsoleOutput).hasMatch(),
-                 qPrintable(result.sConsoleOutput));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\s*$")).match(result.sConsoleOutput).hasMatch(),
+            qPrintable(result.sConsoleOutput));
         QVERIFY(result.sConsoleErrors.isEmpty());
     }
 
@@ -49,8 +50,8 @@ private slots:
 
     void missingProgramIsAFailureText()
     {
-        const ConsoleResult result
-            = RunConsoleCommand(QStringLiteral("/nonexistent/pelaro-no-such-program"), {QStringLiteral("x")});
+        const ConsoleResult result =
+            RunConsoleCommand(QStringLiteral("/nonexistent/pelaro-no-such-program"), {QStringLiteral("x")});
         QVERIFY(result.status != 0);
         QVERIFY(result.sConsoleOutput.isEmpty());
         QVERIFY(result.sConsoleErrors.contains(QStringLiteral("pelaro-no-such-program")));
@@ -64,8 +65,8 @@ private slots:
         QTemporaryDir dir;
         const QString odd = dir.filePath(QStringLiteral("a \"b\"; $(touch x) 'c'.txt"));
         QVERIFY(TestSupport::WriteAll(odd, "hello"));
-        const ConsoleResult result
-            = RunConsoleCommand(exiftool, {QStringLiteral("-s3"), QStringLiteral("-FileName"), odd});
+        const ConsoleResult result =
+            RunConsoleCommand(exiftool, {QStringLiteral("-s3"), QStringLiteral("-FileName"), odd});
         QCOMPARE(result.status, 0);
         QCOMPARE(result.sConsoleOutput.trimmed(), QFileInfo(odd).fileName());
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("x"))));
@@ -90,8 +91,8 @@ private slots:
         options.timeoutMs = 200;
         int idleCalls = 0;
         options.idle = [&idleCalls] { ++idleCalls; };
-        const ConsoleResult result = RunConsoleCommand(QStringLiteral("perl"),
-                                                       {QStringLiteral("-e"), QStringLiteral("sleep 30")}, options);
+        const ConsoleResult result = RunConsoleCommand(
+            QStringLiteral("perl"), {QStringLiteral("-e"), QStringLiteral("sleep 30")}, options);
         QVERIFY(result.status != 0);
         QVERIFY(result.sConsoleOutput.isEmpty());
         QVERIFY(!result.sConsoleErrors.isEmpty());

@@ -40,7 +40,8 @@ private slots:
         QVERIFY(QDir().mkpath(App()));
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("temp"))));
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("home"))));
-        QVERIFY(QFile::copy(TestSupport::BinDir() + QStringLiteral("/pelaro"), QDir(App()).filePath(QStringLiteral("pelaro"))));
+        QVERIFY(QFile::copy(TestSupport::BinDir() + QStringLiteral("/pelaro"),
+                            QDir(App()).filePath(QStringLiteral("pelaro"))));
         QVERIFY(TestSupport::WriteAll(QDir(App()).filePath(QStringLiteral("PORTABLE")), QByteArray()));
     }
 
@@ -68,9 +69,9 @@ private slots:
             originals.insert(input, TestSupport::ReadAll(input));
 
         QByteArray ini = "[Pelaro]\r\noptOutputMode=2\r\ntxtPrefix=clean_\r\n";
-        for (const char* key : {"chkCleanAll", "chkCleanExif", "chkCleanThumbnail", "chkCleanXMP", "chkCleanIPTC",
-                                "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0", "chkCleanPhotoshop",
-                                "chkCleanGeoTiff", "chkCleanAdobeApp14"})
+        for (const char* key : {"chkCleanAll", "chkCleanExif", "chkCleanThumbnail", "chkCleanXMP",
+                                "chkCleanIPTC", "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0",
+                                "chkCleanPhotoshop", "chkCleanGeoTiff", "chkCleanAdobeApp14"})
             ini += QByteArray(key) + "=0\r\n";
         ini += "chkCleanExifGPS=1\r\n";
         const QString settings = QDir(App()).filePath(QStringLiteral("settings.ini"));
@@ -82,7 +83,8 @@ private slots:
         QStringList outputs;
         for (const QString& input : inputs) {
             QCOMPARE(TestSupport::ReadAll(input), originals.value(input));
-            outputs << QFileInfo(input).absolutePath() + QStringLiteral("/clean_") + QFileInfo(input).fileName();
+            outputs << QFileInfo(input).absolutePath() + QStringLiteral("/clean_") +
+                           QFileInfo(input).fileName();
         }
         const QMap<QString, QStringList> tags = TestImages::TagsOfFiles(outputs);
         QCOMPARE(tags.size(), images);

@@ -1,8 +1,8 @@
 // The cleaning, the viewer and the command line as a user meets them in the real window.
 #include "../wizard/WizardFixture.h"
 
-#include "engine/CleaningRun.h"
 #include "app/FirstActivation.h"
+#include "engine/CleaningRun.h"
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
 #include "wizard/frmReport.h"
@@ -69,9 +69,9 @@ class tst_WizardCleaning : public QObject
     static QByteArray GpsOnlyIni(int mode)
     {
         QByteArray ini = "[Pelaro]\r\noptOutputMode=" + QByteArray::number(mode) + "\r\ntxtPrefix=clean_\r\n";
-        for (const char* key : {"chkCleanAll", "chkCleanExif", "chkCleanThumbnail", "chkCleanXMP", "chkCleanIPTC",
-                                "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0", "chkCleanPhotoshop",
-                                "chkCleanGeoTiff", "chkCleanAdobeApp14"})
+        for (const char* key : {"chkCleanAll", "chkCleanExif", "chkCleanThumbnail", "chkCleanXMP",
+                                "chkCleanIPTC", "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0",
+                                "chkCleanPhotoshop", "chkCleanGeoTiff", "chkCleanAdobeApp14"})
             ini += QByteArray(key) + "=0\r\n";
         return ini + "chkCleanExifGPS=1\r\n";
     }
@@ -112,7 +112,8 @@ private slots:
         QCOMPARE(m_fixture->Find<QProgressBar>(QStringLiteral("ProgressBar"))->value(), 100);
         QCOMPARE(Cleaned()->count(), 3);
         QCOMPARE(Cleaned()->item(0)->text(), QStringLiteral("a_cleaned.jpg"));
-        QCOMPARE(Cleaned()->item(2)->data(Qt::UserRole).toString(), m_fixture->Path(QStringLiteral("images/c_cleaned.jpg")));
+        QCOMPARE(Cleaned()->item(2)->data(Qt::UserRole).toString(),
+                 m_fixture->Path(QStringLiteral("images/c_cleaned.jpg")));
         QVERIFY(!m_fixture->Find<QLabel>(QStringLiteral("lblLinkButton3"))->isVisibleTo(&window));
         QVERIFY(!m_fixture->Find<QLabel>(QStringLiteral("lblErrorInfo"))->isVisibleTo(&window));
         QCOMPARE(window.FileList.ListCount(), 0);
@@ -131,7 +132,8 @@ private slots:
         QLabel* link = m_fixture->Find<QLabel>(QStringLiteral("lblLinkButton3"));
         QVERIFY(link->isVisibleTo(&window));
         QCOMPARE(link->text(), QStringLiteral("Open problem log..."));
-        QVERIFY(Text(QStringLiteral("lblExecuteInfo")).endsWith(QStringLiteral("Problems were reported. See log for details.")));
+        QVERIFY(Text(QStringLiteral("lblExecuteInfo"))
+                    .endsWith(QStringLiteral("Problems were reported. See log for details.")));
         QCOMPARE(window.FileList.ListCount(), 3);
         QCOMPARE(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles"))->count(), 3);
         QVERIFY(QFileInfo::exists(ProblemLogPath(m_fixture->Path(QStringLiteral("temp")))));
@@ -146,7 +148,10 @@ private slots:
         DoubleClick(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles")), 1);
         QVERIFY(Viewer());
         QCOMPARE(Viewer()->windowTitle(), QStringLiteral("Metadata Viewer"));
-        QVERIFY(Viewer()->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))->toPlainText().contains(QStringLiteral("[GPS]")));
+        QVERIFY(Viewer()
+                    ->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("[GPS]")));
         CloseViewer();
 
         m_fixture->GoToPage(8);
@@ -166,7 +171,10 @@ private slots:
 
         // Another file afterwards shows that file.
         DoubleClick(Cleaned(), 1);
-        QVERIFY(Viewer()->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))->toPlainText().contains(QStringLiteral("clean_b.jpg")));
+        QVERIFY(Viewer()
+                    ->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("clean_b.jpg")));
     }
 
     void viewerReportsAFileItCannotRead()
@@ -179,7 +187,8 @@ private slots:
         DoubleClick(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles")), 0);
         QVERIFY(!Viewer());
         QVERIFY(m_fixture->prompt.Last(QStringLiteral("message")));
-        QCOMPARE(m_fixture->prompt.Last(QStringLiteral("message"))->text, QStringLiteral("There was an error reading the file..."));
+        QCOMPARE(m_fixture->prompt.Last(QStringLiteral("message"))->text,
+                 QStringLiteral("There was an error reading the file..."));
     }
 
     void viewerDropsOnlyTheFirstLine()
@@ -218,7 +227,8 @@ private slots:
         frmMain& window = Open();
         MakeImages({"a.jpg", "b.jpg"});
         m_fixture->MakeFile(QStringLiteral("images/notes.txt"));
-        HandleCommandLine(window, QStringLiteral("  \"") + m_fixture->Path(QStringLiteral("images")) + QStringLiteral("\" "));
+        HandleCommandLine(window, QStringLiteral("  \"") + m_fixture->Path(QStringLiteral("images")) +
+                                      QStringLiteral("\" "));
         QCOMPARE(window.iCurrentPage, 2);
         QCOMPARE(window.FileList.ListCount(), 2);
         QVERIFY(!window.bAutoRun);

@@ -69,43 +69,45 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("empty file") << QByteArray() << "optOutputMode" << "3"
-                                    << QByteArray("[Pelaro]\r\noptOutputMode=3\r\n");
+        QTest::newRow("empty file") << QByteArray() << "optOutputMode"
+                                    << "3" << QByteArray("[Pelaro]\r\noptOutputMode=3\r\n");
         QTest::newRow("new key goes right under the header")
-            << QByteArray("[Pelaro]\r\noptOutputMode=3\r\n") << "txtPrefix" << "p_"
-            << QByteArray("[Pelaro]\r\ntxtPrefix=p_\r\noptOutputMode=3\r\n");
+            << QByteArray("[Pelaro]\r\noptOutputMode=3\r\n") << "txtPrefix"
+            << "p_" << QByteArray("[Pelaro]\r\ntxtPrefix=p_\r\noptOutputMode=3\r\n");
         QTest::newRow("existing key keeps its place, found in capitals")
-            << QByteArray("[PELARO]\r\na=1\r\nOPTOUTPUTMODE=1\r\nb=2\r\n") << "optOutputMode" << "2"
-            << QByteArray("[PELARO]\r\na=1\r\noptOutputMode=2\r\nb=2\r\n");
+            << QByteArray("[PELARO]\r\na=1\r\nOPTOUTPUTMODE=1\r\nb=2\r\n") << "optOutputMode"
+            << "2" << QByteArray("[PELARO]\r\na=1\r\noptOutputMode=2\r\nb=2\r\n");
         QTest::newRow("longer key does not match")
-            << QByteArray("[Pelaro]\r\nchkCleanExifGPS=1\r\n") << "chkCleanExif" << "0"
-            << QByteArray("[Pelaro]\r\nchkCleanExif=0\r\nchkCleanExifGPS=1\r\n");
+            << QByteArray("[Pelaro]\r\nchkCleanExifGPS=1\r\n") << "chkCleanExif"
+            << "0" << QByteArray("[Pelaro]\r\nchkCleanExif=0\r\nchkCleanExifGPS=1\r\n");
         QTest::newRow("blanks around = are no key line")
-            << QByteArray("[Pelaro]\r\ntxtPrefix = x\r\n") << "txtPrefix" << "y"
-            << QByteArray("[Pelaro]\r\ntxtPrefix=y\r\ntxtPrefix = x\r\n");
-        QTest::newRow("first of two lines is replaced")
-            << QByteArray("[Pelaro]\r\nk=1\r\nk=2\r\n") << "k" << "3" << QByteArray("[Pelaro]\r\nk=3\r\nk=2\r\n");
+            << QByteArray("[Pelaro]\r\ntxtPrefix = x\r\n") << "txtPrefix"
+            << "y" << QByteArray("[Pelaro]\r\ntxtPrefix=y\r\ntxtPrefix = x\r\n");
+        QTest::newRow("first of two lines is replaced") << QByteArray("[Pelaro]\r\nk=1\r\nk=2\r\n") << "k"
+                                                        << "3" << QByteArray("[Pelaro]\r\nk=3\r\nk=2\r\n");
         QTest::newRow("key in another section is not ours")
-            << QByteArray("[Other]\r\nk=1\r\n\r\n[Pelaro]\r\nx=1\r\n") << "k" << "2"
-            << QByteArray("[Other]\r\nk=1\r\n\r\n[Pelaro]\r\nk=2\r\nx=1\r\n");
+            << QByteArray("[Other]\r\nk=1\r\n\r\n[Pelaro]\r\nx=1\r\n") << "k"
+            << "2" << QByteArray("[Other]\r\nk=1\r\n\r\n[Pelaro]\r\nk=2\r\nx=1\r\n");
         QTest::newRow("missing section is appended after one blank line")
-            << QByteArray("[Other]\r\nk=1\r\n") << "k" << "2"
-            << QByteArray("[Other]\r\nk=1\r\n\r\n[Pelaro]\r\nk=2\r\n");
+            << QByteArray("[Other]\r\nk=1\r\n") << "k"
+            << "2" << QByteArray("[Other]\r\nk=1\r\n\r\n[Pelaro]\r\nk=2\r\n");
         QTest::newRow("blank runs shrink, ends are trimmed, foreign lines stay")
-            << QByteArray("\r\n\r\nfree text\r\n[Other]\r\nz=9\r\n\r\n\r\n\r\n\r\n[Pelaro]\r\nk=1\r\n\r\n\r\n")
-            << "k" << "2"
-            << QByteArray("free text\r\n[Other]\r\nz=9\r\n\r\n[Pelaro]\r\nk=2\r\n");
+            << QByteArray(
+                   "\r\n\r\nfree text\r\n[Other]\r\nz=9\r\n\r\n\r\n\r\n\r\n[Pelaro]\r\nk=1\r\n\r\n\r\n")
+            << "k"
+            << "2" << QByteArray("free text\r\n[Other]\r\nz=9\r\n\r\n[Pelaro]\r\nk=2\r\n");
         QTest::newRow("last line without line break is replaced to the end")
-            << QByteArray("[Pelaro]\r\na=1\r\nk=old value") << "k" << "new"
-            << QByteArray("[Pelaro]\r\na=1\r\nk=new\r\n");
+            << QByteArray("[Pelaro]\r\na=1\r\nk=old value") << "k"
+            << "new" << QByteArray("[Pelaro]\r\na=1\r\nk=new\r\n");
         QTest::newRow("value with blanks, = and [")
-            << QByteArray("[Pelaro]\r\n") << "txtOutput" << " a = b [c] "
-            << QByteArray("[Pelaro]\r\ntxtOutput= a = b [c] \r\n");
+            << QByteArray("[Pelaro]\r\n") << "txtOutput"
+            << " a = b [c] " << QByteArray("[Pelaro]\r\ntxtOutput= a = b [c] \r\n");
         QTest::newRow("lone CR ends a line and is written as CR LF")
-            << QByteArray("[Pelaro]\ra=1\rk=1") << "k" << "2" << QByteArray("[Pelaro]\r\na=1\r\nk=2\r\n");
+            << QByteArray("[Pelaro]\ra=1\rk=1") << "k"
+            << "2" << QByteArray("[Pelaro]\r\na=1\r\nk=2\r\n");
         QTest::newRow("key after a value holding [ is still in the section")
-            << QByteArray("[Pelaro]\r\ntxtOutput=/x[1]\r\nk=1\r\n") << "k" << "2"
-            << QByteArray("[Pelaro]\r\ntxtOutput=/x[1]\r\nk=2\r\n");
+            << QByteArray("[Pelaro]\r\ntxtOutput=/x[1]\r\nk=1\r\n") << "k"
+            << "2" << QByteArray("[Pelaro]\r\ntxtOutput=/x[1]\r\nk=2\r\n");
     }
 
     void writes()
@@ -125,20 +127,29 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        const QByteArray handWritten = "; notes\r\n\r\n\r\n[Other]\r\nchkCleanExif=9\r\n\r\n\r\n\r\n\r\n"
-                                       "[PELARO]\r\nOPTOUTPUTMODE=1\r\nchkCleanExifGPS=1\r\ntxtPrefix = x\r\n"
-                                       "txtSuffix= _a=b \r\ntxtOutput=/p[1]\r\nk=first\r\nk=second\r\nlast=no break";
-        QTest::newRow("capitalised header and key") << handWritten << "optOutputMode" << "1";
-        QTest::newRow("longer key is not a match") << handWritten << "chkCleanExif" << "<default>";
-        QTest::newRow("blanks around =") << handWritten << "txtPrefix" << "<default>";
-        QTest::newRow("value kept untrimmed with =") << handWritten << "txtSuffix" << " _a=b ";
-        QTest::newRow("value with [") << handWritten << "txtOutput" << "/p[1]";
-        QTest::newRow("first match wins") << handWritten << "k" << "first";
-        QTest::newRow("last line without break") << handWritten << "last" << "no break";
+        const QByteArray handWritten =
+            "; notes\r\n\r\n\r\n[Other]\r\nchkCleanExif=9\r\n\r\n\r\n\r\n\r\n"
+            "[PELARO]\r\nOPTOUTPUTMODE=1\r\nchkCleanExifGPS=1\r\ntxtPrefix = x\r\n"
+            "txtSuffix= _a=b \r\ntxtOutput=/p[1]\r\nk=first\r\nk=second\r\nlast=no break";
+        QTest::newRow("capitalised header and key") << handWritten << "optOutputMode"
+                                                    << "1";
+        QTest::newRow("longer key is not a match") << handWritten << "chkCleanExif"
+                                                   << "<default>";
+        QTest::newRow("blanks around =") << handWritten << "txtPrefix"
+                                         << "<default>";
+        QTest::newRow("value kept untrimmed with =") << handWritten << "txtSuffix"
+                                                     << " _a=b ";
+        QTest::newRow("value with [") << handWritten << "txtOutput"
+                                      << "/p[1]";
+        QTest::newRow("first match wins") << handWritten << "k"
+                                          << "first";
+        QTest::newRow("last line without break") << handWritten << "last"
+                                                 << "no break";
         QTest::newRow("header in the middle of a line is no header")
-            << QByteArray("x [Pelaro]\r\nk=1\r\n") << "k" << "<default>";
-        QTest::newRow("lone LF stays inside the line")
-            << QByteArray("[Pelaro]\r\na=1\nk=2\r\n") << "k" << "<default>";
+            << QByteArray("x [Pelaro]\r\nk=1\r\n") << "k"
+            << "<default>";
+        QTest::newRow("lone LF stays inside the line") << QByteArray("[Pelaro]\r\na=1\nk=2\r\n") << "k"
+                                                       << "<default>";
     }
 
     void reads()
@@ -154,11 +165,16 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("LF in value") << "txtOutput" << "a\nchkCleanGPS=0";
-        QTest::newRow("CR LF in value") << "txtOutput" << "a\r\n[Pelaro]\r\nk=evil";
-        QTest::newRow("CR in key") << "k\r[x]" << "1";
-        QTest::newRow("= in key") << "a=b" << "1";
-        QTest::newRow("key that is a header") << "[Pelaro]" << "1";
+        QTest::newRow("LF in value") << "txtOutput"
+                                     << "a\nchkCleanGPS=0";
+        QTest::newRow("CR LF in value") << "txtOutput"
+                                        << "a\r\n[Pelaro]\r\nk=evil";
+        QTest::newRow("CR in key") << "k\r[x]"
+                                   << "1";
+        QTest::newRow("= in key") << "a=b"
+                                  << "1";
+        QTest::newRow("key that is a header") << "[Pelaro]"
+                                              << "1";
     }
 
     void lineBreaksNeverReachTheFile()

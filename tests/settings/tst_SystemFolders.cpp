@@ -21,7 +21,9 @@ private slots:
         QTest::addColumn<OsVersionRecord>("version");
         QTest::addColumn<bool>("win2000MeOrLater");
         QTest::addColumn<bool>("windows7OrLater");
-        auto v = [](int platform, int major, int minor) { return OsVersionRecord{true, platform, major, minor}; };
+        auto v = [](int platform, int major, int minor) {
+            return OsVersionRecord{true, platform, major, minor};
+        };
         QTest::newRow("Windows 95") << v(1, 4, 0) << false << false;
         QTest::newRow("Windows 98") << v(1, 4, 10) << false << false;
         QTest::newRow("Windows ME") << v(1, 4, 90) << true << false;

@@ -33,8 +33,8 @@ QString ExifTool(const QStringList& arguments, QString* error)
 {
     QProcess process;
     process.start(QStringLiteral("exiftool"), arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         if (error)
             *error = QString::fromUtf8(process.readAllStandardError()) + process.errorString();
         return QString();
@@ -45,7 +45,8 @@ QString ExifTool(const QStringList& arguments, QString* error)
 bool AddExifAndGps(const QString& path, QString* error)
 {
     return !ExifTool({QStringLiteral("-overwrite_original"), QStringLiteral("-IFD0:Make=PelaroCam"),
-                      QStringLiteral("-IFD0:Model=Tester 1"), QStringLiteral("-ExifIFD:DateTimeOriginal=2019:05:04 10:11:12"),
+                      QStringLiteral("-IFD0:Model=Tester 1"),
+                      QStringLiteral("-ExifIFD:DateTimeOriginal=2019:05:04 10:11:12"),
                       QStringLiteral("-GPSLatitude=48.8584"), QStringLiteral("-GPSLatitudeRef=N"),
                       QStringLiteral("-GPSLongitude=2.2945"), QStringLiteral("-GPSLongitudeRef=E"), path},
                      error)
@@ -60,7 +61,8 @@ bool AddRichMetadata(const QString& path, QString* error)
     if (!MakeImage(thumb, "JPEG", QSize(16, 12)))
         return false;
     QFile iccFile(icc);
-    if (!iccFile.open(QIODevice::WriteOnly) || iccFile.write(QColorSpace(QColorSpace::SRgb).iccProfile()) <= 0)
+    if (!iccFile.open(QIODevice::WriteOnly) ||
+        iccFile.write(QColorSpace(QColorSpace::SRgb).iccProfile()) <= 0)
         return false;
     iccFile.close();
 
@@ -84,8 +86,8 @@ bool AddRichMetadata(const QString& path, QString* error)
         // An Adobe APP14 segment: "Adobe", DCT encode version 100, two flag words, transform 1.
         const QString app14 = work.filePath(QStringLiteral("app14.bin"));
         QFile app14File(app14);
-        if (!app14File.open(QIODevice::WriteOnly)
-            || app14File.write(QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x01", 12)) != 12)
+        if (!app14File.open(QIODevice::WriteOnly) ||
+            app14File.write(QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x01", 12)) != 12)
             return false;
         app14File.close();
         args << QStringLiteral("-Adobe<=") + app14;
@@ -96,8 +98,8 @@ bool AddRichMetadata(const QString& path, QString* error)
 
 QStringList Tags(const QString& path)
 {
-    const QString out = ExifTool({QStringLiteral("-a"), QStringLiteral("-G1"), QStringLiteral("-s"),
-                                  QStringLiteral("-u"), path});
+    const QString out = ExifTool(
+        {QStringLiteral("-a"), QStringLiteral("-G1"), QStringLiteral("-s"), QStringLiteral("-u"), path});
     QStringList tags;
     for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         // "[IFD0]          Make                            : PelaroCam"
@@ -130,7 +132,8 @@ QMap<QString, QStringList> TagsOfFiles(const QStringList& paths)
         const QJsonObject object = file.toObject();
         QStringList tags = object.keys();
         tags.removeAll(QStringLiteral("SourceFile"));
-        result.insert(QFileInfo(object.value(QStringLiteral("SourceFile")).toString()).absoluteFilePath(), tags);
+        result.insert(QFileInfo(object.value(QStringLiteral("SourceFile")).toString()).absoluteFilePath(),
+                      tags);
     }
     return result;
 }
