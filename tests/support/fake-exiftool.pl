@@ -100,6 +100,9 @@ sub Arguments
     return @lines;
 }
 
+# The charset arguments some systems put first change nothing here.
+splice(@ARGV, 0, 2) while @ARGV >= 2 and $ARGV[0] eq '-charset';
+
 if (@ARGV == 4 and $ARGV[0] eq '-stay_open' and $ARGV[2] eq '-@' and $ARGV[3] eq '-') {
     my @args;
     while (defined(my $line = <STDIN>)) {
