@@ -50,7 +50,7 @@ public:
     void StopWithin(int waitMs);
 
     bool IsRunning() const;
-    // True from the moment the stall limit ran out until the process has ended.
+    // True from the moment the stall limit ran out, or a stop was asked for, until the end.
     bool IsStopping() const { return m_stalled || m_stopRequested; }
     // The operating system's id of the running process; 0 when none runs.
     qint64 ProcessId() const;
