@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ExifToolCommand.h"
+
+#include <QObject>
+
+// Runs ExifTool commands without blocking the thread it lives on: commands are queued and each
+// one's reply comes back through Finished, exactly once per submitted id, in any order, always
+// from the event loop (never from inside a call to the runner).
+class IExifToolRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~IExifToolRunner() override = default;
+
+    // Queues a command and returns its id (ids count up from 1).
+    virtual int Submit(const ExifToolCommand& command) = 0;
+    // Commands not yet sent come back as NotSent; commands in flight finish normally (ExifTool is
+    // never stopped in the middle of writing a file).
+    virtual void CancelPending() = 0;
+    // True when every submitted command has been answered.
+    virtual bool IsIdle() const = 0;
+
+signals:
+    void Finished(int id, const ExifToolReply& reply);
+};
