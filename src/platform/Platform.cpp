@@ -114,6 +114,15 @@ bool SameFileName(const QString& a, const QString& b)
 #endif
 }
 
+QString ForbiddenFileNameCharacters()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("<>:\"|?*");
+#else
+    return QString();
+#endif
+}
+
 QString FileNameKey(const QString& path)
 {
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -217,8 +226,10 @@ bool WriteOwnFile(const QString& path, const QByteArray& data, bool append)
     return file.write(data) == data.size() && file.flush();
 #else
     const QByteArray native = QFile::encodeName(path);
+    // O_NONBLOCK: opening a FIFO planted under this name would otherwise wait for ever.
     const int fd =
-        open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : 0), 0600);
+        open(native.constData(),
+             O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : 0), 0600);
     if (fd < 0)
         return false;
     struct stat info;

@@ -47,6 +47,10 @@ QString PrivateTempFolder();
 // case-insensitively on Windows, exactly elsewhere.
 bool SameFileName(const QString& a, const QString& b);
 
+// Characters a file name cannot hold on this system besides the folder separators and control
+// characters (Windows refuses < > : " | ? *).
+QString ForbiddenFileNameCharacters();
+
 // A key under which two paths are equal exactly when the file system would take them for the
 // same name (the absolute, clean path; case-folded on Windows).
 QString FileNameKey(const QString& path);

@@ -1,0 +1,277 @@
+#include "platform/FileOps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace Platform {
+
+namespace {
+
+void SetError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+#ifndef Q_OS_WIN
+QString SystemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Copies the open file in to a new file at target (created exclusively, owner-only until the
+// mode of the original is set), writing everything or nothing.
+bool CopyInto(int in, const QByteArray& target, mode_t mode, QString* error)
+{
+    const int out = open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) {
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    bool ok = true;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            SetError(error, SystemError(errno));
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0) {
+                SetError(error, SystemError(w < 0 ? errno : ENOSPC));
+                ok = false;
+                break;
+            }
+            done += w;
+        }
+        if (!ok)
+            break;
+    }
+    if (ok && fsync(out) != 0) {
+        SetError(error, SystemError(errno));
+        ok = false;
+    }
+    if (ok)
+        fchmod(out, mode & 07777);
+    if (close(out) != 0 && ok) {
+        SetError(error, SystemError(errno));
+        ok = false;
+    }
+    return ok;
+}
+#endif
+
+} // namespace
+
+bool RenameFile(const QString& from, const QString& to, bool replace, QString* error)
+{
+#ifdef Q_OS_WIN
+    const std::wstring source = QDir::toNativeSeparators(from).toStdWString();
+    const std::wstring target = QDir::toNativeSeparators(to).toStdWString();
+    const DWORD flags = replace ? MOVEFILE_REPLACE_EXISTING : 0;
+    if (MoveFileExW(source.c_str(), target.c_str(), flags))
+        return true;
+    SetError(error, QStringLiteral("Windows error %1").arg(GetLastError()));
+    return false;
+#else
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (replace) {
+        if (rename(source.constData(), target.constData()) == 0)
+            return true;
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    // A hard link fails when the target exists, so nothing that appeared there meanwhile is ever
+    // replaced; the old name goes only once the new one is in place.
+    if (link(source.constData(), target.constData()) == 0) {
+        unlink(source.constData());
+        return true;
+    }
+    const int linkError = errno;
+    if (linkError == EEXIST) {
+        SetError(error, SystemError(EEXIST));
+        return false;
+    }
+    // File systems without hard links: test and rename (a narrow window, but never a loss of
+    // the source).
+    if (PathExists(to)) {
+        SetError(error, SystemError(EEXIST));
+        return false;
+    }
+    if (rename(source.constData(), target.constData()) == 0)
+        return true;
+    SetError(error, SystemError(errno));
+    return false;
+#endif
+}
+
+bool MoveFileSafely(const QString& from, const QString& to, bool replace, QString* error)
+{
+    QString renameError;
+    if (RenameFile(from, to, replace, &renameError))
+        return true;
+#ifdef Q_OS_WIN
+    // MoveFileEx copies across volumes itself only when asked to; do it with checks here.
+    const QString temporary = to + QStringLiteral(".pelaro-part");
+    if (!QFile::copy(from, temporary)) {
+        QFile::remove(temporary);
+        SetError(error, renameError);
+        return false;
+    }
+    if (QFileInfo(temporary).size() != QFileInfo(from).size() || !RenameFile(temporary, to, replace, error)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return QFile::remove(from);
+#else
+    const QByteArray source = QFile::encodeName(from);
+    if (!replace && PathExists(to)) {
+        SetError(error, SystemError(EEXIST));
+        return false;
+    }
+    // Only a move to another file system is worth a copy; any other failure is final.
+    struct stat sourceInfo;
+    if (lstat(source.constData(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode)) {
+        SetError(error, renameError);
+        return false;
+    }
+    const QFileInfo targetInfo(to);
+    const QString temporary = targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
+                              QStringLiteral(".pelaro-") +
+                              QString::number(QRandomGenerator::global()->generate(), 36);
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const int in = open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) {
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    bool ok = CopyInto(in, temporaryName, sourceInfo.st_mode, error);
+    close(in);
+    struct stat copyInfo;
+    if (ok && (lstat(temporaryName.constData(), &copyInfo) != 0 || copyInfo.st_size != sourceInfo.st_size)) {
+        SetError(error, QStringLiteral("the copy is incomplete"));
+        ok = false;
+    }
+    if (ok)
+        ok = RenameFile(temporary, to, replace, error);
+    if (!ok) {
+        unlink(temporaryName.constData());
+        return false;
+    }
+    if (unlink(source.constData()) != 0) {
+        // The copy is complete; the original could not be removed, so both stay.
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    return true;
+#endif
+}
+
+QString PrivateFolderIn(const QString& base, QString* error)
+{
+    if (base.isEmpty()) {
+        SetError(error, QStringLiteral("no folder given"));
+        return QString();
+    }
+#ifdef Q_OS_WIN
+    // A TEMP folder on Windows belongs to its user already.
+    const QString folder = QDir(base).filePath(QStringLiteral("pelaro"));
+    if (!QDir().mkpath(folder)) {
+        SetError(error, QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(folder)));
+        return QString();
+    }
+    return folder;
+#else
+    const QString folder = QDir(base).filePath(QStringLiteral("pelaro-%1").arg(geteuid()));
+    const QByteArray native = QFile::encodeName(folder);
+    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        SetError(error, QStringLiteral("cannot create %1: %2").arg(folder, SystemError(errno)));
+        return QString();
+    }
+    struct stat info;
+    if (lstat(native.constData(), &info) != 0) {
+        SetError(error, QStringLiteral("cannot read %1: %2").arg(folder, SystemError(errno)));
+        return QString();
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        SetError(error, QStringLiteral("%1 is not a folder (it may be a link somebody planted)").arg(folder));
+        return QString();
+    }
+    if (info.st_uid != geteuid()) {
+        SetError(error, QStringLiteral("%1 belongs to another user").arg(folder));
+        return QString();
+    }
+    if ((info.st_mode & 0077) != 0 && chmod(native.constData(), 0700) != 0) {
+        SetError(error, QStringLiteral("cannot close %1 to other users: %2").arg(folder, SystemError(errno)));
+        return QString();
+    }
+    return folder;
+#endif
+}
+
+std::optional<QByteArray> ReadOwnFile(const QString& path)
+{
+#ifdef Q_OS_WIN
+    QFile file(path);
+    if (QFileInfo(path).isSymLink() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+#else
+    const QByteArray native = QFile::encodeName(path);
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer that never comes.
+    const int fd = open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+        close(fd);
+        return std::nullopt;
+    }
+    QByteArray data;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, n);
+    }
+    close(fd);
+    return data;
+#endif
+}
+
+bool PathExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace Platform

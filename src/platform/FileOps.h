@@ -1,0 +1,39 @@
+#pragma once
+
+// File operations that must never lose or expose a file, whatever the file system does. They
+// differ between Windows and POSIX, so they live in the platform layer.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace Platform {
+
+// Renames from to to in one step; a link is renamed as a link, never followed. With replace,
+// an existing to is replaced atomically (there is never a moment without it); without, an
+// existing to makes the rename fail and nothing changes. error gets the system's reason.
+bool RenameFile(const QString& from, const QString& to, bool replace, QString* error = nullptr);
+
+// Moves the file from to the name to, also onto another file system: a rename where one works,
+// otherwise a copy under a temporary name beside to, checked for its size and renamed into
+// place, and only then is from removed. With replace an existing to is replaced in that last
+// rename; without, an existing to makes the move fail. When anything fails the partial copy is
+// removed and from stays as it was.
+bool MoveFileSafely(const QString& from, const QString& to, bool replace = false, QString* error = nullptr);
+
+// A folder for Pelaro's work files inside base (a TEMP folder that other users may share),
+// base/pelaro-<user>, that only this user can use: created with owner-only access, and refused
+// (empty result, error says why) when it is a link, belongs to somebody else or cannot be
+// closed to others.
+QString PrivateFolderIn(const QString& base, QString* error = nullptr);
+
+// The contents of a regular file, read without following a link at path and without ever
+// blocking on a FIFO or device planted there; nothing when path is anything else, belongs to
+// another user, or cannot be read.
+std::optional<QByteArray> ReadOwnFile(const QString& path);
+
+// True when path names something, a dangling link included.
+bool PathExists(const QString& path);
+
+} // namespace Platform
