@@ -85,6 +85,12 @@ QString DialogPrompt::Folder(QWidget* parent, const QString& title, const QStrin
     return QFileDialog::getExistingDirectory(parent, TitleOr(title), startFolder);
 }
 
+QString DialogPrompt::SaveFile(QWidget* parent, const QString& title, const QString& startFolder,
+                               const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, TitleOr(title), startFolder, filter);
+}
+
 int ScriptedPrompt::Count(const QString& kind) const
 {
     int n = 0;
@@ -166,5 +172,18 @@ QString ScriptedPrompt::Folder(QWidget*, const QString& title, const QString& st
     }
     const QString answer = folderAnswers.front();
     folderAnswers.pop_front();
+    return answer;
+}
+
+QString ScriptedPrompt::SaveFile(QWidget*, const QString& title, const QString& startFolder,
+                                 const QString& filter)
+{
+    Record(QStringLiteral("save"), title, QString(), startFolder + QLatin1Char('|') + filter, Icon::None);
+    if (saveAnswers.empty()) {
+        qWarning("ScriptedPrompt: unexpected save dialog");
+        return QString();
+    }
+    const QString answer = saveAnswers.front();
+    saveAnswers.pop_front();
     return answer;
 }

@@ -42,6 +42,9 @@ public:
                                   const QString& filter, bool multiple) = 0;
     // The folder dialog; an empty text when cancelled.
     virtual QString Folder(QWidget* parent, const QString& title, const QString& startFolder) = 0;
+    // The save-file dialog; an empty text when cancelled.
+    virtual QString SaveFile(QWidget* parent, const QString& title, const QString& startFolder,
+                             const QString& filter) = 0;
 };
 
 // The prompt in use: the real dialogs unless a test installed its own.
@@ -63,6 +66,8 @@ public:
     QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
                           const QString& filter, bool multiple) override;
     QString Folder(QWidget* parent, const QString& title, const QString& startFolder) override;
+    QString SaveFile(QWidget* parent, const QString& title, const QString& startFolder,
+                     const QString& filter) override;
 };
 
 // Answers prompts from queues that a test fills beforehand and records what was asked.
@@ -72,7 +77,7 @@ class ScriptedPrompt : public IPrompt
 public:
     struct Asked
     {
-        QString kind; // "message", "question", "input", "open", "folder"
+        QString kind; // "message", "question", "input", "open", "folder", "save"
         QString title;
         QString text;
         QString extra; // default text, start folder or filter
@@ -83,6 +88,7 @@ public:
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<QStringList> openAnswers;
     std::deque<QString> folderAnswers;
+    std::deque<QString> saveAnswers;
     std::vector<Asked> asked;
     // Called right after a prompt is recorded, e.g. to look at the window while it "shows".
     std::function<void(const Asked&)> onAsk;
@@ -100,6 +106,8 @@ public:
     QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
                           const QString& filter, bool multiple) override;
     QString Folder(QWidget* parent, const QString& title, const QString& startFolder) override;
+    QString SaveFile(QWidget* parent, const QString& title, const QString& startFolder,
+                     const QString& filter) override;
 
 private:
     void Record(const QString& kind, const QString& title, const QString& text, const QString& extra,
