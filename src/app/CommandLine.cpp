@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString kAutoPrefix = QStringLiteral("-auto ");
@@ -12,6 +14,13 @@ QString Normalised(const QString& commandLine)
     QString text = commandLine.trimmed();
     text.remove(QLatin1Char('"'));
     return text;
+}
+
+QString WithSeparator(const QString& folder)
+{
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
+        return folder;
+    return folder + QDir::separator();
 }
 
 } // namespace
@@ -29,9 +38,7 @@ CommandLineRequest ParseCommandLine(const QString& commandLine)
         return request;
 
     if (text.startsWith(kAutoPrefix)) {
-        QString folder = text.mid(kAutoPrefix.size());
-        if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
-            folder += QDir::separator();
+        const QString folder = WithSeparator(text.mid(kAutoPrefix.size()));
         if (QFileInfo(folder).isDir()) {
             request.kind = CommandLineRequest::Kind::AutoRun;
             request.folder = folder;
@@ -43,6 +50,42 @@ CommandLineRequest ParseCommandLine(const QString& commandLine)
         request.kind = CommandLineRequest::Kind::AddFolder;
         request.folder = text;
     }
+    return request;
+}
+
+CommandLineRequest ParseArguments(const QStringList& arguments)
+{
+    CommandLineRequest request;
+    const QString joined = arguments.join(QLatin1Char(' '));
+    if (joined.trimmed().isEmpty())
+        return request;
+    const bool autoRun = Normalised(joined).startsWith(kAutoPrefix);
+
+    // As the system passed them: a quote in a folder's name belongs to the name.
+    const bool autoFirst = arguments.size() >= 2 && arguments.first() == QLatin1String("-auto");
+    const QString exact = (autoFirst ? arguments.mid(1) : arguments).join(QLatin1Char(' '));
+    if (QFileInfo(exact).isDir()) {
+        request.kind = autoFirst ? CommandLineRequest::Kind::AutoRun : CommandLineRequest::Kind::AddFolder;
+        request.folder = autoFirst ? WithSeparator(exact) : exact;
+        return request;
+    }
+    request = ParseCommandLine(joined);
+    if (request.kind != CommandLineRequest::Kind::None)
+        return request;
+    if (autoRun) {
+        request.kind = CommandLineRequest::Kind::AutoRunNotFound;
+        request.text = autoFirst ? exact : Normalised(joined).mid(kAutoPrefix.size());
+        return request;
+    }
+    // Files and folders from a file manager ("Open with", a drop on the program's icon).
+    if (std::all_of(arguments.begin(), arguments.end(),
+                    [](const QString& path) { return QFileInfo::exists(path); })) {
+        request.kind = CommandLineRequest::Kind::AddPaths;
+        request.paths = arguments;
+        return request;
+    }
+    request.kind = CommandLineRequest::Kind::NotFound;
+    request.text = Normalised(joined);
     return request;
 }
 

@@ -1,21 +1,23 @@
 #include "app/FirstActivation.h"
 
 #include "app/CommandLine.h"
+#include "engine/CleaningRun.h"
 #include "settings/SystemFolders.h"
 #include "window/LinkLabels.h"
 #include "window/Prompt.h"
-#include "wizard/CleaningController.h"
 #include "wizard/FilesPage.h"
 #include "wizard/frmMain.h"
-#include <QLabel>
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -26,12 +28,19 @@ AutoRunSettings& Settings()
     return settings;
 }
 
-void EndProgram()
+void EndProgram(int exitCode)
 {
     if (Settings().endProgram)
-        Settings().endProgram();
+        Settings().endProgram(exitCode);
     else
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(exitCode);
+}
+
+// Nobody watches the window of an unattended run; what it would say goes to the error output.
+void Report(const QString& text)
+{
+    std::fprintf(stderr, "Pelaro: %s\n", qPrintable(text));
+    std::fflush(stderr);
 }
 
 void FontCheck(frmMain& window)
@@ -50,7 +59,8 @@ void FontCheck(frmMain& window)
     window.bFontSizeWarningShown = true;
 }
 
-void AddCommandLineFolder(frmMain& window, const QString& folder)
+// Goes to the page of images and adds what adder adds, with the hourglass meanwhile.
+void AddFromCommandLine(frmMain& window, const std::function<void()>& adder)
 {
     window.NextAction();
     QCoreApplication::processEvents();
@@ -58,36 +68,64 @@ void AddCommandLineFolder(frmMain& window, const QString& folder)
     window.filesPage()->lblNumFileAdded->setText(QStringLiteral("Adding files..."));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    window.AddFolderFiles(folder);
+    adder();
     window.UpdateControls();
     QApplication::restoreOverrideCursor();
 }
 
-void RunUnattended(frmMain& window, const QString& folder)
+// Cleans a folder with the stored options without a user: Next is pressed while it is
+// enabled, the run's end is awaited, and the program ends with a code a script can read.
+class UnattendedRun : public QObject
 {
-    // Nothing the unattended run changes is kept: the window never saves on its way out.
-    window.SetSaveOnClose(false);
-    window.bAutoRun = true;
-    AddCommandLineFolder(window, folder);
-    if (!window.cmdNext->isEnabled()) {
-        window.filesPage()->lblNumFileAdded->setText(QStringLiteral("No files to process..."));
-        QCoreApplication::processEvents();
-        WaitWithRepaint(Settings().beforeEnd);
-        EndProgram();
-        return;
+public:
+    UnattendedRun(frmMain& window, QString folder)
+        : QObject(&window), m_window(&window), m_folder(std::move(folder))
+    {
     }
-    while (window.iCurrentPage != 8) {
-        if (!window.cmdNext->isEnabled()) {
-            EndProgram();
+
+    void Start()
+    {
+        // Nothing the unattended run changes is kept: the window never saves on its way out.
+        m_window->SetSaveOnClose(false);
+        m_window->bAutoRun = true;
+        AddFromCommandLine(*m_window, [this] { m_window->AddFolderFiles(m_folder); });
+        if (!m_window->cmdNext->isEnabled()) {
+            m_window->filesPage()->lblNumFileAdded->setText(QStringLiteral("No files to process..."));
+            Report(QStringLiteral("No files to process in %1").arg(QDir::toNativeSeparators(m_folder)));
+            QTimer::singleShot(Settings().beforeEnd, this, [] { EndProgram(0); });
             return;
         }
-        window.NextAction();
-        QCoreApplication::processEvents();
-        WaitWithRepaint(Settings().afterNext);
+        connect(m_window, &frmMain::CleaningDone, this, &UnattendedRun::Done);
+        Step();
     }
-    WaitWithRepaint(Settings().beforeEnd);
-    EndProgram();
-}
+
+private:
+    void Step()
+    {
+        if (!m_window || m_window->iCurrentPage == 7 || m_window->iCurrentPage == 8)
+            return;
+        if (!m_window->cmdNext->isEnabled()) {
+            Report(QStringLiteral("The stored options do not allow a run (page %1 of the wizard)")
+                       .arg(m_window->iCurrentPage));
+            EndProgram(2);
+            return;
+        }
+        m_window->NextAction();
+        if (m_window->iCurrentPage < 7)
+            QTimer::singleShot(Settings().afterNext, this, &UnattendedRun::Step);
+    }
+
+    void Done()
+    {
+        const int code = UnattendedExitCode(*m_window);
+        if (const CleanResult* result = m_window->LastCleanResult())
+            Report(QString(result->summary).replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
+        QTimer::singleShot(Settings().beforeEnd, this, [code] { EndProgram(code); });
+    }
+
+    QPointer<frmMain> m_window;
+    QString m_folder;
+};
 
 } // namespace
 
@@ -96,15 +134,36 @@ void SetAutoRunSettingsForTesting(const AutoRunSettings& settings)
     Settings() = settings;
 }
 
-void HandleCommandLine(frmMain& window, const QString& commandLine)
+int UnattendedExitCode(const frmMain& window)
 {
-    const CommandLineRequest request = ParseCommandLine(commandLine);
+    const CleanResult* result = window.LastCleanResult();
+    if (!result || result->internalError)
+        return 2;
+    return result->failed + result->skipped > 0 || result->cancelled ? 1 : 0;
+}
+
+void HandleCommandLine(frmMain& window, const QStringList& arguments)
+{
+    const CommandLineRequest request = ParseArguments(arguments);
     switch (request.kind) {
     case CommandLineRequest::Kind::AutoRun:
-        RunUnattended(window, request.folder);
+        (new UnattendedRun(window, request.folder))->Start();
+        break;
+    case CommandLineRequest::Kind::AutoRunNotFound:
+        Report(QStringLiteral("The folder to clean does not exist: %1").arg(request.text));
+        EndProgram(2);
         break;
     case CommandLineRequest::Kind::AddFolder:
-        AddCommandLineFolder(window, request.folder);
+        AddFromCommandLine(window, [&] { window.AddFolderFiles(request.folder); });
+        break;
+    case CommandLineRequest::Kind::AddPaths:
+        AddFromCommandLine(window, [&] { window.AddPaths(request.paths); });
+        break;
+    case CommandLineRequest::Kind::NotFound:
+        Prompts().Message(
+            &window,
+            QStringLiteral("Pelaro cannot open \"%1\": there is no such file or folder.").arg(request.text),
+            IPrompt::Icon::Warning);
         break;
     case CommandLineRequest::Kind::None:
         break;
@@ -113,17 +172,17 @@ void HandleCommandLine(frmMain& window, const QString& commandLine)
 
 void ConnectFirstActivation(frmMain& window, const QStringList& arguments)
 {
-    const QString commandLine = CommandLineText(arguments);
+    const QStringList given = arguments.mid(1);
     auto started = std::make_shared<bool>(false);
-    auto firstActivation = [&window, commandLine, started] {
+    auto firstActivation = [&window, given, started] {
         if (*started)
             return;
         *started = true;
         // Run from the event loop, not from inside the activation: the unattended run ends
         // the program by leaving that loop.
-        QTimer::singleShot(0, &window, [&window, commandLine] {
+        QTimer::singleShot(0, &window, [&window, given] {
             FontCheck(window);
-            HandleCommandLine(window, commandLine);
+            HandleCommandLine(window, given);
         });
     };
     window.SetFirstActivation(firstActivation);

@@ -1,23 +1,31 @@
 #include "engine/CleaningRun.h"
 
-#include "engine/ArgumentFile.h"
-#include "engine/ChunkRunner.h"
+#include "engine/CleaningCommands.h"
+#include "engine/CleaningPlan.h"
 #include "engine/ConsoleRunner.h"
+#include "engine/ExifToolErrors.h"
+#include "engine/ExifToolPool.h"
 #include "engine/FileDate.h"
+#include "engine/IExifToolRunner.h"
 #include "engine/ProblemFiles.h"
+#include "engine/ProblemLog.h"
+#include "platform/FileOps.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 // Whole seconds of the wall clock, rounded, so the elapsed time is the difference of two
 // readings as the user sees them; taken from the epoch, it never goes negative at midnight.
@@ -49,198 +57,72 @@ double RoundHalfEven(double value, int decimals)
     return whole / scale;
 }
 
-class CleaningRun
+// The versions ExifTool programs reported, so each is asked once per program run.
+QHash<QString, QString>& KnownVersions()
 {
-public:
-    CleaningRun(const clsListEmu& fileList, const CleanOptions& options, const CleanEnvironment& environment,
-                ICleanView& view, IChunkRunner* runner)
-        : m_fileList(fileList), m_options(options), m_environment(environment), m_view(view), m_runner(runner)
-    {
-    }
-
-    // A run reads as its phases; a phase that fails ends the run on the error path.
-    CleanResult Run()
-    {
-        if (Prepare() && RunChunks())
-            Finish(Collect());
-        return m_result;
-    }
-
-private:
-    bool Prepare();
-    bool RunChunks();
-    qint64 Collect();
-    void Finish(qint64 found);
-
-    void Status(const QString& text)
-    {
-        m_view.SetStatus(text);
-        m_view.KeepResponsive();
-    }
-    void FinishStagedOutputs(int firstBlock, int lastBlock);
-    void Fail(const QString& message = QString())
-    {
-        m_result.internalError = true;
-        m_result.summary = QStringLiteral("Internal program error!");
-        m_result.errorMessage = message;
-    }
-
-    const clsListEmu& m_fileList;
-    const CleanOptions& m_options;
-    const CleanEnvironment& m_environment;
-    ICleanView& m_view;
-    IChunkRunner* m_runner;
-    CleanResult m_result;
-    ArgumentBlocks m_blocks;
-    QString m_logPath;
-    QString m_problemText;
-    qint64 m_start = 0;
-};
-
-// Checks the tools and the work folder, plans the files, asks the one question and starts the
-// problem log with the files left out.
-bool CleaningRun::Prepare()
-{
-    m_view.SetProgress(0);
-    m_view.SetStatus(QString());
-    m_view.KeepResponsive();
-    m_view.Pause(250);
-
-    if (m_environment.exifTool.isEmpty()) {
-        Fail(ExifToolMissingMessage());
-        return false;
-    }
-    // Without a folder of its own the argument files would land in the current folder.
-    if (m_environment.tempFolder.isEmpty()) {
-        Fail(QStringLiteral(
-            "Pelaro found no folder for its work files. Set TEMP to a folder you can write to."));
-        return false;
-    }
-
-    Status(QStringLiteral("Preparing..."));
-    const RunPlan plan = PlanRun(m_fileList, m_options, m_environment.programFolder);
-    m_blocks = BuildArgumentBlocks(plan, m_options, [this] { return m_view.AskOverwrite(); });
-    m_result.firstFileFolder = m_blocks.firstFileFolder;
-    m_result.declined = m_blocks.declined;
-    m_result.inputBytes = m_blocks.inputBytes;
-    m_result.problems = m_blocks.skipped;
-
-    m_start = ClockSeconds();
-    Status(QStringLiteral("Cleaning images..."));
-
-    m_logPath = ProblemLogPath(m_environment.tempFolder);
-    QFile::remove(m_logPath);
-    for (const QString& line : m_blocks.problemLines)
-        SaveTextToFile(m_logPath, line, false);
-    return true;
+    static QHash<QString, QString> versions;
+    return versions;
 }
 
-// Runs ExifTool over every chunk, logging the error output of each failing one.
-bool CleaningRun::RunChunks()
+QStringList ReadNameList(const QString& path)
 {
-    const std::vector<ArgumentChunk> chunks = ChunkArgumentBlocks(m_blocks.blocks);
-    std::vector<QString> texts;
-    texts.reserve(chunks.size());
-    for (const ArgumentChunk& chunk : chunks)
-        texts.push_back(chunk.text);
-
-    ExifToolChunkRunner defaultRunner(m_environment.exifTool, m_environment.tempFolder,
-                                      [this] { m_view.KeepResponsive(); });
-    IChunkRunner& runner = m_runner ? *m_runner : defaultRunner;
-    const int blockCount = m_blocks.blocks.ListCount();
-    const bool written = runner.RunChunks(texts, [&](int index, const ConsoleResult& result) {
-        const ArgumentChunk& chunk = chunks[static_cast<size_t>(index)];
-        ++m_result.chunks;
-        if (result.status != 0) {
-            ++m_result.problems;
-            SaveTextToFile(m_logPath, result.sConsoleErrors, false);
-            m_problemText += result.sConsoleErrors;
-        }
-        FinishStagedOutputs(chunk.firstBlock, chunk.lastBlock);
-        m_view.SetProgress(static_cast<int>(static_cast<double>(chunk.lastBlock) / blockCount * 100.0));
-        m_view.KeepResponsive();
-    });
-    if (!written) {
-        Fail();
-        return false;
-    }
-    return true;
-}
-
-void CleaningRun::FinishStagedOutputs(int firstBlock, int lastBlock)
-{
-    for (int i = firstBlock; i <= lastBlock; ++i) {
-        const QString& staged = m_blocks.stagedOutputs[static_cast<size_t>(i)];
-        if (staged.isEmpty() || !QFileInfo::exists(staged))
-            continue;
-        const QString output = m_blocks.outputs.List(i);
-        QDir().mkpath(QFileInfo(output).absolutePath());
-        // A rename never replaces a file, so an output that appeared meanwhile is kept.
-        if (!QFile::rename(staged, output)) {
-            QFile::remove(staged);
-            ++m_result.problems;
-            SaveTextToFile(m_logPath,
-                           QStringLiteral("Warning: Cannot move the cleaned file into place - ") + output,
-                           false);
+    QStringList names;
+    if (const std::optional<QByteArray> data = Platform::ReadOwnFile(path)) {
+        for (const QByteArray& line : data->split('\n')) {
+            if (!line.isEmpty())
+                names << QString::fromUtf8(line.endsWith('\r') ? line.chopped(1) : line);
         }
     }
+    QFile::remove(path);
+    return names;
 }
 
-// Lists the outputs that exist, sums their sizes and gives them new dates when asked; returns
-// how many were found.
-qint64 CleaningRun::Collect()
+bool SameFolder(const QString& a, const QString& b)
 {
-    m_view.SetProgress(100);
-    Status(m_options.chkResetFileDates ? QStringLiteral("Obfuscating file dates...")
-                                       : QStringLiteral("Checking files..."));
-    qint64 found = 0;
-    for (int i = 0; i < m_blocks.outputs.ListCount(); ++i) {
-        const QString output = m_blocks.outputs.List(i);
-        const QFileInfo info(output);
-        if (!info.exists())
-            continue;
-        ++found;
-        if (info.size() > 0)
-            m_result.outputBytes += info.size();
-        if (m_options.chkResetFileDates)
-            SetFileDate(output, m_options);
-        m_result.cleanedFiles.push_back(CleanedFile{GetFileNameFromPath(output), output});
-    }
-    return found;
-}
-
-// The summary, and after problems the log link and the disposal of failed files.
-void CleaningRun::Finish(qint64 found)
-{
-    // Kept outputs were found but not made by this run.
-    m_result.processed = std::max<qint64>(0, found - m_result.declined);
-
-    Status(QStringLiteral("Checking files..."));
-    m_result.elapsedSeconds = std::max<qint64>(0, ClockSeconds() - m_start);
-    m_result.summary = SummaryText(m_result.processed, m_result.inputBytes - m_result.outputBytes,
-                                   m_result.elapsedSeconds, m_result.problems > 0);
-
-    if (m_result.problems > 0) {
-        m_result.showLogLink = true;
-        m_result.logLinkCaption = QStringLiteral("Open problem log...");
-        if (m_options.chkDeleteFileOnFail) {
-            m_result.errorInfo = DisposeProblemFiles(m_problemText, m_options);
-            m_result.showErrorInfo = true;
-        }
-    } else {
-        m_result.clearFileList = true;
-    }
-
-    m_view.KeepResponsive();
-    Status(QStringLiteral("Finished!"));
-    m_view.Pause(1000);
+    return QFileInfo(a).absolutePath() == QFileInfo(b).absolutePath();
 }
 
 } // namespace
 
-QString ProblemLogPath(const QString& tempFolder)
+struct CleaningRun::Task
 {
-    return QDir::toNativeSeparators(QDir(tempFolder).filePath(QStringLiteral("pelaro_log.txt")));
+    PlannedFile plan;
+    FileResult result;
+    bool toClean = false;
+    int chunk = -1;
+};
+
+struct CleaningRun::Chunk
+{
+    int lastBlock = 0;
+    std::vector<int> tasks;
+    int open = 0;
+    bool done = false;
+    // What goes into the problem log for this chunk, in this order.
+    QString errors;
+    QStringList lines;
+    bool problems = false;
+};
+
+struct CleaningRun::InFlight
+{
+    int id = 0;
+    int chunk = -1;
+    bool batch = false;
+    int attempt = 0;
+    CleaningCommand command;
+};
+
+QString ExifToolTooOldMessage(const QString& version, const QString& program)
+{
+    return QStringLiteral(
+               "ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden "
+               "in crafted images, and versions before 12.38 run commands hidden in file names. "
+               "Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install "
+               "libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool "
+               "beside Pelaro.")
+        .arg(version.isEmpty() ? QStringLiteral("(version unknown)") : version,
+             QDir::toNativeSeparators(program));
 }
 
 QString OverwriteQuestionText()
@@ -249,7 +131,8 @@ QString OverwriteQuestionText()
         "One or more output file already exist! Do you want to overwrite existing file(s)?");
 }
 
-QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedSeconds, bool problems)
+QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedSeconds, qint64 notCleaned,
+                    bool problems, bool cancelled)
 {
     QString text = QString::number(processed) + (processed == 1 ? QStringLiteral(" image processed")
                                                                 : QStringLiteral(" images processed"));
@@ -259,23 +142,562 @@ QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedSeconds, 
     }
     if (processed > 0) {
         const double average = RoundHalfEven(static_cast<double>(elapsedSeconds) / processed, 2);
-        text += QStringLiteral("\nin ") + QString::number(elapsedSeconds) + QStringLiteral(" seconds (") +
+        text += QStringLiteral("\nin ") + QString::number(elapsedSeconds) +
+                (elapsedSeconds == 1 ? QStringLiteral(" second (") : QStringLiteral(" seconds (")) +
                 ShortestNumber(average) + QStringLiteral(" sec avg)");
     }
+    if (cancelled)
+        text += QStringLiteral("\nCancelled.");
+    if (notCleaned > 0)
+        text += notCleaned == 1 ? QStringLiteral("\n1 file could not be cleaned.")
+                                : QStringLiteral("\n%1 files could not be cleaned.").arg(notCleaned);
     if (problems)
         text += QStringLiteral("\n\nProblems were reported. See log for details.");
     return text;
 }
 
-CleanResult CleanImages(const clsListEmu& fileList, const CleanOptions& options,
-                        const CleanEnvironment& environment, ICleanView& view, IChunkRunner* runner)
+CleaningRun::CleaningRun(const clsListEmu& fileList, const CleanOptions& options,
+                         const CleanEnvironment& environment, ICleanView& view, IExifToolRunner* runner,
+                         QObject* parent)
+    : QObject(parent), m_fileList(fileList), m_options(options), m_environment(environment), m_view(view),
+      m_runner(runner)
 {
-    try {
-        return CleaningRun(fileList, options, environment, view, runner).Run();
-    } catch (const std::exception&) {
-        CleanResult result;
-        result.internalError = true;
-        result.summary = QStringLiteral("Internal program error!");
-        return result;
+}
+
+CleaningRun::~CleaningRun()
+{
+    // Replies to a run that is gone must not reach it.
+    disconnect(m_replies);
+}
+
+void CleaningRun::Start()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    m_view.SetProgress(0);
+    m_view.SetStatus(QString());
+    After(250, &CleaningRun::Begin);
+}
+
+void CleaningRun::Cancel()
+{
+    if (!m_running || m_cancelled)
+        return;
+    m_cancelled = true;
+    if (m_runner)
+        m_runner->CancelPending();
+}
+
+void CleaningRun::After(int designedMs, void (CleaningRun::*next)())
+{
+    QTimer::singleShot(m_view.ShowsPauses() ? designedMs : 0, this, [this, next] { (this->*next)(); });
+}
+
+void CleaningRun::Status(const QString& text)
+{
+    m_view.SetStatus(text);
+}
+
+void CleaningRun::Log(const QString& text)
+{
+    SaveTextToFile(m_logPath, text, false);
+}
+
+void CleaningRun::Fail(const QString& message)
+{
+    m_result.internalError = true;
+    m_result.errorMessage = message;
+    m_result.summary = QStringLiteral("Internal program error!\n") + message;
+    for (int i = 0; i < m_fileList.ListCount(); ++i)
+        m_result.remainingFiles << m_fileList.List(i);
+    if (!m_environment.tempFolder.isEmpty()) {
+        m_logPath = ProblemLogPath(m_environment.tempFolder);
+        QFile::remove(m_logPath);
+        Log(QStringLiteral("Error: ") + message);
+        m_result.showLogLink = true;
+        m_result.logLinkCaption = QStringLiteral("Open problem log...");
     }
+    QTimer::singleShot(0, this, &CleaningRun::End);
+}
+
+// Checks what a run needs before anything is planned: ExifTool, a private work folder, options
+// that keep every output where it belongs.
+void CleaningRun::Begin()
+{
+    if (m_environment.exifTool.isEmpty())
+        return Fail(ExifToolMissingMessage());
+    // Without a folder of its own the work files would land in the current folder.
+    if (m_environment.tempFolder.isEmpty() || !QFileInfo(m_environment.tempFolder).isDir())
+        return Fail(
+            QStringLiteral("Pelaro found no private folder for its work files%1. Set TEMP to a folder "
+                           "you can write to.")
+                .arg(m_environment.tempFolder.isEmpty()
+                         ? QString()
+                         : QStringLiteral(" (%1 is missing)").arg(m_environment.tempFolder)));
+    const QString problem = OptionsProblem(m_options);
+    if (!problem.isEmpty())
+        return Fail(problem);
+
+    if (!m_runner) {
+        ExifToolSetup setup;
+        setup.program = m_environment.exifTool;
+        setup.stallBaseMs = m_environment.stallBaseMs;
+        setup.stallMsPerMegabyte = m_environment.stallMsPerMegabyte;
+        m_ownRunner = std::make_unique<ExifToolPool>(setup, m_environment.workers);
+        m_runner = m_ownRunner.get();
+    }
+    m_replies = connect(m_runner, &IExifToolRunner::Finished, this, &CleaningRun::OnReply);
+    Status(QStringLiteral("Preparing..."));
+    CheckVersion();
+}
+
+// Asks ExifTool its version once per program run; an old one is refused.
+void CleaningRun::CheckVersion()
+{
+    const auto known = KnownVersions().constFind(m_environment.exifTool);
+    if (known == KnownVersions().constEnd()) {
+        ExifToolCommand command;
+        command.arguments << QStringLiteral("-ver");
+        InFlight asking;
+        asking.id = m_runner->Submit(command);
+        m_inFlight.push_back(asking);
+        return;
+    }
+    bool ok = false;
+    const double version = known.value().toDouble(&ok);
+    if (!ok || version < kOldestSafeExifTool)
+        return Fail(ExifToolTooOldMessage(known.value(), m_environment.exifTool));
+    Prepare();
+}
+
+// Plans the files, asks the one question, starts the problem log with the files left out,
+// and hands the chunks to ExifTool.
+void CleaningRun::Prepare()
+{
+    const RunPlan plan = PlanRun(m_fileList, m_options, m_environment.programFolder);
+    m_result.firstFileFolder = plan.firstFileFolder;
+    // The one question of a run, asked only when it matters.
+    m_overwrite = m_options.bAutoRun;
+    if (!m_overwrite && plan.AnyOutputExists() && !m_cancelled)
+        m_overwrite = m_view.AskOverwrite();
+
+    m_logPath = ProblemLogPath(m_environment.tempFolder);
+    QFile::remove(m_logPath);
+    m_tasks.reserve(plan.files.size());
+    for (const PlannedFile& file : plan.files) {
+        Task task;
+        task.plan = file;
+        task.result.listed = file.listed;
+        task.result.input = file.input;
+        task.result.output = file.output;
+        if (!file.skipReason.isEmpty()) {
+            task.result.outcome = FileOutcome::Skipped;
+            task.result.reason = file.skipReason;
+            ++m_result.skipped;
+            Log(QStringLiteral("Warning: %1 - %2").arg(file.skipReason, PrintablePath(file.input)));
+        } else if (file.duplicate) {
+            task.result.outcome = FileOutcome::Duplicate;
+            Log(QStringLiteral("Warning: Listed more than once, cleaned once - %1")
+                    .arg(PrintablePath(file.listed)));
+        } else if (file.outputExists && !m_overwrite) {
+            task.result.outcome = FileOutcome::Declined;
+            ++m_result.declined;
+        } else {
+            task.toClean = true;
+            if (!file.warning.isEmpty())
+                Log(QStringLiteral("Warning: %1 - %2").arg(file.warning, PrintablePath(file.input)));
+        }
+        m_tasks.push_back(std::move(task));
+    }
+
+    m_tag = QString::number(QRandomGenerator::global()->generate64(), 36);
+    m_categories = CategoryArguments(m_options);
+    m_start = ClockSeconds();
+    Status(QStringLiteral("Cleaning images..."));
+    BuildChunks();
+    for (int c = 0; c < static_cast<int>(m_chunks.size()); ++c)
+        SubmitChunk(c);
+    if (m_chunks.empty())
+        ReportDoneChunks();
+}
+
+// Consecutive files, at most perChunk in each; with several workers the chunks are made small
+// enough that every worker gets a share of a small batch.
+void CleaningRun::BuildChunks()
+{
+    std::vector<int> blocks;
+    for (int i = 0; i < static_cast<int>(m_tasks.size()); ++i) {
+        const FileOutcome outcome = m_tasks[static_cast<size_t>(i)].result.outcome;
+        if (m_tasks[static_cast<size_t>(i)].toClean || outcome == FileOutcome::Declined)
+            blocks.push_back(i);
+    }
+    m_blockCount = static_cast<int>(blocks.size());
+    const int capacity = std::max(1, m_runner->Capacity());
+    int perChunk = std::max(1, m_environment.perChunk);
+    if (capacity > 1)
+        perChunk = std::max(1, std::min(perChunk, (m_blockCount + capacity - 1) / capacity));
+    for (int first = 0; first < m_blockCount; first += perChunk) {
+        Chunk chunk;
+        const int last = std::min(first + perChunk, m_blockCount) - 1;
+        chunk.lastBlock = last;
+        for (int b = first; b <= last; ++b) {
+            Task& task = m_tasks[static_cast<size_t>(blocks[static_cast<size_t>(b)])];
+            if (task.toClean) {
+                task.chunk = static_cast<int>(m_chunks.size());
+                chunk.tasks.push_back(blocks[static_cast<size_t>(b)]);
+            }
+        }
+        m_chunks.push_back(std::move(chunk));
+    }
+}
+
+// One command for the files of the chunk that ExifTool's output pattern can name, and one of
+// its own for each other file.
+void CleaningRun::SubmitChunk(int c)
+{
+    Chunk& chunk = m_chunks[static_cast<size_t>(c)];
+    if (m_cancelled) {
+        // Nothing of it was sent; its files stay as they were.
+        QTimer::singleShot(0, this, [this, c] { ChunkDone(c); });
+        return;
+    }
+    const StagingNames staging(m_tag, m_environment.tempFolder);
+    std::vector<int> batch;
+    for (int t : chunk.tasks) {
+        const Task& task = m_tasks[static_cast<size_t>(t)];
+        const bool patterned =
+            m_options.optOutputMode == 0 || !staging.BatchName(m_options, task.plan).isEmpty();
+        if (m_environment.batched && patterned)
+            batch.push_back(t);
+        else
+            Submit(c, {t}, 0);
+    }
+    if (!batch.empty())
+        Submit(c, batch, 0);
+    if (chunk.open == 0)
+        QTimer::singleShot(0, this, [this, c] { ChunkDone(c); });
+}
+
+void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt)
+{
+    Chunk& chunk = m_chunks[static_cast<size_t>(c)];
+    const StagingNames staging(m_tag, m_environment.tempFolder);
+    const bool overwrite = m_options.optOutputMode == 0;
+    // A file with a command of its own gets an exact name; the others share the pattern.
+    const bool single =
+        tasks.size() == 1 &&
+        (!m_environment.batched ||
+         (!overwrite && staging.BatchName(m_options, m_tasks[size_t(tasks[0])].plan).isEmpty()));
+
+    InFlight sent;
+    sent.chunk = c;
+    sent.attempt = attempt;
+    sent.batch = !single;
+    ++m_serial;
+    const QString base =
+        QDir(m_environment.tempFolder).filePath(m_tag + QLatin1Char('-') + QString::number(m_serial));
+    sent.command.errorsFile = QDir::toNativeSeparators(base + QStringLiteral("-errors.txt"));
+    sent.command.unchangedFile = QDir::toNativeSeparators(base + QStringLiteral("-unchanged.txt"));
+    QStringList inputs;
+    std::vector<qint64> bytes;
+    QString outputArgument;
+    for (int t : tasks) {
+        Task& task = m_tasks[static_cast<size_t>(t)];
+        CommandFile file;
+        file.task = t;
+        if (!overwrite)
+            file.written =
+                single ? staging.SingleName(task.plan, m_serial) : staging.BatchName(m_options, task.plan);
+        if (!overwrite && file.written.isEmpty()) {
+            FailInHand(task, QString(), QStringLiteral("No safe place to write the cleaned copy"));
+            continue;
+        }
+        if (single)
+            outputArgument = file.written;
+        sent.command.files.push_back(file);
+        inputs << task.plan.input;
+        bytes.push_back(std::max<qint64>(0, task.plan.bytes));
+    }
+    if (inputs.isEmpty())
+        return;
+    if (!single && !overwrite)
+        outputArgument = staging.Pattern(m_options, m_tasks[size_t(sent.command.files.front().task)].plan);
+    sent.command.command = MakeCleaningCommand(m_categories, overwrite, outputArgument, inputs, bytes,
+                                               sent.command.errorsFile, sent.command.unchangedFile);
+    sent.id = m_runner->Submit(sent.command.command);
+    ++chunk.open;
+    m_inFlight.push_back(std::move(sent));
+}
+
+void CleaningRun::OnReply(int id, const ExifToolReply& reply)
+{
+    const auto found = std::find_if(m_inFlight.begin(), m_inFlight.end(),
+                                    [id](const InFlight& sent) { return sent.id == id; });
+    if (found == m_inFlight.end())
+        return;
+    InFlight sent = std::move(*found);
+    m_inFlight.erase(found);
+
+    if (sent.chunk < 0) {
+        // The answer to the version question.
+        if (reply.ending != ExifToolReply::Ending::Completed || reply.status != 0)
+            return Fail(QStringLiteral("ExifTool could not be run: %1")
+                            .arg(reply.failureText.isEmpty() ? reply.errors.trimmed() : reply.failureText));
+        KnownVersions().insert(m_environment.exifTool, reply.output.trimmed());
+        return CheckVersion();
+    }
+
+    Chunk& chunk = m_chunks[static_cast<size_t>(sent.chunk)];
+    const QStringList errorNames = ReadNameList(sent.command.errorsFile);
+    const QSet<QString> errorList(errorNames.begin(), errorNames.end());
+    // Unchanged files (nothing to remove) count as cleaned; the list only needs clearing up.
+    ReadNameList(sent.command.unchangedFile);
+    const QHash<QString, QString> messages = ErrorMessagesByFile(reply.errors, sent.command.command.files);
+    std::vector<CommandFile>& files = sent.command.files;
+    const int count = static_cast<int>(files.size());
+    using Ending = ExifToolReply::Ending;
+
+    auto settle = [&](int i) {
+        Task& task = m_tasks[static_cast<size_t>(files[size_t(i)].task)];
+        const QString& input = task.plan.input;
+        const bool failed = errorList.contains(input) || messages.contains(input);
+        SettleFile(task, files[size_t(i)].written, failed, messages.value(input));
+    };
+
+    switch (reply.ending) {
+    case Ending::Completed:
+        for (int i = 0; i < count; ++i)
+            settle(i);
+        if (reply.status != 0)
+            chunk.problems = true;
+        break;
+    case Ending::Crashed:
+    case Ending::Stalled: {
+        // The files before the one in hand are done; the one in hand failed; the rest go to a
+        // fresh ExifTool.
+        const int started = std::clamp(reply.filesStarted, 0, count);
+        for (int i = 0; i + 1 < started; ++i)
+            settle(i);
+        const QString why =
+            reply.ending == Ending::Stalled
+                ? QStringLiteral("ExifTool made no progress on this file for too long and was stopped")
+                : QStringLiteral("ExifTool ended abnormally while cleaning this file");
+        if (started >= 1) {
+            const CommandFile& inHand = files[size_t(started - 1)];
+            FailInHand(m_tasks[size_t(inHand.task)], inHand.written, why);
+        }
+        std::vector<int> rest;
+        for (int i = started; i < count; ++i)
+            rest.push_back(files[size_t(i)].task);
+        if (!rest.empty()) {
+            if (m_cancelled) {
+                // Not sent again: these files stay as they were.
+            } else if (started == 0 && sent.attempt >= 1) {
+                for (int t : rest)
+                    FailInHand(
+                        m_tasks[size_t(t)], QString(),
+                        QStringLiteral("ExifTool could not clean this file (%1)").arg(reply.failureText));
+            } else {
+                Submit(sent.chunk, rest, started == 0 ? sent.attempt + 1 : 0);
+            }
+        }
+        chunk.problems = chunk.problems || started >= 1 || !reply.errors.trimmed().isEmpty();
+        break;
+    }
+    case Ending::NotStarted:
+        for (const CommandFile& file : files)
+            FailInHand(m_tasks[size_t(file.task)], QString(),
+                       QStringLiteral("ExifTool could not be started (%1)").arg(reply.failureText));
+        break;
+    case Ending::NotSent:
+        if (!m_cancelled) {
+            for (const CommandFile& file : files)
+                FailInHand(m_tasks[size_t(file.task)], QString(),
+                           QStringLiteral("The command was refused (%1)").arg(reply.failureText));
+        }
+        break;
+    }
+    if (chunk.problems || reply.ending == Ending::Crashed || reply.ending == Ending::Stalled)
+        chunk.errors += reply.errors;
+
+    if (--chunk.open == 0)
+        ChunkDone(sent.chunk);
+}
+
+// A file ExifTool is done with: a failure, or its cleaned copy moved into place.
+void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, const QString& message)
+{
+    Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
+    FileResult& result = task.result;
+    if (failed) {
+        result.outcome = FileOutcome::Failed;
+        result.reason = PlainReason(message);
+        result.readError = IsReadError(message);
+        chunk.problems = true;
+        if (!written.isEmpty())
+            QFile::remove(written);
+        if (message.isEmpty())
+            chunk.lines << QStringLiteral("Error: %1 - %2").arg(result.reason, task.plan.input);
+        return;
+    }
+    if (m_options.optOutputMode == 0) {
+        result.outcome = FileOutcome::Cleaned;
+        return;
+    }
+    if (!QFileInfo(written).isFile())
+        return FailInHand(task, written, QStringLiteral("ExifTool wrote no cleaned copy"));
+    // An output that existed when the run was planned is replaced only when the user said so;
+    // one that appeared meanwhile is never replaced.
+    const bool replace = task.plan.outputExists && m_overwrite;
+    QString error;
+    bool placed = false;
+    if (SameFolder(written, task.plan.output)) {
+        placed = Platform::RenameFile(written, task.plan.output, replace, &error);
+    } else {
+        QDir().mkpath(QFileInfo(task.plan.output).absolutePath());
+        placed = Platform::MoveFileSafely(written, task.plan.output, replace, &error);
+    }
+    if (!placed)
+        return FailInHand(task, written,
+                          QStringLiteral("The cleaned copy could not be moved into place (%1)").arg(error));
+    result.outcome = FileOutcome::Cleaned;
+}
+
+// A file that failed outside what ExifTool reports: whatever was written for it goes, and the
+// log names it.
+void CleaningRun::FailInHand(Task& task, const QString& written, const QString& why)
+{
+    task.result.outcome = FileOutcome::Failed;
+    task.result.reason = why;
+    if (!written.isEmpty())
+        QFile::remove(written);
+    if (m_options.optOutputMode == 0) {
+        // ExifTool writes beside the original under this name and renames it over the original;
+        // one left behind would block every later run of the file.
+        const QString temporary = task.plan.input + QStringLiteral("_exiftool_tmp");
+        if (QFileInfo(temporary).isFile())
+            QFile::remove(temporary);
+    }
+    if (task.chunk >= 0) {
+        Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
+        chunk.problems = true;
+        chunk.lines << QStringLiteral("Error: %1 - %2").arg(why, task.plan.input);
+    }
+}
+
+void CleaningRun::ChunkDone(int c)
+{
+    m_chunks[static_cast<size_t>(c)].done = true;
+    ReportDoneChunks();
+}
+
+// Chunks may finish in any order on several workers; the log and the progress bar follow the
+// order of the file list.
+void CleaningRun::ReportDoneChunks()
+{
+    while (m_nextReport < static_cast<int>(m_chunks.size()) && m_chunks[size_t(m_nextReport)].done) {
+        const Chunk& chunk = m_chunks[static_cast<size_t>(m_nextReport)];
+        ++m_result.chunks;
+        if (chunk.problems) {
+            if (!chunk.errors.isEmpty())
+                Log(chunk.errors);
+            for (const QString& line : chunk.lines)
+                Log(line);
+        }
+        m_view.SetProgress(static_cast<int>(static_cast<double>(chunk.lastBlock) / m_blockCount * 100.0));
+        ++m_nextReport;
+    }
+    if (m_nextReport == static_cast<int>(m_chunks.size()))
+        QTimer::singleShot(0, this, &CleaningRun::Collect);
+}
+
+// Lists the outputs this run made, sums their sizes and gives them new dates when asked.
+void CleaningRun::Collect()
+{
+    m_view.SetProgress(100);
+    Status(m_options.chkResetFileDates ? QStringLiteral("Obfuscating file dates...")
+                                       : QStringLiteral("Checking files..."));
+    for (Task& task : m_tasks) {
+        if (task.toClean && task.result.outcome == FileOutcome::Cancelled && !m_cancelled)
+            task.result.outcome = FileOutcome::Failed;
+        if (task.result.outcome != FileOutcome::Cleaned)
+            continue;
+        const QFileInfo info(task.plan.output);
+        ++m_result.processed;
+        m_result.inputBytes += std::max<qint64>(0, task.plan.bytes);
+        m_result.outputBytes += std::max<qint64>(0, info.size());
+        if (m_options.chkResetFileDates && !SetFileDate(task.plan.output, m_options)) {
+            ++m_result.problems;
+            Log(QStringLiteral("Error: The file date could not be set - %1").arg(task.plan.output));
+        }
+        m_result.cleanedFiles.push_back(CleanedFile{GetFileNameFromPath(task.plan.output), task.plan.output});
+    }
+    Finish();
+}
+
+// The summary, the log link, and the disposal of failed originals when asked.
+void CleaningRun::Finish()
+{
+    QStringList disposable;
+    for (const Task& task : m_tasks) {
+        if (task.result.outcome == FileOutcome::Failed) {
+            ++m_result.failed;
+            if (task.result.readError)
+                disposable << task.plan.input;
+        }
+    }
+    m_result.problems += m_result.failed + m_result.skipped;
+    m_result.cancelled = m_cancelled;
+
+    Status(QStringLiteral("Checking files..."));
+    m_result.elapsedSeconds = std::max<qint64>(0, ClockSeconds() - m_start);
+    m_result.summary =
+        SummaryText(m_result.processed, m_result.inputBytes - m_result.outputBytes, m_result.elapsedSeconds,
+                    m_result.failed + m_result.skipped, m_result.problems > 0, m_cancelled);
+
+    if (m_result.problems > 0 && m_options.chkDeleteFileOnFail) {
+        const Disposal disposal = DisposeProblemFiles(disposable, m_options);
+        for (const QString& line : disposal.problemLines)
+            Log(line);
+        m_result.moved = disposal.moved;
+        m_result.showErrorInfo = disposal.moved > 0;
+        m_result.errorInfo = disposal.info;
+    }
+    // Warnings alone (a renamed output, a file listed twice) are worth a look too.
+    m_result.showLogLink = m_result.problems > 0 || QFileInfo(m_logPath).size() > 0;
+    if (m_result.showLogLink)
+        m_result.logLinkCaption = QStringLiteral("Open problem log...");
+
+    for (const Task& task : m_tasks) {
+        m_result.files.push_back(task.result);
+        // After problems the list stays for another attempt; after a cancel the files not
+        // cleaned yet stay; files that are gone (moved away, deleted) leave it either way.
+        const bool keep =
+            m_result.problems > 0 || (m_cancelled && task.result.outcome != FileOutcome::Cleaned &&
+                                      task.result.outcome != FileOutcome::Duplicate);
+        if (keep && Platform::PathExists(task.plan.listed))
+            m_result.remainingFiles << task.plan.listed;
+    }
+
+    Status(QStringLiteral("Finished!"));
+    After(1000, &CleaningRun::End);
+}
+
+void CleaningRun::End()
+{
+    m_running = false;
+    emit Finished();
+}
+
+CleanResult CleanImages(const clsListEmu& fileList, const CleanOptions& options,
+                        const CleanEnvironment& environment, ICleanView& view, IExifToolRunner* runner)
+{
+    CleaningRun run(fileList, options, environment, view, runner);
+    QEventLoop loop;
+    QObject::connect(&run, &CleaningRun::Finished, &loop, &QEventLoop::quit);
+    run.Start();
+    if (run.IsRunning())
+        loop.exec();
+    return run.Result();
 }

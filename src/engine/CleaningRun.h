@@ -1,16 +1,20 @@
 #pragma once
 
 #include "engine/CleanOptions.h"
+#include "engine/ExifToolCommand.h"
 #include "engine/clsListEmu.h"
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <vector>
 
-class IChunkRunner;
+class IExifToolRunner;
 
 // What the cleaning run shows while it works and the one question it may ask. The window
-// puts these into the cleaning page; tests record them.
+// puts these into the cleaning page; the command line and tests have their own.
 class ICleanView
 {
 public:
@@ -19,13 +23,33 @@ public:
     virtual void SetStatus(const QString& text) = 0;
     // ProgressBar, 0 to 100.
     virtual void SetProgress(int percent) = 0;
-    // Asked once per run, the first time an output exists: true to overwrite.
+    // Asked once per run, before anything is cleaned, when outputs exist: true to overwrite.
     virtual bool AskOverwrite() = 0;
-    // Lets the window repaint and handle its timers; called between phases and while
-    // ExifTool runs.
-    virtual void KeepResponsive() {}
-    // The run's fixed pauses, so the user can read the status line.
-    virtual void Pause(int milliseconds) { Q_UNUSED(milliseconds) }
+    // True when the run should hold its short pauses (a quarter second at the start, a second
+    // on "Finished!") so a person can read the status line.
+    virtual bool ShowsPauses() const { return false; }
+};
+
+// How one listed file came out of a run.
+enum class FileOutcome
+{
+    Cleaned,   // its cleaned copy (or the cleaned original) is in place
+    Failed,    // ExifTool could not clean it; reason says why
+    Skipped,   // never handed to ExifTool, as cleaning it would be unsafe or impossible
+    Declined,  // its output existed and the user chose to keep it
+    Duplicate, // the same file as an earlier entry, cleaned by that entry
+    Cancelled, // the run was cancelled before its turn
+};
+
+struct FileResult
+{
+    QString listed; // as the file list holds it
+    QString input;  // what ExifTool was given
+    QString output; // the cleaned copy's path
+    FileOutcome outcome = FileOutcome::Cancelled;
+    QString reason; // in plain words, for failures and skips
+    // The failure is about the original itself (damaged, unsupported), so it may be moved away.
+    bool readError = false;
 };
 
 struct CleanedFile
@@ -37,48 +61,146 @@ struct CleanedFile
 // Everything the finished page shows after a run.
 struct CleanResult
 {
-    // The run stopped early (an argument file could not be written, ExifTool is missing);
-    // only summary (and errorMessage) are meaningful then.
+    // The run could not start (ExifTool missing or too old, no work folder, a prefix that
+    // leads elsewhere); summary says "Internal program error!" and why, errorMessage why.
     bool internalError = false;
     QString errorMessage;
+    bool cancelled = false;
 
     QString summary;                       // lblExecuteInfo
-    std::vector<CleanedFile> cleanedFiles; // lwFilesCleaned
+    std::vector<CleanedFile> cleanedFiles; // lwFilesCleaned: the outputs this run made
     bool showLogLink = false;              // link 3
     QString logLinkCaption;
     bool showErrorInfo = false; // lblErrorInfo
     QString errorInfo;
-    // True after a run without problems: the cleaned images leave lwFiles and FileList.
-    bool clearFileList = false;
+    // The file list as it stands after the run: empty after a clean run; after problems every
+    // listed file that still exists; after a cancel, also the files not cleaned yet.
+    QStringList remainingFiles;
     QString firstFileFolder; // sFirstFileFolder
 
-    qint64 processed = 0;
-    qint64 declined = 0;
-    qint64 problems = 0;
+    qint64 processed = 0; // outputs this run made
+    qint64 declined = 0;  // existing outputs the user kept
+    qint64 failed = 0;    // files ExifTool could not clean
+    qint64 skipped = 0;   // files never handed to ExifTool
+    qint64 problems = 0;  // failed and skipped files, and dates that could not be set
+    qint64 moved = 0;     // failed originals moved away
     qint64 chunks = 0;
-    qint64 inputBytes = 0;
-    qint64 outputBytes = 0;
+    qint64 inputBytes = 0;  // of the files cleaned
+    qint64 outputBytes = 0; // of their outputs
     qint64 elapsedSeconds = 0;
+    std::vector<FileResult> files; // one per listed file, in list order
 };
 
-// Where a run finds its tools and puts its work files.
+// Where a run finds its tools and puts its work files, and how it splits the work.
 struct CleanEnvironment
 {
     QString exifTool;      // the ExifTool program
-    QString tempFolder;    // TempDir: argument files and the problem log
+    QString tempFolder;    // the user's private work folder: the problem log and ExifTool's lists
     QString programFolder; // relative output folders count from here
+    // ExifTool processes to run side by side when the run starts its own; 0: one per core.
+    int workers = 0;
+    // Files per chunk at the most.
+    int perChunk = 64;
+    // True: one ExifTool command cleans a whole chunk; false: one command per file (the plain
+    // form the batched one must match byte for byte).
+    bool batched = true;
+    // How long ExifTool may go without progress on a file before it is stopped.
+    int stallBaseMs = 120000;
+    int stallMsPerMegabyte = 10000;
 };
 
-QString ProblemLogPath(const QString& tempFolder);
+// The oldest ExifTool Pelaro runs: older ones run code hidden in crafted files (before 12.24)
+// or commands in file names ending in "|" (before 12.38).
+inline constexpr double kOldestSafeExifTool = 12.38;
+
+// The message for an ExifTool that is too old: its version, where it is and what to do.
+QString ExifToolTooOldMessage(const QString& version, const QString& program);
 
 // The question asked before existing outputs are replaced.
 QString OverwriteQuestionText();
 
 // The summary for lblExecuteInfo (lines separated by "\n").
-QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedSeconds, bool problems);
+QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedSeconds, qint64 notCleaned,
+                    bool problems, bool cancelled);
 
-// Cleans every file of fileList as options say. runner runs the argument files; without one
-// ExifTool runs once per chunk, one chunk after the other.
+// One cleaning run: plans the files, asks the one question, cleans them in chunks on ExifTool
+// workers without ever blocking the thread it runs on, collects the outputs, gives them new
+// dates when asked, writes the problem log and the summary, and moves failed originals away
+// when asked. Start() returns at once; Finished() follows when the run is over.
+class CleaningRun : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(CleaningRun)
+
+public:
+    // runner, when given, runs the commands (and is not owned); otherwise the run starts
+    // ExifTool workers of its own as the environment says.
+    CleaningRun(const clsListEmu& fileList, const CleanOptions& options, const CleanEnvironment& environment,
+                ICleanView& view, IExifToolRunner* runner = nullptr, QObject* parent = nullptr);
+    ~CleaningRun() override;
+
+    void Start();
+    // Sends no new chunk; the chunks in flight finish (ExifTool is never stopped in the middle
+    // of writing a file), then the run ends as usual with "Cancelled." in its summary.
+    void Cancel();
+    bool IsRunning() const { return m_running; }
+    bool IsCancelled() const { return m_cancelled; }
+    const CleanResult& Result() const { return m_result; }
+
+signals:
+    void Finished();
+
+private:
+    struct Task;
+    struct Chunk;
+    struct InFlight;
+
+    void Begin();
+    void CheckVersion();
+    void Prepare();
+    void BuildChunks();
+    void SubmitChunk(int chunk);
+    void Submit(int chunk, const std::vector<int>& tasks, int attempt);
+    void OnReply(int id, const ExifToolReply& reply);
+    void SettleFile(Task& task, const QString& written, bool failed, const QString& message);
+    void FailInHand(Task& task, const QString& written, const QString& why);
+    void ChunkDone(int chunk);
+    void ReportDoneChunks();
+    void Collect();
+    void Finish();
+    void End();
+    void Fail(const QString& message);
+    void Status(const QString& text);
+    void Log(const QString& text);
+    void After(int designedMs, void (CleaningRun::*next)());
+
+    clsListEmu m_fileList;
+    CleanOptions m_options;
+    CleanEnvironment m_environment;
+    ICleanView& m_view;
+    IExifToolRunner* m_runner = nullptr;
+    std::unique_ptr<IExifToolRunner> m_ownRunner;
+
+    bool m_running = false;
+    bool m_cancelled = false;
+    bool m_overwrite = false;
+    CleanResult m_result;
+    std::vector<Task> m_tasks;
+    std::vector<Chunk> m_chunks;
+    std::vector<InFlight> m_inFlight;
+    int m_nextReport = 0;
+    int m_blockCount = 0;
+    int m_serial = 0;
+    QString m_tag;
+    QStringList m_categories;
+    QString m_logPath;
+    qint64 m_start = 0;
+    QMetaObject::Connection m_replies;
+};
+
+// Runs one whole cleaning run and returns its result, turning the event loop meanwhile: for
+// callers that have nothing else to do while it works (tests, benchmarks, the command line's
+// simplest form).
 CleanResult CleanImages(const clsListEmu& fileList, const CleanOptions& options,
                         const CleanEnvironment& environment, ICleanView& view,
-                        IChunkRunner* runner = nullptr);
+                        IExifToolRunner* runner = nullptr);

@@ -27,6 +27,7 @@ public:
     int Submit(const ExifToolCommand& command) override;
     void CancelPending() override;
     bool IsIdle() const override;
+    int Capacity() const override { return m_maxWorkers; }
 
     // Cancels what is queued and shuts every worker down (see ExifToolWorker::Shutdown); the
     // commands in flight are answered too. The pool starts new workers if given more commands.

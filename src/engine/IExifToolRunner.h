@@ -22,6 +22,8 @@ public:
     virtual void CancelPending() = 0;
     // True when every submitted command has been answered.
     virtual bool IsIdle() const = 0;
+    // How many commands it runs side by side at the most.
+    virtual int Capacity() const { return 1; }
 
 signals:
     void Finished(int id, const ExifToolReply& reply);

@@ -1,28 +1,10 @@
 #include "engine/ProblemFiles.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
+#include "platform/FileOps.h"
+#include "platform/Trash.h"
 
-QStringList ProblemFilePaths(const QString& problemText)
-{
-    QStringList paths;
-    static const QRegularExpression lineEnd(QStringLiteral("\r?\n"));
-    for (const QString& line : problemText.split(lineEnd)) {
-        if (!line.left(6).toLower().startsWith(QLatin1String("error:")))
-            continue;
-        const QStringList parts = line.split(QStringLiteral(" - "));
-        if (parts.size() != 2)
-            continue;
-        QString path = parts.at(1);
-        if (path.endsWith(QLatin1Char('\r')))
-            path.chop(1);
-        if (!path.isEmpty())
-            paths << QDir::toNativeSeparators(path);
-    }
-    return paths;
-}
+#include <QDir>
+#include <QFileInfo>
 
 QString GetFileNameFromPath(const QString& path)
 {
@@ -32,9 +14,9 @@ QString GetFileNameFromPath(const QString& path)
     return text.mid(text.lastIndexOf(QDir::separator()) + 1);
 }
 
-bool RecycleFile(const QString& path)
+bool RecycleFile(const QString& path, QString* error)
 {
-    return QFile::moveToTrash(path);
+    return Platform::MoveToTrash(path, error);
 }
 
 QString GetUniqueFileName(const QString& folder, const QString& name)
@@ -45,35 +27,59 @@ QString GetUniqueFileName(const QString& folder, const QString& name)
     const QString base = name.left(dot);
     const QString extension = name.mid(dot + 1);
     QString candidate = name;
-    for (qint64 n = 2; QFileInfo::exists(folder + candidate) || QFileInfo(folder + candidate).isSymLink();
-         ++n)
+    for (qint64 n = 2; Platform::PathExists(folder + candidate); ++n)
         candidate = base + QStringLiteral(" (") + QString::number(n) + QStringLiteral(").") + extension;
     return candidate;
 }
 
-QString DisposeProblemFiles(const QString& problemText, const CleanOptions& options)
+namespace {
+
+// Moves one original into folder (which ends in a separator) under a free name.
+bool MoveIntoFolder(const QString& path, const QString& folder, QString* error)
 {
+    // One missing level is created; a missing parent means nothing is moved.
+    if (!QFileInfo(folder).isDir())
+        QDir().mkdir(folder);
+    if (!QFileInfo(folder).isDir()) {
+        *error = QStringLiteral("the folder %1 does not exist and cannot be created").arg(folder);
+        return false;
+    }
+    const QString name = GetUniqueFileName(folder, GetFileNameFromPath(path));
+    if (Platform::PathExists(folder + name)) {
+        *error = QStringLiteral("%1 is taken in %2").arg(name, folder);
+        return false;
+    }
+    return Platform::MoveFileSafely(path, folder + name, false, error);
+}
+
+} // namespace
+
+Disposal DisposeProblemFiles(const QStringList& paths, const CleanOptions& options)
+{
+    Disposal disposal;
     const bool toFolder = options.optProcessingFail == 1;
     QString folder = QDir::toNativeSeparators(options.txtProcessingFailFolder);
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
 
-    for (const QString& path : ProblemFilePaths(problemText)) {
+    for (const QString& path : paths) {
         if (!QFileInfo(path).isFile())
             continue;
-        if (!toFolder) {
-            RecycleFile(path);
-            continue;
-        }
-        // One missing level is created; a missing parent means nothing is moved.
-        if (!QFileInfo(folder).isDir())
-            QDir().mkdir(folder);
-        if (!QFileInfo(folder).isDir())
-            continue;
-        const QString target = folder + GetUniqueFileName(folder, GetFileNameFromPath(path));
-        // QFile::rename never replaces an existing file, so a taken name stays untouched.
-        QFile::rename(path, target);
+        QString error;
+        const bool moved = toFolder ? MoveIntoFolder(path, folder, &error) : RecycleFile(path, &error);
+        if (moved)
+            ++disposal.moved;
+        else
+            disposal.problemLines << QStringLiteral(
+                                         "Warning: The failed file could not be moved away (%1) - %2")
+                                         .arg(error, path);
     }
-    return toFolder ? QStringLiteral("Problem files were moved to specified folder.")
-                    : QStringLiteral("Problem files were moved to recycle bin.");
+    if (disposal.moved > 0) {
+        const QString files = disposal.moved == 1
+                                  ? QStringLiteral("1 problem file was")
+                                  : QStringLiteral("%1 problem files were").arg(disposal.moved);
+        disposal.info = toFolder ? files + QStringLiteral(" moved to specified folder.")
+                                 : files + QStringLiteral(" moved to recycle bin.");
+    }
+    return disposal;
 }

@@ -1,5 +1,7 @@
 #include "settings/SystemFolders.h"
 
+#include "platform/FileOps.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -47,6 +49,18 @@ QString ResolveTempDir()
     if (!temp.isEmpty())
         return temp;
     return QDir::toNativeSeparators(Platform::PrivateTempFolder());
+}
+
+QString WorkFolder(QString* error)
+{
+    const QString temp = qEnvironmentVariable("TEMP");
+    if (temp.isEmpty()) {
+        const QString own = Platform::PrivateTempFolder();
+        if (own.isEmpty() && error)
+            *error = QStringLiteral("no private folder could be made in the user's cache folder");
+        return QDir::toNativeSeparators(own);
+    }
+    return QDir::toNativeSeparators(Platform::PrivateFolderIn(temp, error));
 }
 
 void GetSystemFolders(SystemFolders& folders)

@@ -38,6 +38,12 @@ QString GetShellFolderPath(int csidl);
 // TEMP when it is set; otherwise a per-user folder that only this user can write.
 QString ResolveTempDir();
 
+// The folder for Pelaro's work files (the problem log, ExifTool's lists and argument files):
+// a folder of this user's own inside TEMP (TEMP may be shared with other users), or the
+// per-user folder when TEMP is not set. Empty, with error saying why, when none can be made
+// safe.
+QString WorkFolder(QString* error = nullptr);
+
 // The version decisions are pure so they can be checked against any version record.
 bool IsWin2000MeOrLater(const Platform::OsVersionRecord& version);
 bool IsWindows7OrLater(const Platform::OsVersionRecord& version);

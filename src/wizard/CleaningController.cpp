@@ -1,6 +1,7 @@
 #include "wizard/CleaningController.h"
 
 #include "engine/ConsoleRunner.h"
+#include "engine/ExifToolPool.h"
 #include "settings/SystemFolders.h"
 #include "window/Icons.h"
 #include "window/Prompt.h"
@@ -10,26 +11,14 @@
 #include "wizard/frmMain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QThread>
-
-void WaitWithRepaint(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        const qint64 left = milliseconds - clock.elapsed();
-        if (left > 0)
-            QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 10)));
-    } while (clock.elapsed() < milliseconds);
-}
 
 CleaningController::CleaningController(frmMain& window) : m_window(window) {}
+
+CleaningController::~CleaningController() = default;
 
 CleanOptions CleaningController::OptionsFromWindow(const frmMain& window)
 {
@@ -54,50 +43,70 @@ bool CleaningController::AskOverwrite()
     const QMessageBox::StandardButton answer =
         Prompts().Question(&m_window, OverwriteQuestionText(), QMessageBox::Yes | QMessageBox::No,
                            QMessageBox::Yes, IPrompt::Icon::Question);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
     return answer == QMessageBox::Yes;
 }
 
-void CleaningController::KeepResponsive()
+bool CleaningController::IsRunning() const
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return m_run && m_run->IsRunning();
 }
 
-void CleaningController::Pause(int milliseconds)
+const CleanResult* CleaningController::LastResult() const
 {
-    WaitWithRepaint(milliseconds);
+    return m_hasResult ? &m_run->Result() : nullptr;
 }
 
-void CleaningController::Run()
+void CleaningController::Start()
 {
     FinishedPage& finished = *m_window.finishedPage();
     finished.txtErrorLog->clear();
     finished.lwFilesCleaned->clear();
 
-    // The same folder the problem-log link opens.
-    const CleanEnvironment environment{FindExifTool(), AppSystemFolders().TempDir, m_window.ProgramFolder()};
+    const QString exifTool = FindExifTool();
+    // The workers outlive a run; a different ExifTool (one installed meanwhile) gets new ones.
+    if (!m_pool || m_poolProgram != exifTool) {
+        m_pool.reset();
+        if (!exifTool.isEmpty()) {
+            ExifToolSetup setup;
+            setup.program = exifTool;
+            m_pool = std::make_unique<ExifToolPool>(setup);
+        }
+        m_poolProgram = exifTool;
+    }
+    // The same private folder the problem-log link opens.
+    const CleanEnvironment environment{exifTool, WorkFolder(), m_window.ProgramFolder()};
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The run works on a copy, so nothing that happens to the window's list meanwhile can
-    // pull the ground from under it.
-    const clsListEmu files = m_window.FileList;
-    const CleanResult result = CleanImages(files, OptionsFromWindow(m_window), environment, *this);
-    QApplication::restoreOverrideCursor();
-    ShowResult(result);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_hasResult = false;
+    m_run = std::make_unique<CleaningRun>(m_window.FileList, OptionsFromWindow(m_window), environment, *this,
+                                          m_pool.get());
+    connect(m_run.get(), &CleaningRun::Finished, this, [this] {
+        QApplication::restoreOverrideCursor();
+        m_hasResult = true;
+        ShowResult(m_run->Result());
+        m_window.CleaningFinished();
+    });
+    m_run->Start();
+}
+
+void CleaningController::Cancel()
+{
+    if (m_run)
+        m_run->Cancel();
 }
 
 void CleaningController::ShowResult(const CleanResult& result)
 {
     FinishedPage& finished = *m_window.finishedPage();
     finished.lblExecuteInfo->setText(result.summary);
-    if (result.internalError) {
-        // Nobody is there to close a message box during an unattended run.
-        if (!result.errorMessage.isEmpty() && m_window.bAutoRun)
-            qWarning("%s", qPrintable(result.errorMessage));
-        else if (!result.errorMessage.isEmpty())
-            Prompts().Message(&m_window, result.errorMessage, IPrompt::Icon::Critical);
+    finished.lblLinkButton3->setVisible(result.showLogLink);
+    if (result.showLogLink)
+        finished.lblLinkButton3->setText(result.logLinkCaption);
+    finished.lblErrorInfo->setVisible(result.showErrorInfo);
+    finished.lblErrorInfo->setText(result.errorInfo);
+    if (result.internalError)
         return;
-    }
 
     m_window.sFirstFileFolder = result.firstFileFolder;
     const QIcon icon = Icons::Picture(QStringLiteral("image-file"));
@@ -106,12 +115,6 @@ void CleaningController::ShowResult(const CleanResult& result)
         item->setData(Qt::UserRole, file.path);
         item->setToolTip(file.path);
     }
-    finished.lblErrorInfo->setVisible(result.showErrorInfo);
-    finished.lblErrorInfo->setText(result.errorInfo);
-    finished.lblLinkButton3->setVisible(result.showLogLink);
-    if (result.showLogLink)
-        finished.lblLinkButton3->setText(result.logLinkCaption);
-    // The cleaned images leave the list; after problems it stays for another attempt.
-    if (result.clearFileList)
-        m_window.filesPage()->RemoveAll();
+    // The cleaned images leave the list; what could not be cleaned (and still exists) stays.
+    m_window.filesPage()->ReplaceAll(result.remainingFiles);
 }

@@ -135,7 +135,12 @@ bool FilesPage::AddFile(const QString& path)
 {
     try {
         const QFileInfo info(path);
-        if (info.isFile() && FileAdding::IsSupportedImagePath(path)) {
+        // A name that is not valid UTF-8 reaches Pelaro with U+FFFD in place of its odd bytes
+        // and cannot be found under that name; it is listed all the same, so the run can say
+        // why it is not cleaned instead of leaving it out without a word.
+        const bool undecodable =
+            path.contains(QChar(QChar::ReplacementCharacter)) && QFileInfo(info.path()).isDir();
+        if ((info.isFile() || undecodable) && FileAdding::IsSupportedImagePath(path)) {
             lwFiles->addItem(new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(path)));
             m_main.FileList.AddItem(path);
         }
@@ -167,27 +172,34 @@ void FilesPage::AddFolderFiles(const QString& folder)
 
 void FilesPage::AddDroppedFiles(const QMimeData& data)
 {
-    {
-        WaitCursor wait;
-        if (data.hasUrls()) {
-            const FileAdding::ListedPathSet listed(m_main.FileList);
-            clsListEmu dropped;
-            for (const QUrl& url : data.urls()) {
-                if (url.isLocalFile())
-                    dropped.AddItem(url.toLocalFile());
-            }
-            dropped.ShellSort();
-            for (int i = 0; i < dropped.ListCount(); ++i) {
-                const QString path = dropped.List(i);
-                if (QFileInfo(path).isDir()) {
-                    AddFolderFiles(path);
-                } else if (!listed.Contains(path)) {
-                    if (!AddFile(path))
-                        break;
-                }
-            }
+    WaitCursor wait;
+    QStringList paths;
+    if (data.hasUrls()) {
+        for (const QUrl& url : data.urls()) {
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
         }
-        m_main.UpdateControls();
+    }
+    AddPaths(paths);
+    m_main.UpdateControls();
+}
+
+void FilesPage::AddPaths(const QStringList& paths)
+{
+    // In the case-insensitive order of their full paths; a folder adds its images.
+    const FileAdding::ListedPathSet listed(m_main.FileList);
+    clsListEmu sorted;
+    for (const QString& path : paths)
+        sorted.AddItem(path);
+    sorted.ShellSort();
+    for (int i = 0; i < sorted.ListCount(); ++i) {
+        const QString path = sorted.List(i);
+        if (QFileInfo(path).isDir()) {
+            AddFolderFiles(path);
+        } else if (!listed.Contains(path)) {
+            if (!AddFile(path))
+                break;
+        }
     }
 }
 
@@ -286,6 +298,19 @@ void FilesPage::RemoveAll()
 {
     lwFiles->clear();
     m_main.FileList.Clear();
+    m_main.UpdateControls();
+}
+
+void FilesPage::ReplaceAll(const QStringList& paths)
+{
+    lwFiles->setUpdatesEnabled(false);
+    lwFiles->clear();
+    m_main.FileList.Clear();
+    for (const QString& path : paths) {
+        lwFiles->addItem(new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(path)));
+        m_main.FileList.AddItem(path);
+    }
+    lwFiles->setUpdatesEnabled(true);
     m_main.UpdateControls();
 }
 

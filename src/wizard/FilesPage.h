@@ -34,11 +34,16 @@ public:
     bool AddFile(const QString& path);
     void AddFolderFiles(const QString& folder);
     void AddDroppedFiles(const QMimeData& data);
+    // Files and folders given at once (dropped, or named on the command line): sorted, each
+    // folder walked, files already listed skipped; stops at a file that cannot be added.
+    void AddPaths(const QStringList& paths);
 
     void OpenFileAction();
     void AddFolderAction();
     void RemoveSelected();
     void RemoveAll();
+    // Lists exactly paths (as they are, in this order), replacing what was listed.
+    void ReplaceAll(const QStringList& paths);
 
     // The small picture every list item shows.
     void SetItemIcon(const QIcon& icon) { m_itemIcon = icon; }

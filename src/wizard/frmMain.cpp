@@ -1,6 +1,8 @@
 #include "wizard/frmMain.h"
 
 #include "engine/CleaningRun.h"
+#include "engine/ProblemLog.h"
+#include "platform/FileOps.h"
 #include "platform/Platform.h"
 #include "settings/SettingsBackend.h"
 #include "settings/SettingsKeys.h"
@@ -11,6 +13,7 @@
 #include "window/LinkLabels.h"
 #include "window/Prompt.h"
 #include "window/ResetDate.h"
+#include "window/TextViewer.h"
 #include "window/TooltipSetup.h"
 #include "wizard/AdditionalOptionsPage.h"
 #include "wizard/AppInfo.h"
@@ -23,12 +26,13 @@
 #include "wizard/FinishedPage.h"
 #include "wizard/HeaderBand.h"
 #include "wizard/MetadataPage.h"
+#include "wizard/MetadataViewer.h"
 #include "wizard/OptionWidgets.h"
 #include "wizard/OutputPage.h"
+#include "wizard/ProblemReport.h"
 #include "wizard/ReadyPage.h"
 #include "wizard/SettingsBinding.h"
 #include "wizard/WelcomePage.h"
-#include "wizard/frmReport.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -87,8 +91,10 @@ frmMain::frmMain(const StartupOptions& options, QWidget* parent) : QWidget(paren
     // The cleaning run behind Next on the ready page and the viewer behind a double-click on
     // either list; tests may put their own in place.
     m_cleaningController = std::make_unique<CleaningController>(*this);
-    m_cleanImages = [this] { m_cleaningController->Run(); };
-    m_showMetadata = [this](const QString& path) { ShowMetadataViewer(this, path); };
+    m_cleanImages = [this] { m_cleaningController->Start(); };
+    m_cancelCleaning = [this] { m_cleaningController->Cancel(); };
+    m_viewer = std::make_unique<MetadataViewer>(this);
+    m_showMetadata = [this](const QString& path) { m_viewer->Show(path); };
 }
 
 frmMain::~frmMain()
@@ -294,7 +300,7 @@ void frmMain::LinkButtonClick(int index)
         OpenLinkTarget(HomePageUrl().toString());
         break;
     case 3:
-        OpenLinkTarget(ProblemLogPath(AppSystemFolders().TempDir));
+        ShowProblemLog();
         break;
     case 5:
         // Nothing to open (no folder typed, no run yet) opens nothing.
@@ -348,7 +354,7 @@ const PageButtons kPageButtons[] = {
     {true, Next::ByUpdate, "Next >", true, nullptr, Focus::NextIfEnabled},
     {true, Next::Enabled, nullptr, true, nullptr, Focus::NextIfEnabled},
     {true, Next::Enabled, "Start >", true, nullptr, Focus::Unchanged},
-    {false, Next::Disabled, nullptr, false, nullptr, Focus::Unchanged},
+    {false, Next::Disabled, nullptr, true, "Cancel", Focus::Cancel},
     {true, Next::Disabled, nullptr, true, "Quit", Focus::Cancel},
 };
 
@@ -455,11 +461,8 @@ void frmMain::NextAction()
         if (m_ready->chkSkipReadyPage->isChecked() && iCurrentPage == 6)
             ++iCurrentPage;
         ShowPage();
-        if (iCurrentPage == 7) {
+        if (iCurrentPage == 7)
             CleanImages();
-            ++iCurrentPage;
-            ShowPage();
-        }
     } catch (...) {
         const ErrorInfo info = DescribeCurrentError();
         Prompts().Message(this, QStringLiteral("Error %1: %2").arg(info.number).arg(info.description),
@@ -480,6 +483,13 @@ void frmMain::BackAction()
 
 void frmMain::CancelAction()
 {
+    // During a run the button cancels it; the chunks in flight still finish.
+    if (m_cleaning) {
+        cmdCancel->setEnabled(false);
+        if (m_cancelCleaning)
+            m_cancelCleaning();
+        return;
+    }
     close();
 }
 
@@ -494,7 +504,33 @@ void frmMain::CleanImages()
         m_cleaning = false;
         throw;
     }
+}
+
+void frmMain::CleaningFinished()
+{
+    if (!m_cleaning)
+        return;
     m_cleaning = false;
+    ++iCurrentPage;
+    ShowPage();
+    emit CleaningDone();
+    if (m_closeWhenCleaned)
+        close();
+}
+
+void frmMain::ShowProblemLog()
+{
+    const QString path = ProblemLogPath(WorkFolder());
+    const std::optional<QByteArray> log = Platform::ReadOwnFile(path);
+    auto* viewer = new TextViewer(QStringLiteral("Problem Log"), ProblemReport(LastCleanResult(), log), this);
+    viewer->setObjectName(QStringLiteral("frmProblemLog"));
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
+}
+
+const CleanResult* frmMain::LastCleanResult() const
+{
+    return m_cleaningController ? m_cleaningController->LastResult() : nullptr;
 }
 
 void frmMain::ShowMetadata(const QString& path)
@@ -511,6 +547,11 @@ bool frmMain::AddFile(const QString& path)
 void frmMain::AddFolderFiles(const QString& folder)
 {
     m_files->AddFolderFiles(folder);
+}
+
+void frmMain::AddPaths(const QStringList& paths)
+{
+    m_files->AddPaths(paths);
 }
 
 void frmMain::AddDroppedFiles(const QMimeData& data, bool onListView)
@@ -536,9 +577,12 @@ void frmMain::changeEvent(QEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // Half-way through a run the files are in flux; the window stays until the run is over.
+    // Half-way through a run the files are in flux: closing cancels the run as the Cancel
+    // button does, and the window closes once the chunks in flight are done.
     if (m_cleaning) {
         event->ignore();
+        m_closeWhenCleaned = true;
+        CancelAction();
         return;
     }
     if (m_saveOnClose)

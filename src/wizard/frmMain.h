@@ -22,6 +22,8 @@ class ButtonRow;
 class CTooltip;
 class HeaderBand;
 class CleaningController;
+class MetadataViewer;
+struct CleanResult;
 class LinkLabels;
 class SettingsBinding;
 
@@ -47,6 +49,10 @@ struct StartupOptions
 class frmMain : public QWidget
 {
     Q_OBJECT
+
+signals:
+    // A cleaning run has ended and the finished page shows.
+    void CleaningDone();
 
 public:
     explicit frmMain(const StartupOptions& options = StartupOptions(), QWidget* parent = nullptr);
@@ -79,13 +85,27 @@ public:
     bool AddFile(const QString& path);
     // Offers every file below folder that is not listed yet. Does not run UpdateControls.
     void AddFolderFiles(const QString& folder);
+    // Files and folders named on the command line, as a drop would add them.
+    void AddPaths(const QStringList& paths);
     // Files and folders dropped on lwFiles (onListView) or on the welcome page.
     void AddDroppedFiles(const QMimeData& data, bool onListView);
 
-    // --- Seams for the cleaning run, the viewer and the command line ---
-    // Runs the clean of the batch; the Next action calls it on page 7 and shows page 8 after.
+    // --- The cleaning run, the viewer and the command line ---
+    // Starts the clean of the batch; the Next action calls it on page 7. The run reports its end
+    // through CleaningFinished(), which shows page 8.
     void CleanImages();
-    void SetCleanImages(std::function<void()> run) { m_cleanImages = std::move(run); }
+    void CleaningFinished();
+    // What starts and cancels a run (the cleaning controller's; tests put their own in place).
+    void SetCleanImages(std::function<void()> start, std::function<void()> cancel = {})
+    {
+        m_cleanImages = std::move(start);
+        m_cancelCleaning = std::move(cancel);
+    }
+    // The result of the last run of the real cleaning, or nullptr.
+    const CleanResult* LastCleanResult() const;
+    // The problem log of the last run in a text window of Pelaro's own, with each file that
+    // could not be cleaned and why, in plain words.
+    void ShowProblemLog();
     // Called once, at the first activation of the window (font check, command line).
     void SetFirstActivation(std::function<void()> step) { m_firstActivation = std::move(step); }
     // Called with the full path of a double-clicked file.
@@ -93,7 +113,8 @@ public:
     void ShowMetadata(const QString& path);
     // false: closing the window saves nothing (the unattended run ends this way).
     void SetSaveOnClose(bool save) { m_saveOnClose = save; }
-    // True while CleanImages runs; the window cannot be closed meanwhile.
+    // True while a cleaning run lasts: closing the window then cancels the run and closes once
+    // the chunks in flight are done.
     bool IsCleaning() const { return m_cleaning; }
 
     // The smallest size at which every page fits.
@@ -160,11 +181,14 @@ private:
     std::shared_ptr<SettingsBackend> m_settings;
     std::unique_ptr<SettingsBinding> m_binding;
     std::unique_ptr<CleaningController> m_cleaningController;
+    std::unique_ptr<MetadataViewer> m_viewer;
     bool m_saveOnClose = true;
     bool m_cleaning = false;
     bool m_firstActivationDone = false;
     bool m_tearingDown = false;
     std::function<void()> m_cleanImages;
+    std::function<void()> m_cancelCleaning;
+    bool m_closeWhenCleaned = false;
     std::function<void()> m_firstActivation;
     std::function<void(const QString&)> m_showMetadata;
 

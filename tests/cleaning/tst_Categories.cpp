@@ -1,7 +1,8 @@
 // Proves the category arguments with the real ExifTool: every ticked category is gone from
 // the output, and every clear one that no ticked category implies is still there.
-#include "engine/ArgumentFile.h"
+#include "engine/CleaningCommands.h"
 #include "engine/ConsoleRunner.h"
+#include "engine/ProblemLog.h"
 
 #include "support/TestImages.h"
 #include "support/TestSupport.h"

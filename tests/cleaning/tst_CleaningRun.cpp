@@ -1,8 +1,9 @@
 #include "CleaningFixture.h"
 
-#include "engine/ArgumentFile.h"
-#include "engine/ChunkRunner.h"
+#include "engine/CleaningPlan.h"
 #include "engine/ConsoleRunner.h"
+#include "engine/ExifToolPool.h"
+#include "engine/ProblemLog.h"
 
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
@@ -43,7 +44,13 @@ class tst_CleaningRun : public QObject
     QString m_temp;
     QByteArray m_template;
 
-    CleanEnvironment Environment() const { return CleanEnvironment{FindExifTool(), m_temp, m_root.path()}; }
+    CleanEnvironment Environment() const
+    {
+        CleanEnvironment environment{FindExifTool(), m_temp, m_root.path()};
+        // One worker: chunks finish in order, as the progress values below expect.
+        environment.workers = 1;
+        return environment;
+    }
 
     // count copies of one JPEG with Exif and GPS; the one at corrupt (if any) is no image.
     QStringList MakeImages(int count, int corrupt = -1, const QStringList& names = {})
@@ -112,13 +119,15 @@ private slots:
                                              "Checking files...", "Finished!"}));
         QCOMPARE(result.problems, 0);
         QCOMPARE(result.processed, files);
-        QVERIFY(result.clearFileList);
+        QVERIFY(result.remainingFiles.isEmpty());
         QVERIFY(!result.showLogLink);
         QVERIFY(!QFileInfo::exists(ProblemLogPath(m_temp)));
         QVERIFY(result.summary.startsWith(
             QStringLiteral("%1 image%2 processed (").arg(files).arg(files == 1 ? "" : "s")));
-        // No argument file is left behind.
+        // No work file is left behind, and no staging name beside the outputs.
         QCOMPARE(QDir(m_temp).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(m_images).entryList({QStringLiteral(".pelaro-*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
 
         // Every output lost its GPS tags and kept its camera tags; every original is untouched.
         QStringList outputs;
@@ -142,8 +151,8 @@ private slots:
         QTest::addColumn<int>("failMode");
         QTest::addColumn<QString>("errorInfo");
         QTest::newRow("kept") << false << 0 << QString();
-        QTest::newRow("moved to the trash") << true << 0 << "Problem files were moved to recycle bin.";
-        QTest::newRow("moved to a folder") << true << 1 << "Problem files were moved to specified folder.";
+        QTest::newRow("moved to the trash") << true << 0 << "1 problem file was moved to recycle bin.";
+        QTest::newRow("moved to a folder") << true << 1 << "1 problem file was moved to specified folder.";
     }
 
     void corruptImageInTheSecondChunk()
@@ -158,38 +167,38 @@ private slots:
         options.optProcessingFail = failMode;
         options.txtProcessingFailFolder = m_root.filePath(QStringLiteral("failed"));
 
-        // Record every chunk's error output to compare the log with.
-        struct Recorder : IChunkRunner
-        {
-            ExifToolChunkRunner real;
-            QStringList errors;
-            QList<int> statuses;
-            explicit Recorder(const QString& exifTool, const QString& temp) : real(exifTool, temp) {}
-            bool RunChunks(const std::vector<QString>& texts,
-                           const std::function<void(int, const ConsoleResult&)>& done) override
-            {
-                return real.RunChunks(texts, [&](int index, const ConsoleResult& result) {
-                    errors << result.sConsoleErrors;
-                    statuses << result.status;
-                    done(index, result);
-                });
-            }
-        } recorder(FindExifTool(), m_temp);
+        // Record every command's error output to compare the log with.
+        ExifToolSetup setup;
+        setup.program = FindExifTool();
+        ExifToolPool pool(setup, 1);
+        QStringList errors;
+        QList<int> statuses;
+        connect(&pool, &IExifToolRunner::Finished, this, [&](int, const ExifToolReply& reply) {
+            // Cleaning commands end with ExifTool's counts; the version question does not.
+            if (!reply.output.contains(QLatin1String("image files")))
+                return;
+            errors << reply.errors;
+            statuses << reply.status;
+        });
 
         RecordingView view;
-        const CleanResult result = CleanImages(ListOf(inputs), options, Environment(), view, &recorder);
-        QCOMPARE(recorder.statuses.size(), 3);
-        QCOMPARE(recorder.statuses.at(0), 0);
-        QVERIFY(recorder.statuses.at(1) != 0);
-        QCOMPARE(recorder.statuses.at(2), 0);
-        QVERIFY(recorder.errors.at(1).contains(bad));
-        QCOMPARE(Log(), recorder.errors.at(1) + QStringLiteral("\r\n"));
+        const CleanResult result = CleanImages(ListOf(inputs), options, Environment(), view, &pool);
+        QCOMPARE(statuses.size(), 3);
+        QCOMPARE(statuses.at(0), 0);
+        QVERIFY(statuses.at(1) != 0);
+        QCOMPARE(statuses.at(2), 0);
+        QVERIFY(errors.at(1).contains(bad));
+        QCOMPARE(Log(), errors.at(1) + QStringLiteral("\r\n"));
 
         QCOMPARE(result.problems, 1);
+        QCOMPARE(result.failed, 1);
         QCOMPARE(result.processed, 129);
         QVERIFY(result.showLogLink);
         QCOMPARE(result.logLinkCaption, QStringLiteral("Open problem log..."));
-        QVERIFY(!result.clearFileList);
+        // After problems the list stays for another attempt, without what was moved away.
+        QCOMPARE(result.remainingFiles.size(), dispose ? 129 : 130);
+        QCOMPARE(result.remainingFiles.contains(bad), !dispose);
+        QVERIFY(result.summary.contains(QStringLiteral("\n1 file could not be cleaned.")));
         QVERIFY(result.summary.endsWith(QStringLiteral("\n\nProblems were reported. See log for details.")));
         QCOMPARE(result.showErrorInfo, dispose);
         QCOMPARE(result.errorInfo, errorInfo);
@@ -215,7 +224,7 @@ private slots:
         RecordingView view;
         const CleanResult result = CleanImages(ListOf(inputs), options, Environment(), view);
         QVERIFY(!result.internalError);
-        QCOMPARE(result.problems, 1);
+        QVERIFY2(result.problems == 1, qPrintable(Log()));
         QCOMPARE(result.processed, names.size() - 1);
         QVERIFY(Log().contains(QStringLiteral("line\\nbreak.jpg")));
 
@@ -252,8 +261,11 @@ private slots:
         RecordingView view;
         const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(0), Environment(), view);
         QCOMPARE(result.problems, 1);
-        // Overwritten inputs still exist, so all three are counted and listed.
-        QCOMPARE(result.processed, 3);
+        // Only the files ExifTool really cleaned are counted and listed, though all three exist.
+        QCOMPARE(result.processed, 2);
+        QCOMPARE(result.cleanedFiles.size(), size_t(2));
+        QCOMPARE(result.files.at(1).outcome, FileOutcome::Failed);
+        QVERIFY(result.files.at(1).readError);
         QCOMPARE(TestSupport::ReadAll(inputs.at(1)), QByteArray("this is not a picture"));
         const QMap<QString, QStringList> tags = TestImages::TagsOfFiles({inputs.at(0), inputs.at(2)});
         for (const QStringList& t : tags) {
@@ -275,36 +287,43 @@ private slots:
         QCOMPARE(view.questions, 1);
         QCOMPARE(result.declined, 3);
         QCOMPARE(result.processed, 0);
-        QCOMPARE(result.cleanedFiles.size(), size_t(3));
+        // Old outputs the user kept are not this run's outputs: they are not listed as cleaned.
+        QCOMPARE(result.cleanedFiles.size(), size_t(0));
         QCOMPARE(result.summary, QStringLiteral("0 images processed"));
-        for (const CleanedFile& file : result.cleanedFiles)
-            QCOMPARE(TestSupport::ReadAll(file.path), QByteArray("old"));
+        for (const QString& input : inputs)
+            QCOMPARE(TestSupport::ReadAll(
+                         QString(input).replace(QLatin1String(".jpg"), QLatin1String("_cleaned.jpg"))),
+                     QByteArray("old"));
     }
 
-    void runnerThatCannotStartIsAProblem()
+    void exifToolThatCannotStartStopsTheRun()
     {
         const QStringList inputs = MakeImages(2);
         CleanEnvironment environment = Environment();
         environment.exifTool = m_root.filePath(QStringLiteral("no-such-exiftool"));
         RecordingView view;
         const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(3), environment, view);
-        QVERIFY(!result.internalError);
-        QCOMPARE(result.problems, 1);
+        QVERIFY(result.internalError);
+        QVERIFY(result.summary.startsWith(QStringLiteral("Internal program error!\n")));
+        QVERIFY(result.summary.contains(QStringLiteral("no-such-exiftool")));
         QCOMPARE(result.processed, 0);
         QVERIFY(Log().contains(QStringLiteral("no-such-exiftool")));
+        // The list stays as it was.
+        QCOMPARE(result.remainingFiles, inputs);
         for (const QString& input : inputs)
             QCOMPARE(TestSupport::ReadAll(input), m_template);
     }
 
-    void argumentFileThatCannotBeWrittenEndsTheRun()
+    void missingWorkFolderEndsTheRun()
     {
         const QStringList inputs = MakeImages(1);
         CleanEnvironment environment = Environment();
-        environment.tempFolder = m_root.filePath(QStringLiteral("missing-temp"));
+        environment.tempFolder.clear();
         RecordingView view;
         const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(3), environment, view);
         QVERIFY(result.internalError);
-        QCOMPARE(result.summary, QStringLiteral("Internal program error!"));
+        QVERIFY(result.summary.startsWith(QStringLiteral("Internal program error!\n")));
+        QVERIFY(result.summary.contains(QStringLiteral("TEMP")));
         QCOMPARE(TestSupport::ReadAll(inputs.at(0)), m_template);
     }
 
@@ -315,7 +334,8 @@ private slots:
         RecordingView view;
         const CleanResult result = CleanImages(ListOf(MakeImages(1)), GpsOnly(3), environment, view);
         QVERIFY(result.internalError);
-        QCOMPARE(result.summary, QStringLiteral("Internal program error!"));
+        QVERIFY(result.summary.startsWith(QStringLiteral("Internal program error!\n")));
+        QVERIFY(result.summary.contains(QStringLiteral("libimage-exiftool-perl")));
         QVERIFY(result.errorMessage.contains(QStringLiteral("libimage-exiftool-perl")));
     }
 
@@ -324,27 +344,39 @@ private slots:
         QTest::addColumn<qint64>("processed");
         QTest::addColumn<qint64>("saved");
         QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<qint64>("notCleaned");
         QTest::addColumn<bool>("problems");
+        QTest::addColumn<bool>("cancelled");
         QTest::addColumn<QString>("text");
-        QTest::newRow("example") << 5LL << 122880LL << 3LL << false
+        QTest::newRow("example") << 5LL << 122880LL << 3LL << 0LL << false << false
                                  << "5 images processed (120 KB saved)\nin 3 seconds (0.6 sec avg)";
-        QTest::newRow("one image") << 1LL << 0LL << 2LL << false
+        QTest::newRow("one image") << 1LL << 0LL << 2LL << 0LL << false << false
                                    << "1 image processed\nin 2 seconds (2 sec avg)";
-        QTest::newRow("half rounds to even 0")
-            << 2LL << 512LL << 1LL << false << "2 images processed (0 KB saved)\nin 1 seconds (0.5 sec avg)";
-        QTest::newRow("one byte") << 2LL << 1LL << 0LL << false
+        QTest::newRow("half rounds to even 0, one second")
+            << 2LL << 512LL << 1LL << 0LL << false << false
+            << "2 images processed (0 KB saved)\nin 1 second (0.5 sec avg)";
+        QTest::newRow("one byte") << 2LL << 1LL << 0LL << 0LL << false << false
                                   << "2 images processed (0 KB saved)\nin 0 seconds (0 sec avg)";
-        QTest::newRow("1536 gives 2") << 3LL << 1536LL << 1LL << false
-                                      << "3 images processed (2 KB saved)\nin 1 seconds (0.33 sec avg)";
-        QTest::newRow("2560 gives 2") << 8LL << 2560LL << 1LL << false
-                                      << "8 images processed (2 KB saved)\nin 1 seconds (0.12 sec avg)";
-        QTest::newRow("grown files") << 2LL << -50LL << 4LL << false
+        QTest::newRow("1536 gives 2") << 3LL << 1536LL << 1LL << 0LL << false << false
+                                      << "3 images processed (2 KB saved)\nin 1 second (0.33 sec avg)";
+        QTest::newRow("2560 gives 2") << 8LL << 2560LL << 1LL << 0LL << false << false
+                                      << "8 images processed (2 KB saved)\nin 1 second (0.12 sec avg)";
+        QTest::newRow("grown files") << 2LL << -50LL << 4LL << 0LL << false << false
                                      << "2 images processed\nin 4 seconds (2 sec avg)";
-        QTest::newRow("nothing") << 0LL << 9000LL << 5LL << false << "0 images processed";
-        QTest::newRow("problems") << 0LL << 0LL << 0LL << true
+        QTest::newRow("nothing") << 0LL << 9000LL << 5LL << 0LL << false << false << "0 images processed";
+        QTest::newRow("problems") << 0LL << 0LL << 0LL << 0LL << true << false
                                   << "0 images processed\n\nProblems were reported. See log for details.";
+        QTest::newRow("failed files are said")
+            << 2LL << 2048LL << 2LL << 3LL << true << false
+            << "2 images processed (2 KB saved)\nin 2 seconds (1 sec avg)\n3 files could not be cleaned.\n\n"
+               "Problems were reported. See log for details.";
+        QTest::newRow("one failed file") << 0LL << 0LL << 0LL << 1LL << true << false
+                                         << "0 images processed\n1 file could not be cleaned.\n\n"
+                                            "Problems were reported. See log for details.";
+        QTest::newRow("cancelled") << 4LL << 0LL << 2LL << 0LL << false << true
+                                   << "4 images processed\nin 2 seconds (0.5 sec avg)\nCancelled.";
         QTest::newRow("beyond 2 GiB")
-            << 40000LL << 5000000000LL << 7200LL << false
+            << 40000LL << 5000000000LL << 7200LL << 0LL << false << false
             << "40000 images processed (4882812 KB saved)\nin 7200 seconds (0.18 sec avg)";
     }
 
@@ -353,16 +385,18 @@ private slots:
         QFETCH(qint64, processed);
         QFETCH(qint64, saved);
         QFETCH(qint64, seconds);
+        QFETCH(qint64, notCleaned);
         QFETCH(bool, problems);
+        QFETCH(bool, cancelled);
         QFETCH(QString, text);
-        QCOMPARE(SummaryText(processed, saved, seconds, problems), text);
+        QCOMPARE(SummaryText(processed, saved, seconds, notCleaned, problems, cancelled), text);
     }
 
     void summaryUsesTheUserDecimalSeparator()
     {
         const QLocale saved;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QString text = SummaryText(4, 0, 3, false);
+        const QString text = SummaryText(4, 0, 3, 0, false, false);
         QLocale::setDefault(saved);
         QCOMPARE(text, QStringLiteral("4 images processed\nin 3 seconds (0,75 sec avg)"));
     }

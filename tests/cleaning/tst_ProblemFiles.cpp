@@ -1,3 +1,4 @@
+#include "engine/ExifToolErrors.h"
 #include "engine/ProblemFiles.h"
 
 #include "support/TestSupport.h"
@@ -27,26 +28,56 @@ private slots:
     void errorLines_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("paths");
-        QTest::newRow("error line") << "Error: File format error - /p/a.jpg\n" << QStringList{"/p/a.jpg"};
-        QTest::newRow("capitals, CR LF") << "ERROR: bad - /p/a.jpg\r\nerror: worse - /p/b.jpg\r\n"
-                                         << QStringList{"/p/a.jpg", "/p/b.jpg"};
-        QTest::newRow("warnings never count") << "Warning: odd - /p/a.jpg\n" << QStringList{};
-        QTest::newRow("path with a dash part") << "Error: x - /p/a - b.jpg\n" << QStringList{};
-        QTest::newRow("no separator") << "Error: no path here\n" << QStringList{};
-        QTest::newRow("summary lines ignored")
-            << "    1 image files updated\n    1 files weren't updated due to errors\nError: y - /q.jpg"
-            << QStringList{"/q.jpg"};
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("error line") << "Error: File format error - /p/a.jpg\n"
+                                    << QStringList{"/p/a.jpg"} << QStringList{"File format error"};
+        QTest::newRow("capitals, CR LF")
+            << "ERROR: bad - /p/a.jpg\r\nerror: worse - /p/b.jpg\r\n"
+            << QStringList{"/p/a.jpg", "/p/b.jpg"} << QStringList{"bad", "worse"};
+        QTest::newRow("warnings never count") << "Warning: odd - /p/a.jpg\n"
+                                              << QStringList{"/p/a.jpg"} << QStringList{""};
+        QTest::newRow("path with a dash part is found by its end")
+            << "Error: x - /p/a - b.jpg\n"
+            << QStringList{"/p/a - b.jpg"} << QStringList{"x"};
+        QTest::newRow("no path") << "Error: no path here\n" << QStringList{"/p/a.jpg"} << QStringList{""};
+        QTest::newRow("summary lines ignored, first message wins")
+            << "    1 image files updated\nError: y - /q.jpg\nError: z - /q.jpg" << QStringList{"/q.jpg"}
+            << QStringList{"y"};
     }
 
     void errorLines()
     {
         QFETCH(QString, text);
-        QFETCH(QStringList, paths);
-        QStringList native;
-        for (const QString& path : paths)
-            native << QDir::toNativeSeparators(path);
-        QCOMPARE(ProblemFilePaths(text), native);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, messages);
+        const QHash<QString, QString> found = ErrorMessagesByFile(text, files);
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(found.value(files.at(i)), messages.at(i));
+    }
+
+    void onlyErrorsAboutTheOriginalMoveIt_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("readError");
+        QTest::newRow("format error") << "File format error" << true;
+        QTest::newRow("not an image") << "Not a valid JPG (looks more like a PNG)" << true;
+        QTest::newRow("damaged") << "Corrupted JPEG image" << true;
+        QTest::newRow("unsupported") << "Writing of this type of file is not supported" << true;
+        QTest::newRow("output exists") << "'/o/a.jpg' already exists" << false;
+        QTest::newRow("output folder not writable") << "Error creating /o/a.jpg" << false;
+        QTest::newRow("disk full") << "Error writing output file" << false;
+        QTest::newRow("leftover temporary file")
+            << "Temporary file already exists: /p/a.jpg_exiftool_tmp" << false;
+        QTest::newRow("missing") << "Error opening file" << false;
+    }
+
+    void onlyErrorsAboutTheOriginalMoveIt()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, readError);
+        QCOMPARE(IsReadError(message), readError);
+        QVERIFY(PlainReason(message).contains(message));
     }
 
     void fileNameFromPath_data()
@@ -111,10 +142,12 @@ private slots:
         CleanOptions options;
         options.optProcessingFail = 1;
         options.txtProcessingFailFolder = m_dir.filePath(QStringLiteral("failed"));
-        const QString text =
-            QStringLiteral("Error: bad - %1\nError: bad - %2\nWarning: meh - %3\n").arg(a, noext, warned);
-        QCOMPARE(DisposeProblemFiles(text, options),
-                 QStringLiteral("Problem files were moved to specified folder."));
+        const Disposal disposal = DisposeProblemFiles({a, noext}, options);
+        QCOMPARE(disposal.moved, 1);
+        QCOMPARE(disposal.info, QStringLiteral("1 problem file was moved to specified folder."));
+        // The file that could not be moved is named in the log.
+        QCOMPARE(disposal.problemLines.size(), 1);
+        QVERIFY(disposal.problemLines.at(0).endsWith(noext));
         QCOMPARE(TestSupport::ReadAll(m_dir.filePath(QStringLiteral("failed/a (3).jpg"))),
                  QByteArray("new a"));
         QVERIFY(!QFileInfo::exists(a));
@@ -140,7 +173,7 @@ private slots:
         CleanOptions options;
         options.optProcessingFail = 1;
         options.txtProcessingFailFolder = m_dir.filePath(folder);
-        DisposeProblemFiles(QStringLiteral("Error: bad - ") + a, options);
+        DisposeProblemFiles({a}, options);
         QCOMPARE(QFileInfo::exists(a), !moved);
         QCOMPARE(QFileInfo::exists(m_dir.filePath(folder + QStringLiteral("/a.jpg"))), moved);
     }
@@ -150,8 +183,8 @@ private slots:
         const QString a = Touch(QStringLiteral("in/a.jpg"), "keep me");
         CleanOptions options;
         options.optProcessingFail = 0;
-        QCOMPARE(DisposeProblemFiles(QStringLiteral("Error: bad - ") + a, options),
-                 QStringLiteral("Problem files were moved to recycle bin."));
+        QCOMPARE(DisposeProblemFiles({a}, options).info,
+                 QStringLiteral("1 problem file was moved to recycle bin."));
         QVERIFY(!QFileInfo::exists(a));
         QCOMPARE(TestSupport::ReadAll(m_dir.filePath(QStringLiteral("data/Trash/files/a.jpg"))),
                  QByteArray("keep me"));
@@ -161,13 +194,43 @@ private slots:
         QVERIFY(info.contains("Path=") && info.contains("a.jpg"));
     }
 
-    void noErrorLinesStillSetsTheInfo()
+    void nothingMovedSaysNothing()
     {
         CleanOptions options;
         options.optProcessingFail = 1;
         options.txtProcessingFailFolder = m_dir.filePath(QStringLiteral("failed"));
-        QCOMPARE(DisposeProblemFiles(QStringLiteral("Warning: x - /a.jpg"), options),
-                 QStringLiteral("Problem files were moved to specified folder."));
+        const Disposal disposal = DisposeProblemFiles({m_dir.filePath(QStringLiteral("gone.jpg"))}, options);
+        QCOMPARE(disposal.moved, 0);
+        QVERIFY(disposal.info.isEmpty());
+    }
+
+    void trashIsMadeWhereTheAccountHasNone()
+    {
+        // A fresh account has no data folder at all; the trash is made there (owner-only), never
+        // beside the program or in the current folder.
+        const QString home = m_dir.filePath(QStringLiteral("freshhome"));
+        QDir().mkpath(home);
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.toUtf8());
+        qunsetenv("XDG_DATA_HOME");
+        const QString a = Touch(QStringLiteral("in/b.jpg"), "keep me too");
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(m_dir.filePath(QStringLiteral("in")));
+        CleanOptions options;
+        options.optProcessingFail = 0;
+        const Disposal disposal = DisposeProblemFiles({a}, options);
+        QDir::setCurrent(before);
+        qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toUtf8());
+        QCOMPARE(disposal.moved, 1);
+        const QString trash = home + QStringLiteral("/.local/share/Trash");
+        QCOMPARE(TestSupport::ReadAll(trash + QStringLiteral("/files/b.jpg")), QByteArray("keep me too"));
+        QVERIFY(QFileInfo::exists(trash + QStringLiteral("/info/b.jpg.trashinfo")));
+        QCOMPARE(QFileInfo(trash + QStringLiteral("/files")).permissions() &
+                     (QFile::ReadOther | QFile::ReadGroup),
+                 QFile::Permissions());
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("in/files"))));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("in/info"))));
     }
 };
 

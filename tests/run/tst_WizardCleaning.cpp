@@ -3,8 +3,11 @@
 
 #include "app/FirstActivation.h"
 #include "engine/CleaningRun.h"
+#include "engine/ProblemLog.h"
+#include "settings/SystemFolders.h"
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
+#include "wizard/MetadataViewer.h"
 #include "wizard/frmReport.h"
 
 #include <QLabel>
@@ -136,7 +139,12 @@ private slots:
                     .endsWith(QStringLiteral("Problems were reported. See log for details.")));
         QCOMPARE(window.FileList.ListCount(), 3);
         QCOMPARE(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles"))->count(), 3);
-        QVERIFY(QFileInfo::exists(ProblemLogPath(m_fixture->Path(QStringLiteral("temp")))));
+        // The log is in the user's own folder inside TEMP, never directly in a shared one.
+        const QString work = WorkFolder();
+        QVERIFY(work.startsWith(m_fixture->Path(QStringLiteral("temp/pelaro-"))));
+        QVERIFY(QFileInfo::exists(ProblemLogPath(work)));
+        QVERIFY(
+            Text(QStringLiteral("lblExecuteInfo")).contains(QStringLiteral("1 file could not be cleaned.")));
     }
 
     void viewerShowsTheCleanedOutputNotTheInput()
@@ -146,8 +154,9 @@ private slots:
         m_fixture->AddFiles(inputs);
         m_fixture->GoToPage(2);
         DoubleClick(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles")), 1);
-        QVERIFY(Viewer());
-        QCOMPARE(Viewer()->windowTitle(), QStringLiteral("Metadata Viewer"));
+        // ExifTool reads the file on a worker of its own; the viewer opens when it is done.
+        QTRY_VERIFY(Viewer());
+        QCOMPARE(Viewer()->windowTitle(), QStringLiteral("Metadata Viewer - b.jpg"));
         QVERIFY(Viewer()
                     ->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))
                     ->toPlainText()
@@ -157,7 +166,7 @@ private slots:
         m_fixture->GoToPage(8);
         QCOMPARE(Cleaned()->item(0)->text(), QStringLiteral("clean_a.jpg"));
         DoubleClick(Cleaned(), 0);
-        QVERIFY(Viewer());
+        QTRY_VERIFY(Viewer());
         auto* text = Viewer()->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"));
         QVERIFY(text->isReadOnly());
         const QString report = text->toPlainText();
@@ -166,11 +175,14 @@ private slots:
         QVERIFY(!report.contains(QStringLiteral("[GPS]")));
         // ExifTool's first line (its version) is not shown.
         QVERIFY(!report.startsWith(QStringLiteral("[ExifTool]")));
-        QVERIFY(!window.isEnabled() || Viewer()->isModal());
+        // The viewer does not block the window: an original and its copy can be side by side.
+        QVERIFY(window.isEnabled());
+        QVERIFY(!Viewer()->isModal());
         CloseViewer();
 
         // Another file afterwards shows that file.
         DoubleClick(Cleaned(), 1);
+        QTRY_VERIFY(Viewer());
         QVERIFY(Viewer()
                     ->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))
                     ->toPlainText()
@@ -185,10 +197,13 @@ private slots:
         QFile::remove(inputs.at(0));
         m_fixture->GoToPage(2);
         DoubleClick(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles")), 0);
+        QTRY_VERIFY(m_fixture->prompt.Last(QStringLiteral("message")));
         QVERIFY(!Viewer());
-        QVERIFY(m_fixture->prompt.Last(QStringLiteral("message")));
-        QCOMPARE(m_fixture->prompt.Last(QStringLiteral("message"))->text,
-                 QStringLiteral("There was an error reading the file..."));
+        // The message names the file and ExifTool's reason.
+        const QString text = m_fixture->prompt.Last(QStringLiteral("message"))->text;
+        QVERIFY(text.startsWith(QStringLiteral("There was an error reading the file...")));
+        QVERIFY2(text.contains(inputs.at(0)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Error")), qPrintable(text));
     }
 
     void viewerDropsOnlyTheFirstLine()
@@ -198,10 +213,10 @@ private slots:
         QCOMPARE(frmReport::ReportText(QStringLiteral("single")), QStringLiteral("single"));
     }
 
-    void theWindowCannotBeClosedHalfWayThroughARun()
+    void closingDuringARunCancelsItAndClosesWhenDone()
     {
         frmMain& window = Open();
-        const QStringList inputs = MakeImages({"a.jpg"});
+        const QStringList inputs = MakeImages({"a.jpg", "b.jpg"});
         m_fixture->MakeFile(QStringLiteral("images/a_cleaned.jpg"), "old");
         m_fixture->AddFiles(inputs);
         bool closedDuringRun = true;
@@ -213,13 +228,53 @@ private slots:
             pageDuringRun = window.iCurrentPage;
             closedDuringRun = window.close();
         };
-        m_fixture->GoToPage(8);
-        QCOMPARE(pageDuringRun, 7);
+        m_fixture->GoToPage(6);
+        m_fixture->Next();
+        // The question comes once the run has looked at the files, while the window answers.
+        QTRY_COMPARE_WITH_TIMEOUT(pageDuringRun, 7, 30000);
+        // Closing half-way cancels the run as the Cancel button does; the window goes once the
+        // run has wound down, saving its settings on the way out.
         QVERIFY(!closedDuringRun);
         QCOMPARE(m_fixture->prompt.Last(QStringLiteral("question"))->text, OverwriteQuestionText());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 60000);
+        QVERIFY(window.LastCleanResult());
+        QVERIFY(window.LastCleanResult()->cancelled);
+        QVERIFY(Text(QStringLiteral("lblExecuteInfo")).contains(QStringLiteral("Cancelled.")));
+        QVERIFY(QFileInfo::exists(m_fixture->Ini()));
+        // Nothing was half done: the originals and the old output are as they were.
+        for (const QString& input : inputs)
+            QCOMPARE(TestSupport::ReadAll(input), m_image);
+        QCOMPARE(TestSupport::ReadAll(m_fixture->Path(QStringLiteral("images/a_cleaned.jpg"))),
+                 QByteArray("old"));
+        QCOMPARE(QDir(m_fixture->Path(QStringLiteral("images")))
+                     .entryList({".pelaro-*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
+    void cancelOnTheCleaningPage()
+    {
+        frmMain& window = Open();
+        QStringList names;
+        for (int i = 0; i < 150; ++i)
+            names << QStringLiteral("img%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+        const QStringList inputs = MakeImages(names);
+        m_fixture->AddFiles(inputs);
+        m_fixture->GoToPage(6);
+        m_fixture->Next();
+        QCOMPARE(window.iCurrentPage, 7);
+        // During a run the Close button cancels it.
+        QCOMPARE(window.cmdCancel->text(), QStringLiteral("Cancel"));
+        QVERIFY(window.cmdCancel->isEnabled());
+        QVERIFY(!window.cmdBack->isEnabled() && !window.cmdNext->isEnabled());
+        m_fixture->Click(QStringLiteral("cmdCancel"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.iCurrentPage, 8, 60000);
         QVERIFY(window.isVisible());
-        QVERIFY(Text(QStringLiteral("lblExecuteInfo")).startsWith(QStringLiteral("1 image processed")));
-        QVERIFY(window.close());
+        const CleanResult* result = window.LastCleanResult();
+        QVERIFY(result && result->cancelled);
+        QVERIFY(Text(QStringLiteral("lblExecuteInfo")).contains(QStringLiteral("Cancelled.")));
+        // What was cleaned is listed; what was not stays in the list for another run.
+        QCOMPARE(Cleaned()->count() + window.FileList.ListCount(), 150);
+        QVERIFY(window.FileList.ListCount() > 0);
     }
 
     void commandLineFolderIsAddedAndTheWizardGoesOn()
@@ -227,8 +282,8 @@ private slots:
         frmMain& window = Open();
         MakeImages({"a.jpg", "b.jpg"});
         m_fixture->MakeFile(QStringLiteral("images/notes.txt"));
-        HandleCommandLine(window, QStringLiteral("  \"") + m_fixture->Path(QStringLiteral("images")) +
-                                      QStringLiteral("\" "));
+        HandleCommandLine(window, {QStringLiteral("  \"") + m_fixture->Path(QStringLiteral("images")) +
+                                   QStringLiteral("\" ")});
         QCOMPARE(window.iCurrentPage, 2);
         QCOMPARE(window.FileList.ListCount(), 2);
         QVERIFY(!window.bAutoRun);
@@ -255,13 +310,16 @@ private slots:
         }
         int ended = 0;
         int pageAtEnd = 0;
-        SetAutoRunSettingsForTesting(AutoRunSettings{[&] {
+        int exitCode = -1;
+        SetAutoRunSettingsForTesting(AutoRunSettings{[&](int code) {
                                                          ++ended;
+                                                         exitCode = code;
                                                          pageAtEnd = window.iCurrentPage;
                                                      },
                                                      0, 0});
-        HandleCommandLine(window, QStringLiteral("-auto ") + folder);
-        QCOMPARE(ended, 1);
+        HandleCommandLine(window, {QStringLiteral("-auto"), folder});
+        QTRY_COMPARE_WITH_TIMEOUT(ended, 1, 60000);
+        QCOMPARE(exitCode, 0);
         QVERIFY(window.bAutoRun);
         QCOMPARE(m_fixture->prompt.Count(QStringLiteral("question")), 0);
         if (withImages) {

@@ -1,8 +1,10 @@
 #include "wizard/WizardFixture.h"
 
 #include "engine/CleaningRun.h"
+#include "engine/ProblemLog.h"
 #include "settings/SystemFolders.h"
 #include "window/LinkLabels.h"
+#include "window/TextViewer.h"
 #include "wizard/AdditionalOptionsPage.h"
 #include "wizard/FinishedPage.h"
 #include "wizard/OutputPage.h"
@@ -11,6 +13,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 // The links of the real window and what a click on each opens. Whatever would go to the
 // desktop (a browser, a file manager) is caught by URL handlers of the test's own.
@@ -47,18 +50,31 @@ private slots:
                                QStringLiteral("http://www.corvane.example/script/redirect.asp?app=pelaro"))});
     }
 
-    void problemLogLinkOpensTheLog()
+    void problemLogLinkShowsTheLogInPelaro()
     {
         WizardFixture f;
         frmMain& w = Show(f, 8);
+        // The log of the last run, in the user's private work folder.
+        const QString work = WorkFolder();
+        QVERIFY(!work.isEmpty());
+        QVERIFY(SaveTextToFile(ProblemLogPath(work), QStringLiteral("Error: File format error - /x/a.jpg"),
+                               true));
         // The cleaning run shows the link after a run with problems.
         QLabel* link = w.finishedPage()->lblLinkButton3;
         link->setText(QStringLiteral("Open problem log..."));
         link->show();
         QCoreApplication::processEvents();
         Click(link);
-        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(ProblemLogPath(AppSystemFolders().TempDir))});
-        QVERIFY(!AppSystemFolders().TempDir.isEmpty());
+        // Shown in Pelaro's own window, whatever the desktop has for text files.
+        QCOMPARE(m_opened, QList<QUrl>{});
+        auto* viewer = w.findChild<TextViewer*>(QStringLiteral("frmProblemLog"));
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QVERIFY(
+            viewer->Text()->toPlainText().contains(QStringLiteral("Error: File format error - /x/a.jpg")));
+        QVERIFY(viewer->Text()->isReadOnly());
+        viewer->close();
+        QFile::remove(ProblemLogPath(work));
     }
 
     void destinationLinkOpensTheOutputFolder_data()

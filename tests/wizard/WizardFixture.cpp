@@ -83,6 +83,11 @@ void WizardFixture::AddFiles(const QStringList& paths)
 void WizardFixture::GoToPage(int page)
 {
     for (int guard = 0; m_window->iCurrentPage < page && guard < 10; ++guard) {
+        if (m_window->iCurrentPage == 7) {
+            // The cleaning runs on while the window goes on answering; it moves on by itself.
+            QTRY_VERIFY_WITH_TIMEOUT(m_window->iCurrentPage != 7, 120000);
+            continue;
+        }
         QVERIFY2(m_window->cmdNext->isEnabled(), qPrintable(QString::number(m_window->iCurrentPage)));
         Next();
     }

@@ -149,13 +149,16 @@ private slots:
         w.SetCleanImages([&] {
             ++runs;
             during = Capture(w);
+            w.CleaningFinished();
         });
         f.AddFiles({f.MakeFile(QStringLiteral("a.jpg"))});
         f.GoToPage(8);
 
         QCOMPARE(runs, 1);
         QCOMPARE(during.container, QStringLiteral("picFrameExecute"));
-        QVERIFY(!during.backEnabled && !during.nextEnabled && !during.cancelEnabled);
+        // During the run only the Close button is offered, as Cancel.
+        QVERIFY(!during.backEnabled && !during.nextEnabled && during.cancelEnabled);
+        QCOMPARE(during.cancelCaption, QStringLiteral("Cancel"));
         QCOMPARE(during.title, QStringLiteral("Cleaning Images"));
         QTEST(shown, "shown");
     }

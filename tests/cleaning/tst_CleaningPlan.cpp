@@ -1,4 +1,7 @@
-#include "engine/ArgumentFile.h"
+#include "engine/CleaningCommands.h"
+#include "engine/CleaningPlan.h"
+#include "engine/ProblemLog.h"
+#include "platform/Text.h"
 
 #include "CleaningFixture.h"
 #include "support/TestSupport.h"
@@ -6,6 +9,7 @@
 #include <QtTest>
 
 #ifndef Q_OS_WIN
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -57,14 +61,9 @@ CleanOptions With(const QString& boxes)
     return o;
 }
 
-QStringList Lines(const QString& block)
-{
-    return block.split(QStringLiteral("\r\n"));
-}
-
 } // namespace
 
-class tst_ArgumentFile : public QObject
+class tst_CleaningPlan : public QObject
 {
     Q_OBJECT
 
@@ -168,77 +167,34 @@ private slots:
         QCOMPARE(OutputPathFor(o, input, QStringLiteral("/prog")), QDir::toNativeSeparators(output));
     }
 
-    void blockLayout()
+    void planOnlyLooks()
     {
-        const QString a = Touch(QStringLiteral("a.jpg"), "12345");
-        const QString b = Touch(QStringLiteral("b.jpg"), "123");
-        CleanOptions o = With(QStringLiteral("Exif Minor"));
-        o.optOutputMode = 2;
-        o.txtPrefix = QStringLiteral("cleaned_");
-        const ArgumentBlocks blocks =
-            BuildArgumentBlocks(PlanRun(ListOf({a, b}), o, m_dir.path()), o, [] { return false; });
-        QCOMPARE(blocks.blocks.ListCount(), 2);
-        QCOMPARE(Lines(blocks.blocks.List(0)),
-                 QStringList({"-exif:all=", "-m", a, "-P", "-o", m_dir.filePath("cleaned_a.jpg"), "-execute",
-                              "", ""}));
-        QCOMPARE(blocks.inputBytes, 8);
-        QCOMPARE(blocks.firstFileFolder, m_dir.path() + QLatin1Char('/'));
-        QCOMPARE(blocks.outputs.List(1), m_dir.filePath("cleaned_b.jpg"));
-
-        o.optOutputMode = 0;
-        const ArgumentBlocks over =
-            BuildArgumentBlocks(PlanRun(ListOf({a}), o, m_dir.path()), o, [] { return false; });
-        QCOMPARE(Lines(over.blocks.List(0)),
-                 QStringList({"-exif:all=", "-m", a, "-P", "-overwrite_original", "-execute", "", ""}));
-    }
-
-    void existingOutputsAskOnce_data()
-    {
-        QTest::addColumn<bool>("autoRun");
-        QTest::addColumn<bool>("answer");
-        QTest::newRow("no keeps them") << false << false;
-        QTest::newRow("yes deletes them") << false << true;
-        QTest::newRow("unattended deletes without asking") << true << false;
-    }
-
-    void existingOutputsAskOnce()
-    {
-        QFETCH(bool, autoRun);
-        QFETCH(bool, answer);
         QStringList inputs;
         for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
-            inputs << Touch(QString::fromLatin1(name));
-            Touch(QStringLiteral("out/") + QString::fromLatin1(name), "old");
+            inputs << Touch(QString::fromLatin1(name), "12345");
+            if (QByteArray(name) != "c.jpg")
+                Touch(QStringLiteral("out/") + QString::fromLatin1(name), "old");
         }
         CleanOptions o = With(QStringLiteral("GPS"));
         o.optOutputMode = 1;
         o.txtOutput = m_dir.filePath(QStringLiteral("out"));
-        o.bAutoRun = autoRun;
-        // Planning only looks: the outputs are still there and nothing has been asked.
         const RunPlan plan = PlanRun(ListOf(inputs), o, m_dir.path());
         QVERIFY(plan.AnyOutputExists());
-        for (const PlannedFile& file : plan.files)
-            QCOMPARE(TestSupport::ReadAll(file.output), QByteArray("old"));
-        int asked = 0;
-        const ArgumentBlocks blocks = BuildArgumentBlocks(plan, o, [&] {
-            ++asked;
-            return answer;
-        });
-        QCOMPARE(asked, autoRun ? 0 : 1);
-        const bool overwrite = autoRun || answer;
-        QCOMPARE(blocks.declined, overwrite ? 0 : 3);
-        QCOMPARE(blocks.blocks.ListCount(), 3);
-        QCOMPARE(blocks.outputs.ListCount(), 3);
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(QFileInfo::exists(blocks.outputs.List(i)), !overwrite);
-            if (!overwrite)
-                QCOMPARE(blocks.blocks.List(i), QStringLiteral("-execute\r\n\r\n"));
-            else
-                QVERIFY(blocks.blocks.List(i).contains(QStringLiteral("-o\r\n")));
+        QCOMPARE(plan.firstFileFolder, m_dir.path() + QLatin1Char('/'));
+        QCOMPARE(plan.files.size(), size_t(3));
+        for (size_t i = 0; i < 3; ++i) {
+            QCOMPARE(plan.files[i].input, inputs.at(int(i)));
+            QCOMPARE(plan.files[i].output,
+                     m_dir.filePath(QStringLiteral("out/") + QFileInfo(inputs.at(int(i))).fileName()));
+            QCOMPARE(plan.files[i].bytes, 5);
+            QVERIFY(plan.files[i].skipReason.isEmpty());
         }
+        QVERIFY(plan.files[0].outputExists && plan.files[1].outputExists && !plan.files[2].outputExists);
+        // Nothing was changed: the old outputs are still there.
+        QCOMPARE(TestSupport::ReadAll(m_dir.filePath(QStringLiteral("out/a.jpg"))), QByteArray("old"));
     }
 
-    void unsafeFilesAreSkippedAsProblems_data()
+    void unsafeFilesAreSkipped_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("setting");
@@ -251,7 +207,7 @@ private slots:
         QTest::newRow("overwrite mode never collides") << 0 << "" << QStringList{"a.jpg", "b.jpg"} << 0;
     }
 
-    void unsafeFilesAreSkippedAsProblems()
+    void unsafeFilesAreSkipped()
     {
         QFETCH(int, mode);
         QFETCH(QString, setting);
@@ -264,70 +220,172 @@ private slots:
         o.optOutputMode = mode;
         o.txtOutput = setting == QLatin1String(".") ? m_dir.path() : setting;
         o.txtPrefix = o.txtSuffix = setting;
-        bool asked = false;
-        const ArgumentBlocks blocks = BuildArgumentBlocks(PlanRun(ListOf(inputs), o, m_dir.path()), o, [&] {
-            asked = true;
-            return true;
-        });
-        QCOMPARE(blocks.skipped, skipped);
-        QCOMPARE(blocks.problemLines.size(), skipped);
-        QCOMPARE(blocks.blocks.ListCount(), names.size() - skipped);
-        QVERIFY(!asked);
+        const RunPlan plan = PlanRun(ListOf(inputs), o, m_dir.path());
+        int found = 0;
+        for (const PlannedFile& file : plan.files) {
+            if (!file.skipReason.isEmpty())
+                ++found;
+            QVERIFY(!HoldsLineBreak(file.skipReason));
+            QVERIFY(QDir::isAbsolutePath(file.input));
+        }
+        QCOMPARE(found, skipped);
         for (const QString& input : inputs)
             QCOMPARE(TestSupport::ReadAll(input), QByteArray("data"));
-        for (const QString& line : blocks.problemLines) {
-            QVERIFY(line.startsWith(QLatin1String("Warning: ")));
-            QVERIFY(!HoldsLineBreak(line));
-        }
-        for (int i = 0; i < blocks.blocks.ListCount(); ++i)
-            for (const QString& line : Lines(blocks.blocks.List(i)))
-                QVERIFY(line.isEmpty() || line.startsWith(QLatin1Char('-')) || QDir::isAbsolutePath(line));
     }
 
-    void percentOutputsAreStagedUnderAPlainName()
+    void clashingOutputsGetFreeNames()
     {
-        const QString input = Touch(QStringLiteral("a.jpg"));
+        // The same name in three folders, and a name that is taken in the output folder already.
+        const QString a = Touch(QStringLiteral("a/IMG.jpg"));
+        const QString b = Touch(QStringLiteral("b/IMG.jpg"));
+        const QString c = Touch(QStringLiteral("c/IMG.jpg"));
+        Touch(QStringLiteral("out/IMG (2).jpg"), "someone else's");
+        CleanOptions o = With(QStringLiteral("GPS"));
+        o.optOutputMode = 1;
+        o.txtOutput = m_dir.filePath(QStringLiteral("out"));
+        const RunPlan plan = PlanRun(ListOf({a, b, c}), o, m_dir.path());
+        QCOMPARE(plan.files[0].output, m_dir.filePath(QStringLiteral("out/IMG.jpg")));
+        QCOMPARE(plan.files[1].output, m_dir.filePath(QStringLiteral("out/IMG (3).jpg")));
+        QCOMPARE(plan.files[2].output, m_dir.filePath(QStringLiteral("out/IMG (4).jpg")));
+        QVERIFY(plan.files[0].warning.isEmpty());
+        QVERIFY(plan.files[1].warning.contains(QStringLiteral("IMG (3).jpg")));
+        for (const PlannedFile& file : plan.files)
+            QVERIFY(file.skipReason.isEmpty());
+    }
+
+    void linksAreCleanedThroughAndOnce()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("symbolic links need privileges on Windows");
+#else
+        const QString photo = Touch(QStringLiteral("photo.jpg"));
+        const QString link = m_dir.filePath(QStringLiteral("link.jpg"));
+        QVERIFY(QFile::link(photo, link));
+        CleanOptions o = With(QStringLiteral("GPS"));
+        o.optOutputMode = 0;
+        const RunPlan over = PlanRun(ListOf({link, photo, link}), o, m_dir.path());
+        // Overwriting cleans the photo itself, once; the link is never replaced by a copy.
+        QCOMPARE(over.files[0].input, photo);
+        QVERIFY(!over.files[0].duplicate);
+        QVERIFY(over.files[1].duplicate);
+        QVERIFY(over.files[2].duplicate);
+        // A copy beside the link takes the link's name.
+        o.optOutputMode = 3;
+        o.txtSuffix = QStringLiteral("_c");
+        const RunPlan copy = PlanRun(ListOf({link}), o, m_dir.path());
+        QCOMPARE(copy.files[0].output, m_dir.filePath(QStringLiteral("link_c.jpg")));
+#endif
+    }
+
+    void namePartsThatLeadElsewhereAreRefused_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("plain") << "cleaned_" << false;
+        QTest::newRow("a blank") << " " << false;
+        QTest::newRow("dots inside") << "a..b" << false;
+        QTest::newRow("parent folder") << "../" << true;
+        QTest::newRow("slash") << "x/y" << true;
+        QTest::newRow("backslash") << "x\\y" << true;
+        QTest::newRow("only dots") << ".." << true;
+        QTest::newRow("line break") << "a\nb" << true;
+    }
+
+    void namePartsThatLeadElsewhereAreRefused()
+    {
+        QFETCH(QString, part);
+        QFETCH(bool, refused);
+        QCOMPARE(!NamePartProblem(part).isEmpty(), refused);
         CleanOptions o = With(QStringLiteral("GPS"));
         o.optOutputMode = 2;
-        o.txtPrefix = QStringLiteral("100%d_");
-        const ArgumentBlocks blocks =
-            BuildArgumentBlocks(PlanRun(ListOf({input}), o, m_dir.path()), o, [] { return true; });
-        QCOMPARE(blocks.outputs.List(0), m_dir.filePath(QStringLiteral("100%d_a.jpg")));
-        const QString staged = blocks.stagedOutputs.at(0);
-        QVERIFY(!staged.isEmpty());
-        QVERIFY(!staged.contains(QLatin1Char('%')));
-        QVERIFY(staged.endsWith(QLatin1String(".jpg")));
-        QCOMPARE(Lines(blocks.blocks.List(0)).mid(1, 4), QStringList({input, "-P", "-o", staged}));
+        o.txtPrefix = part;
+        QCOMPARE(!OptionsProblem(o).isEmpty(), refused);
+        // The rule is about prefix and suffix; a mode that does not use the part ignores it.
+        o.optOutputMode = 0;
+        QVERIFY(OptionsProblem(o).isEmpty());
     }
 
-    void chunks_data()
+    void stagingNames_data()
     {
-        QTest::addColumn<int>("blocks");
-        QTest::addColumn<QList<int>>("sizes");
-        QTest::newRow("none") << 0 << QList<int>{};
-        QTest::newRow("one") << 1 << QList<int>{1};
-        QTest::newRow("64") << 64 << QList<int>{64};
-        QTest::newRow("65") << 65 << QList<int>{64, 1};
-        QTest::newRow("130") << 130 << QList<int>{64, 64, 2};
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("batched");
+        QTest::newRow("suffix") << 3 << "a.b.JPG" << true;
+        QTest::newRow("prefix") << 2 << "photo.jpg" << true;
+        QTest::newRow("folder") << 1 << "photo.jpg" << true;
+        QTest::newRow("no extension") << 3 << "photo" << false;
+        QTest::newRow("name ending in a dot") << 3 << "photo." << false;
+        // ExifTool would read "%c" in what the pattern gave as a copy number.
+        QTest::newRow("percent in the name") << 3 << "100%c.jpg" << false;
     }
 
-    void chunks()
+    void stagingNames()
     {
-        QFETCH(int, blocks);
-        QFETCH(QList<int>, sizes);
-        clsListEmu list;
-        for (int i = 0; i < blocks; ++i)
-            list.AddItem(QStringLiteral("b%1\r\n-execute\r\n\r\n").arg(i));
-        const std::vector<ArgumentChunk> chunks = ChunkArgumentBlocks(list);
-        QCOMPARE(static_cast<int>(chunks.size()), sizes.size());
-        int next = 0;
-        for (size_t i = 0; i < chunks.size(); ++i) {
-            QCOMPARE(chunks[i].firstBlock, next);
-            QCOMPARE(chunks[i].lastBlock - chunks[i].firstBlock + 1, sizes.at(static_cast<int>(i)));
-            QCOMPARE(chunks[i].text.count(QStringLiteral("-execute")), sizes.at(static_cast<int>(i)));
-            QVERIFY(chunks[i].text.startsWith(QStringLiteral("b%1\r\n").arg(next)));
-            next = chunks[i].lastBlock + 1;
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QFETCH(bool, batched);
+        const QString input = Touch(QStringLiteral("in/") + name);
+        CleanOptions o = With(QStringLiteral("GPS"));
+        o.optOutputMode = mode;
+        o.txtOutput = m_dir.filePath(QStringLiteral("out"));
+        o.txtPrefix = QStringLiteral("p_");
+        o.txtSuffix = QStringLiteral("_s");
+        const RunPlan plan = PlanRun(ListOf({input}), o, m_dir.path());
+        const PlannedFile& file = plan.files.at(0);
+        const StagingNames staging(QStringLiteral("tag"), m_dir.filePath(QStringLiteral("work")));
+        const QString batch = staging.BatchName(o, file);
+        QCOMPARE(!batch.isEmpty(), batched);
+        // Every staging name is hidden, in the output's own folder, and its name holds no "%".
+        const QString single = staging.SingleName(file, 7);
+        for (const QString& staged : {batch, single}) {
+            if (staged.isEmpty())
+                continue;
+            QCOMPARE(QFileInfo(staged).absolutePath(), QFileInfo(file.output).absolutePath());
+            QVERIFY(QFileInfo(staged).fileName().startsWith(QLatin1String(".pelaro-tag-")));
         }
+        QVERIFY(!QFileInfo(single).fileName().contains(QLatin1Char('%')));
+        if (batched) {
+            // What ExifTool makes of the pattern for this input is the batch name.
+            QString pattern = staging.Pattern(o, file);
+            const PathParts parts = SplitPath(input);
+            pattern.replace(QLatin1String("%d"), parts.folder)
+                .replace(QLatin1String("%f"), parts.baseName)
+                .replace(QLatin1String("%e"), parts.extension.mid(1));
+            QCOMPARE(pattern, batch);
+        }
+    }
+
+    void percentInTheOutputFolderGoesThroughTheWorkFolder()
+    {
+        const QString input = Touch(QStringLiteral("in/a.jpg"));
+        CleanOptions o = With(QStringLiteral("GPS"));
+        o.optOutputMode = 1;
+        o.txtOutput = m_dir.filePath(QStringLiteral("100%d out"));
+        const RunPlan plan = PlanRun(ListOf({input}), o, m_dir.path());
+        const StagingNames staging(QStringLiteral("tag"), m_dir.filePath(QStringLiteral("work")));
+        QVERIFY(staging.BatchName(o, plan.files.at(0)).isEmpty());
+        const QString single = staging.SingleName(plan.files.at(0), 1);
+        QVERIFY(single.startsWith(m_dir.filePath(QStringLiteral("work/"))));
+        QVERIFY(!single.contains(QLatin1Char('%')));
+        QVERIFY(single.endsWith(QLatin1String(".jpg")));
+    }
+
+    void commandLayout()
+    {
+        const ExifToolCommand command =
+            MakeCleaningCommand(QStringList{"-gps:all=", "-m"}, false, QStringLiteral("%d.pelaro-t-%f.%e"),
+                                QStringList{"/p/a.jpg", "/p/b.jpg"}, {5, 3}, QStringLiteral("/w/e.txt"),
+                                QStringLiteral("/w/u.txt"));
+        QCOMPARE(command.arguments,
+                 QStringList({"-gps:all=", "-m", "-P", "-progress", "-efile!", "/w/e.txt", "-efile2!",
+                              "/w/u.txt", "-o", "%d.pelaro-t-%f.%e", "/p/a.jpg", "/p/b.jpg"}));
+        QCOMPARE(command.files, QStringList({"/p/a.jpg", "/p/b.jpg"}));
+        const ExifToolCommand over =
+            MakeCleaningCommand(QStringList{"-all="}, true, QString(), QStringList{"/p/a.jpg"}, {5},
+                                QStringLiteral("/w/e.txt"), QStringLiteral("/w/u.txt"));
+        QVERIFY(over.arguments.contains(QStringLiteral("-overwrite_original")));
+        QVERIFY(!over.arguments.contains(QStringLiteral("-o")));
+        QVERIFY(ExifToolRefusal(command).isEmpty());
     }
 
     void saveTextToFile()
@@ -340,6 +398,19 @@ private slots:
         QCOMPARE(TestSupport::ReadAll(path), QByteArray("new\r\n"));
         QVERIFY(
             !SaveTextToFile(m_dir.filePath(QStringLiteral("missing/log.txt")), QStringLiteral("x"), true));
+    }
+
+    void saveTextToFileNeverWaitsOnAFifo()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("no FIFOs on Windows");
+#else
+        // Planted under the log's name in a shared folder, a FIFO would block the write for ever.
+        const QString fifo = m_dir.filePath(QStringLiteral("fifo_log.txt"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(!SaveTextToFile(fifo, QStringLiteral("x"), false));
+        QVERIFY(!SaveTextToFile(fifo, QStringLiteral("x"), true));
+#endif
     }
 
     void saveTextToFileNeverFollowsALink()
@@ -362,5 +433,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ArgumentFile)
-#include "tst_ArgumentFile.moc"
+QTEST_GUILESS_MAIN(tst_CleaningPlan)
+#include "tst_CleaningPlan.moc"

@@ -1,0 +1,75 @@
+#include "engine/ExifToolErrors.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool ContainsAny(const QString& text, std::initializer_list<const char*> parts)
+{
+    for (const char* part : parts) {
+        if (text.contains(QLatin1String(part), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QHash<QString, QString> ErrorMessagesByFile(const QString& errors, const QStringList& files)
+{
+    QHash<QString, QString> messages;
+    static const QRegularExpression lineEnd(QStringLiteral("\r?\n"));
+    for (const QString& line : errors.split(lineEnd, Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1String("error:"), Qt::CaseInsensitive))
+            continue;
+        for (const QString& file : files) {
+            const QString tail = QStringLiteral(" - ") + file;
+            if (line.endsWith(tail) && !messages.contains(file)) {
+                messages.insert(file, line.mid(6, line.size() - 6 - tail.size()).trimmed());
+                break;
+            }
+        }
+    }
+    return messages;
+}
+
+bool IsReadError(const QString& message)
+{
+    // Where the output goes or how it is written never counts, whatever else the text says.
+    if (ContainsAny(message, {"already exists", "error creating", "error writing", "error renaming", "space",
+                              "permission", "temporary file", "read-only", "error opening"}))
+        return false;
+    return ContainsAny(message, {"format error", "not a valid", "unknown file type", "corrupt", "truncated",
+                                 "not yet supported", "not supported", "eoi marker", "garbage", "incorrect",
+                                 "error reading", "can't delete all meta information", "bad "});
+}
+
+QString PlainReason(const QString& message)
+{
+    struct Rule
+    {
+        std::initializer_list<const char*> parts;
+        const char* words;
+    };
+    static const Rule rules[] = {
+        {{"temporary file already exists"}, "a temporary file of an earlier, interrupted run is in the way"},
+        {{"already exists"}, "a file of the output's name is in the way"},
+        {{"no space", "error writing"}, "the cleaned copy could not be written (is the disk full?)"},
+        {{"error creating", "permission", "read-only"}, "the output folder cannot be written to"},
+        {{"error renaming"}, "the cleaned copy could not replace the original"},
+        {{"error opening file", "file not found"}, "the file could not be opened (was it moved or deleted?)"},
+        {{"not yet supported", "not supported", "can't delete all meta information"},
+         "ExifTool cannot write this kind of file"},
+        {{"format error", "not a valid", "unknown file type", "corrupt", "truncated", "eoi marker",
+          "garbage"},
+         "the file is damaged or is not an image ExifTool can read"},
+    };
+    for (const Rule& rule : rules) {
+        if (ContainsAny(message, rule.parts))
+            return QString::fromLatin1(rule.words) + QStringLiteral(" (ExifTool: ") + message +
+                   QLatin1Char(')');
+    }
+    if (message.isEmpty())
+        return QStringLiteral("ExifTool reported an error");
+    return QStringLiteral("ExifTool reported: ") + message;
+}

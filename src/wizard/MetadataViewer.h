@@ -1,0 +1,43 @@
+#pragma once
+
+#include "wizard/frmReport.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class ExifToolPool;
+struct ExifToolReply;
+
+// Shows every tag of a file in a viewer window when the user double-clicks it. ExifTool reads
+// the file on a worker of its own, so the window answers at once and never waits for it; the
+// viewer opens when ExifTool is done, or a message says why the file could not be read.
+class MetadataViewer : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(MetadataViewer)
+
+public:
+    explicit MetadataViewer(QWidget* owner);
+    ~MetadataViewer() override;
+
+    void Show(const QString& path);
+    // The last viewer opened, while it is open.
+    frmReport* LastViewer() const { return m_last; }
+
+signals:
+    // A viewer opened, or the message about a file that could not be read was shown.
+    void Answered();
+
+private:
+    void OnReply(int id, const ExifToolReply& reply);
+
+    QWidget* m_owner;
+    std::unique_ptr<ExifToolPool> m_pool;
+    QString m_program;
+    QHash<int, QString> m_asked;
+    QPointer<frmReport> m_last;
+};
