@@ -3,6 +3,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QDir>
+#include <QSettings>
 
 namespace {
 
@@ -10,6 +11,24 @@ const QString kApp = QStringLiteral("Corvane");
 const QString kSection = QStringLiteral("Pelaro");
 
 } // namespace
+
+std::vector<std::optional<QString>> SettingsBackend::ReadAll(const std::vector<KeyText>& keysAndDefaults)
+{
+    std::vector<std::optional<QString>> values;
+    values.reserve(keysAndDefaults.size());
+    for (const KeyText& key : keysAndDefaults)
+        values.push_back(Read(key.first, key.second));
+    return values;
+}
+
+std::vector<bool> SettingsBackend::WriteAll(const std::vector<KeyText>& values, QString*)
+{
+    std::vector<bool> written;
+    written.reserve(values.size());
+    for (const KeyText& value : values)
+        written.push_back(Write(value.first, value.second));
+    return written;
+}
 
 // The ini file is named from the program folder the window was given rather than from the
 // running executable, so a test can run a portable window out of a folder of its own.
@@ -30,4 +49,56 @@ bool StoreSettingsBackend::Write(const QString& key, const QString& value)
     if (IsPortableMode())
         return WriteIniValue(m_iniFile, kSection, key, value);
     return WriteSetting(kApp, kSection, key, value);
+}
+
+std::vector<std::optional<QString>> StoreSettingsBackend::ReadAll(const std::vector<KeyText>& keysAndDefaults)
+{
+    std::vector<std::optional<QString>> values;
+    values.reserve(keysAndDefaults.size());
+    if (IsPortableMode()) {
+        IniFile file;
+        const bool loaded = file.Load(m_iniFile);
+        for (const KeyText& key : keysAndDefaults)
+            values.push_back(loaded ? file.Value(kSection, key.first).value_or(key.second)
+                                    : std::optional<QString>());
+        return values;
+    }
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kApp, kSection);
+    const bool ok = settings.status() == QSettings::NoError;
+    settings.beginGroup(kSection);
+    for (const KeyText& key : keysAndDefaults) {
+        const QVariant value = settings.value(key.first);
+        values.push_back(!ok ? std::optional<QString>() : value.isValid() ? value.toString() : key.second);
+    }
+    return values;
+}
+
+std::vector<bool> StoreSettingsBackend::WriteAll(const std::vector<KeyText>& values, QString* error)
+{
+    std::vector<bool> written(values.size(), false);
+    if (IsPortableMode()) {
+        IniFile file;
+        if (!file.Load(m_iniFile)) {
+            if (error)
+                *error = QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(m_iniFile));
+            return written;
+        }
+        for (size_t i = 0; i < values.size(); ++i)
+            written[i] = file.Set(kSection, values[i].first, values[i].second);
+        if (!file.Save(m_iniFile, error))
+            std::fill(written.begin(), written.end(), false);
+        return written;
+    }
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kApp, kSection);
+    settings.beginGroup(kSection);
+    for (size_t i = 0; i < values.size(); ++i)
+        settings.setValue(values[i].first, values[i].second);
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() == QSettings::NoError) {
+        std::fill(written.begin(), written.end(), true);
+    } else if (error) {
+        *error = QStringLiteral("the settings in %1 cannot be written").arg(settings.fileName());
+    }
+    return written;
 }

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -242,25 +243,31 @@ SettingsRecord LoadSettings(SettingsBackend& store, const QString& picturesFolde
     // them.
     record.sLastDir.clear();
     record.sLastAddDir.clear();
+    std::vector<SettingsBackend::KeyText> keys;
     for (const SettingKey& row : SettingKeys()) {
         const QString defaultText =
             row.kind == SettingKind::Folder ? picturesFolder : StoredText(row, firstRun).value_or(QString());
-        const std::optional<QString> text = store.Read(row.key, defaultText);
-        if (text)
-            Apply(row, *text, record);
+        keys.emplace_back(row.key, defaultText);
+    }
+    const std::vector<std::optional<QString>> texts = store.ReadAll(keys);
+    for (size_t i = 0; i < keys.size() && i < texts.size(); ++i) {
+        if (texts[i])
+            Apply(SettingKeys()[i], *texts[i], record);
     }
     return record;
 }
 
-int SaveSettings(const SettingsRecord& record, SettingsBackend& store)
+SaveOutcome SaveSettings(const SettingsRecord& record, SettingsBackend& store)
 {
-    int written = 0;
+    std::vector<SettingsBackend::KeyText> values;
     for (const QString& key : SaveOrder()) {
-        const std::optional<QString> text = StoredText(Row(key), record);
-        if (text && store.Write(key, *text))
-            ++written;
+        if (const std::optional<QString> text = StoredText(Row(key), record))
+            values.emplace_back(key, *text);
     }
-    return written;
+    SaveOutcome outcome;
+    const std::vector<bool> written = store.WriteAll(values, &outcome.error);
+    outcome.written = static_cast<int>(std::count(written.begin(), written.end(), true));
+    return outcome;
 }
 
 QString ToText(int value)

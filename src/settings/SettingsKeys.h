@@ -47,9 +47,17 @@ const QStringList& SaveOrder();
 // picturesFolder is the default of the remembered folders.
 SettingsRecord LoadSettings(SettingsBackend& store, const QString& picturesFolder);
 
+// What a save step did.
+struct SaveOutcome
+{
+    int written = 0;
+    // Why the store could not be written at all (empty when it was): the old settings stay.
+    QString error;
+};
+
 // Writes every key in save order; a key that cannot be written is skipped and the rest are still
-// written. Returns the number of keys written.
-int SaveSettings(const SettingsRecord& record, SettingsBackend& store);
+// written.
+SaveOutcome SaveSettings(const SettingsRecord& record, SettingsBackend& store);
 
 // Stored forms: whole numbers as plain decimals, Booleans as True or False.
 QString ToText(int value);

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 bool g_portableDecided = false;
@@ -18,16 +20,16 @@ bool bPortableMode = false;
 const QString kIniName = QStringLiteral("settings.ini");
 
 // The store's file must exist before it is read, as the first read of a portable start
-// creates it; a read-only file is made writable so the later save can replace it.
+// creates it. An existing file is only read: nothing here changes its permissions, so a file
+// that is read-only stays so.
 bool EnsureIniFile(const QString& filePath)
 {
+    if (QFileInfo::exists(filePath))
+        return true;
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QFileInfo::exists(filePath);
     file.close();
-    const QFile::Permissions permissions = file.permissions();
-    if (!(permissions & QFile::WriteOwner))
-        file.setPermissions(permissions | QFile::WriteOwner | QFile::WriteUser);
     return true;
 }
 
@@ -51,17 +53,6 @@ QStringList SplitIniLines(const QString& text)
     return lines;
 }
 
-bool ReadIniText(const QString& filePath, QString& text)
-{
-    if (!EnsureIniFile(filePath))
-        return false;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    text = QString::fromUtf8(file.readAll());
-    return file.error() == QFileDevice::NoError;
-}
-
 bool IsSectionHeaderLine(const QString& line)
 {
     return line.startsWith(QLatin1Char('['));
@@ -73,6 +64,124 @@ bool IsControl(QChar c)
 }
 
 } // namespace
+
+bool IniFile::Load(const QString& filePath)
+{
+    m_lines.clear();
+    if (!EnsureIniFile(filePath))
+        return false;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    Parse(QString::fromUtf8(bytes));
+    return true;
+}
+
+void IniFile::Parse(const QString& text)
+{
+    m_lines = SplitIniLines(text);
+}
+
+qsizetype IniFile::HeaderLine(const QString& section) const
+{
+    const QString header = QLatin1Char('[') + section.toLower() + QLatin1Char(']');
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (IsSectionHeaderLine(m_lines.at(i)) && m_lines.at(i).toLower() == header)
+            return i;
+    }
+    return -1;
+}
+
+std::optional<QString> IniFile::Value(const QString& section, const QString& key) const
+{
+    const QString header = QLatin1Char('[') + section.toLower() + QLatin1Char(']');
+    const QString prefix = key.toLower() + QLatin1Char('=');
+    bool inSection = false;
+    for (const QString& line : m_lines) {
+        if (IsSectionHeaderLine(line)) {
+            inSection = line.toLower() == header;
+            continue;
+        }
+        if (inSection && line.toLower().startsWith(prefix))
+            return line.mid(key.size() + 1);
+    }
+    return std::nullopt;
+}
+
+bool IniFile::Set(const QString& section, const QString& key, const QString& value)
+{
+    if (key.isEmpty() || HoldsLineBreak(key) || HoldsLineBreak(value) || HoldsLineBreak(section) ||
+        key.contains(QLatin1Char('=')) || IsSectionHeaderLine(key))
+        return false;
+
+    const QString prefix = key.toLower() + QLatin1Char('=');
+    const QString keyLine = key + QLatin1Char('=') + value;
+    const qsizetype headerLine = HeaderLine(section);
+    if (headerLine >= 0) {
+        for (qsizetype i = headerLine + 1; i < m_lines.size() && !IsSectionHeaderLine(m_lines.at(i)); ++i) {
+            if (m_lines.at(i).toLower().startsWith(prefix)) {
+                m_lines[i] = keyLine;
+                return true;
+            }
+        }
+        m_lines.insert(headerLine + 1, keyLine);
+    } else {
+        m_lines.append(QString());
+        m_lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
+        m_lines.append(keyLine);
+    }
+    return true;
+}
+
+QString IniFile::Text() const
+{
+    // Tidy: at most one blank line in a row, and no blank lines at either end of the file. A
+    // line of control characters only counts as blank; a line with text keeps all of it, so a
+    // value that ends in a tab reads back as it was written.
+    auto blank = [](const QString& line) { return std::all_of(line.begin(), line.end(), IsControl); };
+    qsizetype first = 0;
+    qsizetype last = m_lines.size();
+    while (first < last && blank(m_lines.at(first)))
+        ++first;
+    while (last > first && blank(m_lines.at(last - 1)))
+        --last;
+    QString result = m_lines.mid(first, last - first).join(QStringLiteral("\r\n"));
+    const QString three = QStringLiteral("\r\n\r\n\r\n");
+    const QString two = QStringLiteral("\r\n\r\n");
+    while (result.contains(three))
+        result.replace(three, two);
+    return result + QStringLiteral("\r\n");
+}
+
+bool IniFile::Save(const QString& filePath, QString* error) const
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QFileInfo info(filePath);
+    // A file the user made read-only is read, never replaced.
+    if (info.exists() && !info.isWritable())
+        return fail(QStringLiteral("%1 is read-only").arg(QDir::toNativeSeparators(filePath)));
+    // Written to a temporary file beside it and renamed over it only when every byte is on
+    // disk, so a crash or a full disk leaves the old file as it was.
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    const QByteArray bytes = Text().toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
 
 void InitPortableMode(const QString& programFolder)
 {
@@ -136,84 +245,14 @@ bool WriteSetting(const QString& appName, const QString& section, const QString&
 std::optional<QString> ReadIniValue(const QString& filePath, const QString& section, const QString& key,
                                     const QString& defaultValue)
 {
-    QString text;
-    if (!ReadIniText(filePath, text))
+    IniFile file;
+    if (!file.Load(filePath))
         return std::nullopt;
-
-    const QString header = QLatin1Char('[') + section.toLower() + QLatin1Char(']');
-    const QString prefix = key.toLower() + QLatin1Char('=');
-    bool inSection = false;
-    for (const QString& line : SplitIniLines(text)) {
-        const QString lower = line.toLower();
-        if (IsSectionHeaderLine(line)) {
-            inSection = lower == header;
-            continue;
-        }
-        if (inSection && lower.startsWith(prefix))
-            return line.mid(key.size() + 1);
-    }
-    return defaultValue;
+    return file.Value(section, key).value_or(defaultValue);
 }
 
 bool WriteIniValue(const QString& filePath, const QString& section, const QString& key, const QString& value)
 {
-    if (key.isEmpty() || HoldsLineBreak(key) || HoldsLineBreak(value) || HoldsLineBreak(section) ||
-        key.contains(QLatin1Char('=')) || IsSectionHeaderLine(key))
-        return false;
-
-    QString text;
-    if (!ReadIniText(filePath, text))
-        return false;
-    QStringList lines = SplitIniLines(text);
-
-    const QString header = QLatin1Char('[') + section.toLower() + QLatin1Char(']');
-    const QString prefix = key.toLower() + QLatin1Char('=');
-    const QString keyLine = key + QLatin1Char('=') + value;
-
-    qsizetype headerLine = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (IsSectionHeaderLine(lines.at(i)) && lines.at(i).toLower() == header) {
-            headerLine = i;
-            break;
-        }
-    }
-
-    if (headerLine >= 0) {
-        qsizetype found = -1;
-        for (qsizetype i = headerLine + 1; i < lines.size() && !IsSectionHeaderLine(lines.at(i)); ++i) {
-            if (lines.at(i).toLower().startsWith(prefix)) {
-                found = i;
-                break;
-            }
-        }
-        if (found >= 0)
-            lines[found] = keyLine;
-        else
-            lines.insert(headerLine + 1, keyLine);
-    } else {
-        lines.append(QString());
-        lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
-        lines.append(keyLine);
-    }
-
-    // Tidy: at most one blank line in a row, and no blank or control characters at either
-    // end of the file.
-    QString result = lines.join(QStringLiteral("\r\n"));
-    const QString three = QStringLiteral("\r\n\r\n\r\n");
-    const QString two = QStringLiteral("\r\n\r\n");
-    while (result.contains(three))
-        result.replace(three, two);
-    while (!result.isEmpty() && IsControl(result.back()))
-        result.chop(1);
-    while (!result.isEmpty() && IsControl(result.front()))
-        result.remove(0, 1);
-    result += QStringLiteral("\r\n");
-
-    // Written to a temporary file beside it and renamed over it, so a crash or a full disk
-    // leaves either the old file or the new one.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(result.toUtf8());
-    return file.commit();
+    IniFile file;
+    return file.Load(filePath) && file.Set(section, key, value) && file.Save(filePath);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,33 @@ QString PortableSettingsFile();
 std::optional<QString> ReadSetting(const QString& appName, const QString& section, const QString& key,
                                    const QString& defaultValue);
 bool WriteSetting(const QString& appName, const QString& section, const QString& key, const QString& value);
+
+// A settings file in Pelaro's ini dialect, read once and changed in memory, so a load or save
+// step parses the file once however many keys it touches.
+class IniFile
+{
+public:
+    // Reads the file, creating it empty when it is missing. False when it cannot be read.
+    bool Load(const QString& filePath);
+    // Takes text as the file's contents.
+    void Parse(const QString& text);
+    // The value of key in section, or nothing when the section does not hold it.
+    std::optional<QString> Value(const QString& section, const QString& key) const;
+    // Replaces the first matching key line in place or inserts a new one right under the section
+    // header (adding the section at the end when missing). Refuses (false, nothing changed) a key
+    // or value holding a line break, or a key that could not be read back.
+    bool Set(const QString& section, const QString& key, const QString& value);
+    // The whole file as it would be written: blank lines tidied, CR LF line ends.
+    QString Text() const;
+    // Replaces the file atomically with Text(). A read-only file is not replaced; a failed write
+    // (a full disk) leaves the old file as it was. False, with error saying why, when not saved.
+    bool Save(const QString& filePath, QString* error = nullptr) const;
+
+private:
+    qsizetype HeaderLine(const QString& section) const;
+
+    QStringList m_lines;
+};
 
 // Pelaro's ini dialect. Section and key match case-insensitively, the first match wins, a
 // line is a section header only when it begins with "[", and a key line is "key=value" with

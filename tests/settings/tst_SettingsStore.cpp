@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -218,6 +220,112 @@ private slots:
         QVERIFY(!WriteIniValue(ini, kSection, QStringLiteral("k"), QStringLiteral("1")));
         QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 #endif
+    }
+
+    void fullDiskKeepsTheOldFile()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("file-size limits are POSIX");
+#else
+        // A file-size limit stands in for a full disk: writes past it fail with EFBIG.
+        const QByteArray before = "[Pelaro]\r\ntxtPrefix=old_\r\n";
+        SetIni(before);
+        IniFile file;
+        QVERIFY(file.Load(m_ini));
+        QVERIFY(file.Set(kSection, QStringLiteral("big"), QString(64 * 1024, QLatin1Char('x'))));
+        struct rlimit old;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limited = old;
+        limited.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        QString error;
+        const bool saved = file.Save(m_ini, &error);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!saved);
+        QVERIFY(!error.isEmpty());
+        // The old file is whole, and no temporary file is left beside it.
+        QCOMPARE(Ini(), before);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("settings.ini")});
+#endif
+    }
+
+    void readingChangesNoPermissions()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX permissions");
+#else
+        // A settings.ini the user linked to a read-only file is read as it is; nothing makes the
+        // file (or the file behind the link) writable.
+        const QString target = m_dir.filePath(QStringLiteral("shared.ini"));
+        QVERIFY(TestSupport::WriteAll(target, "[Pelaro]\r\ntxtPrefix=linked_\r\n"));
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::link(target, m_ini));
+        QCOMPARE(Read(QStringLiteral("txtPrefix")), QStringLiteral("linked_"));
+        IniFile file;
+        QVERIFY(file.Load(m_ini));
+        QCOMPARE(QFileInfo(target).permissions() &
+                     (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+        QVERIFY(QFileInfo(m_ini).isSymLink());
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+#endif
+    }
+
+    void oneParseServesEveryKey()
+    {
+        // A settings file grown large (a pasted value, a foreign section) is read once for all
+        // keys, and every key still comes out right.
+        QByteArray text = "[Other]\r\n";
+        for (int i = 0; i < 200000; ++i)
+            text += "filler" + QByteArray::number(i) + "=" + QByteArray(20, 'x') + "\r\n";
+        text += "[Pelaro]\r\ntxtPrefix=p_\r\noptOutputMode=1\r\n";
+        SetIni(text);
+        IniFile file;
+        QVERIFY(file.Load(m_ini));
+        QCOMPARE(file.Value(kSection, QStringLiteral("txtPrefix")),
+                 std::optional<QString>(QStringLiteral("p_")));
+        QCOMPARE(file.Value(kSection, QStringLiteral("optOutputMode")),
+                 std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(file.Value(kSection, QStringLiteral("txtSuffix")), std::optional<QString>());
+    }
+
+    void randomFilesRoundTrip()
+    {
+        // Whatever a settings file holds (random lines, headers, "=" and brackets anywhere),
+        // reading never fails on it, and a value written is the value read back, also after the
+        // file is written and read again. The seed makes a failure repeatable.
+        QRandomGenerator random(20261216);
+        const QString alphabet = QStringLiteral("ab=[]; Pelaro\t\u00e9\u65e5#");
+        auto text = [&](int length) {
+            QString result;
+            for (int i = 0; i < length; ++i)
+                result += alphabet.at(random.bounded(alphabet.size()));
+            return result;
+        };
+        for (int round = 0; round < 300; ++round) {
+            QString contents;
+            const int lines = random.bounded(12);
+            for (int i = 0; i < lines; ++i) {
+                contents += random.bounded(4) == 0 ? QStringLiteral("[Pelaro]") : text(random.bounded(16));
+                contents += random.bounded(3) == 0 ? QStringLiteral("\n") : QStringLiteral("\r\n");
+            }
+            IniFile file;
+            file.Parse(contents);
+            QString key = text(1 + random.bounded(8));
+            const QString value = text(random.bounded(16));
+            if (!file.Set(kSection, key, value)) {
+                // Only keys that could not be read back are refused.
+                QVERIFY(key.contains(QLatin1Char('=')) || key.startsWith(QLatin1Char('[')));
+                continue;
+            }
+            QCOMPARE(file.Value(kSection, key), std::optional<QString>(value));
+            IniFile again;
+            again.Parse(file.Text());
+            QCOMPARE(again.Value(kSection, key), std::optional<QString>(value));
+        }
     }
 
     void replacementIsAtomic()
