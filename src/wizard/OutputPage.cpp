@@ -1,12 +1,17 @@
 #include "wizard/OutputPage.h"
 
+#include "engine/CleaningPlan.h"
 #include "settings/SystemFolders.h"
+#include "window/Prompt.h"
 #include "wizard/FileAdding.h"
 #include "wizard/OptionWidgets.h"
 #include "wizard/frmMain.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,6 +40,13 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
     cmdOutputBrowse = BrowseButton(QStringLiteral("cmdOutputBrowse"), this);
     picTooltip7 = InfoIcon(7, this);
     picTooltip8 = InfoIcon(8, this);
+    lblOutputProblem = new QLabel(this);
+    lblOutputProblem->setObjectName(QStringLiteral("lblOutputProblem"));
+    lblOutputProblem->setWordWrap(true);
+    lblOutputProblem->hide();
+    cmdCreateOutputFolder = new QPushButton(QStringLiteral("C&reate Folder"), this);
+    cmdCreateOutputFolder->setObjectName(QStringLiteral("cmdCreateOutputFolder"));
+    cmdCreateOutputFolder->hide();
 
     // The options stand a little to the right of the heading, the folder box further in.
     auto* layout = new QGridLayout;
@@ -60,6 +72,11 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
     page->setSpacing(8);
     page->addWidget(Heading(QStringLiteral("Output Mode:"), this));
     page->addLayout(layout);
+    auto* problemRow = new QHBoxLayout;
+    problemRow->setContentsMargins(8, 0, 0, 0);
+    problemRow->addWidget(lblOutputProblem, 1);
+    problemRow->addWidget(cmdCreateOutputFolder, 0, Qt::AlignTop);
+    page->addLayout(problemRow);
     page->addStretch();
 
     // Selecting a mode, by click or from code (the settings load, a text box taking the
@@ -69,8 +86,16 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
             m_main.UpdateControls();
     });
     connect(cmdOutputBrowse, &QToolButton::clicked, this, &OutputPage::BrowseOutputFolder);
-    for (QLineEdit* box : {txtOutput, txtPrefix, txtSuffix})
+    connect(cmdCreateOutputFolder, &QPushButton::clicked, this, &OutputPage::CreateOutputFolder);
+    for (QLineEdit* box : {txtOutput, txtPrefix, txtSuffix}) {
         box->installEventFilter(this);
+        // The check runs as the user types, not only when the box loses the focus.
+        connect(box, &QLineEdit::textEdited, this, [this] {
+            m_typing = true;
+            m_main.UpdateControls();
+            m_typing = false;
+        });
+    }
 }
 
 int OutputPage::OutputMode() const
@@ -112,6 +137,36 @@ void OutputPage::BrowseOutputFolder()
     m_main.UpdateControls();
 }
 
+QString OutputPage::OutputFolder() const
+{
+    const QString typed = txtOutput->text().trimmed();
+    if (typed.isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir(m_main.ProgramFolder()).absoluteFilePath(typed));
+}
+
+void OutputPage::CreateOutputFolder()
+{
+    const QString folder = OutputFolder();
+    if (folder.isEmpty())
+        return;
+    if (!QDir().mkpath(folder))
+        Prompts().Message(
+            &m_main,
+            QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder)),
+            IPrompt::Icon::Warning);
+    m_main.UpdateControls();
+    if (QFileInfo(folder).isDir())
+        m_main.cmdNext->setFocus();
+}
+
+void OutputPage::ShowProblem(const QString& text, bool offerCreate)
+{
+    lblOutputProblem->setText(text);
+    lblOutputProblem->setVisible(!text.isEmpty());
+    cmdCreateOutputFolder->setVisible(offerCreate);
+}
+
 bool OutputPage::UpdateSection(int page, QPushButton& cmdNext)
 {
     // Each box is set once, so the box being typed in is never disabled and enabled again
@@ -120,7 +175,13 @@ bool OutputPage::UpdateSection(int page, QPushButton& cmdNext)
     txtOutput->setEnabled(mode == 1);
     txtPrefix->setEnabled(mode == 2);
     txtSuffix->setEnabled(mode == 3);
+    ShowProblem(QString());
 
+    auto refuse = [&cmdNext, this](const QString& why, bool offerCreate = false) {
+        ShowProblem(why, offerCreate);
+        cmdNext.setEnabled(false);
+        return false;
+    };
     switch (mode) {
     case 1:
         // A folder needs two characters at least (a drive and its colon); blanks do not count.
@@ -128,21 +189,29 @@ bool OutputPage::UpdateSection(int page, QPushButton& cmdNext)
             cmdNext.setEnabled(false);
             return false;
         }
-        cmdNext.setFocus();
+        // Unattended, the run makes the folder; a user is told and offered to make it now.
+        if (!m_main.bAutoRun && !QFileInfo(OutputFolder()).isDir())
+            return refuse(
+                QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(OutputFolder())),
+                true);
+        if (!m_typing)
+            cmdNext.setFocus();
         return true;
     case 2:
-        // Prefix and suffix are taken as typed: a single blank is a prefix.
-        if (txtPrefix->text().isEmpty()) {
+    case 3: {
+        // Prefix and suffix are taken as typed: a single blank is a prefix. One that would lead
+        // into another folder is refused.
+        const QString part = mode == 2 ? txtPrefix->text() : txtSuffix->text();
+        if (part.isEmpty()) {
             cmdNext.setEnabled(false);
             return false;
         }
+        const QString problem = NamePartProblem(part);
+        if (!problem.isEmpty())
+            return refuse(QStringLiteral("The %1 %2; it must be a plain part of a file name.")
+                              .arg(mode == 2 ? QStringLiteral("prefix") : QStringLiteral("suffix"), problem));
         return true;
-    case 3:
-        if (txtSuffix->text().isEmpty()) {
-            cmdNext.setEnabled(false);
-            return false;
-        }
-        return true;
+    }
     default:
         return true;
     }

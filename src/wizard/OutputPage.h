@@ -29,6 +29,10 @@ public:
     QToolButton* cmdOutputBrowse = nullptr;
     QLabel* picTooltip7 = nullptr;
     QLabel* picTooltip8 = nullptr;
+    // Why Next is not offered (a folder that does not exist, a prefix that leads elsewhere),
+    // and the offer to create a missing folder.
+    QLabel* lblOutputProblem = nullptr;
+    QPushButton* cmdCreateOutputFolder = nullptr;
 
     // The selected index, or -1 when none is.
     int OutputMode() const;
@@ -39,10 +43,20 @@ public:
     bool UpdateSection(int page, QPushButton& cmdNext);
 
     void BrowseOutputFolder();
+    // Creates the folder typed in txtOutput (with its missing parents).
+    void CreateOutputFolder();
+    // The folder txtOutput names, as the run will use it (a relative one counts from the
+    // program folder).
+    QString OutputFolder() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows why Next is not offered; empty hides the line.
+    void ShowProblem(const QString& text, bool offerCreate = false);
+
     frmMain& m_main;
+    // True while the user types: the update then leaves the focus in the box.
+    bool m_typing = false;
 };

@@ -47,6 +47,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <functional>
 
@@ -133,7 +134,18 @@ void frmMain::Load(const StartupOptions& options)
 
 void frmMain::Unload()
 {
-    IgnoringFailure([&] { SaveSettings(CurrentSettings(), *m_settings); });
+    SaveOutcome outcome;
+    IgnoringFailure([&] { outcome = SaveSettings(CurrentSettings(), *m_settings); });
+    if (outcome.error.isEmpty())
+        return;
+    // The settings stored before are kept as they were; the user should know today's were not.
+    const QString text =
+        QStringLiteral("The settings could not be saved (%1). The settings saved before are kept.")
+            .arg(outcome.error);
+    if (isVisible())
+        Prompts().Message(this, text, IPrompt::Icon::Warning);
+    else
+        std::fprintf(stderr, "Pelaro: %s\n", qPrintable(text));
 }
 
 SettingsRecord frmMain::CurrentSettings() const

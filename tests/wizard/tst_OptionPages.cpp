@@ -4,6 +4,9 @@
 #include "wizard/MetadataPage.h"
 #include "wizard/OutputPage.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -66,6 +69,9 @@ private slots:
         for (QLineEdit* other :
              {w.outputPage()->txtOutput, w.outputPage()->txtPrefix, w.outputPage()->txtSuffix})
             QCOMPARE(other->isEnabled(), other == edit);
+        // A folder typed as a drive and its colon is a folder under the program folder here.
+        if (mode == 1 && typed.trimmed().size() >= 2)
+            QDir(w.ProgramFolder()).mkpath(typed.trimmed());
         QTest::mouseClick(edit, Qt::LeftButton);
         QVERIFY(edit->hasFocus());
         edit->selectAll();
@@ -110,26 +116,81 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("expected");
         QTest::newRow("cancelled") << ""
-                                   << "/photos/out";
-        QTest::newRow("chosen") << "/elsewhere"
-                                << "/elsewhere";
+                                   << "photos/out";
+        QTest::newRow("chosen") << "elsewhere"
+                                << "elsewhere";
     }
 
     void browseStripsSeparatorAndSelectsFolderMode()
     {
         QFETCH(QString, answer);
+        QFETCH(QString, expected);
         WizardFixture f;
         Start(f, 3);
         frmMain& w = f.Window();
-        w.outputPage()->txtOutput->setText(QStringLiteral("/photos/out/"));
-        f.prompt.folderAnswers.push_back(answer);
+        const QString typed = f.MakeFolder(QStringLiteral("photos/out"));
+        w.outputPage()->txtOutput->setText(typed + QLatin1Char('/'));
+        f.prompt.folderAnswers.push_back(answer.isEmpty() ? QString() : f.MakeFolder(answer));
         f.Click(QStringLiteral("cmdOutputBrowse"));
-        QTEST(w.outputPage()->txtOutput->text(), "expected");
+        QCOMPARE(w.outputPage()->txtOutput->text(), f.Path(expected));
         QCOMPARE(w.outputPage()->OutputMode(), 1);
         const ScriptedPrompt::Asked* asked = f.prompt.Last(QStringLiteral("folder"));
         QCOMPARE(asked->title, QStringLiteral("Select output folder:"));
-        QCOMPARE(asked->extra, QStringLiteral("/photos/out"));
+        QCOMPARE(asked->extra, typed);
         QVERIFY(w.cmdNext->isEnabled());
+    }
+
+    void missingOutputFolderIsExplainedAndCanBeCreated()
+    {
+        WizardFixture f;
+        Start(f, 3);
+        frmMain& w = f.Window();
+        f.Click(QStringLiteral("optOutputMode1"));
+        auto* edit = w.outputPage()->txtOutput;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        const QString folder = f.Path(QStringLiteral("new/out"));
+        // The check runs as the user types: no need to leave the box.
+        QTest::keyClicks(edit, folder);
+        QVERIFY(edit->hasFocus());
+        QVERIFY(!w.cmdNext->isEnabled());
+        QVERIFY(w.outputPage()->lblOutputProblem->isVisible());
+        QVERIFY(w.outputPage()->lblOutputProblem->text().contains(QStringLiteral("does not exist")));
+        QVERIFY(w.outputPage()->cmdCreateOutputFolder->isVisible());
+        f.Click(QStringLiteral("cmdCreateOutputFolder"));
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(w.cmdNext->isEnabled());
+        QVERIFY(!w.outputPage()->lblOutputProblem->isVisible());
+        QVERIFY(!w.outputPage()->cmdCreateOutputFolder->isVisible());
+    }
+
+    void prefixOrSuffixThatLeadsElsewhereIsRefused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("prefix into the parent folder") << 2 << "../";
+        QTest::newRow("prefix with a folder") << 2 << "sub/x_";
+        QTest::newRow("suffix with a backslash") << 3 << "\\x";
+        QTest::newRow("suffix of dots") << 3 << "..";
+    }
+
+    void prefixOrSuffixThatLeadsElsewhereIsRefused()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        WizardFixture f;
+        Start(f, 3);
+        frmMain& w = f.Window();
+        f.Click(QStringLiteral("optOutputMode") + QString::number(mode));
+        QLineEdit* edit = mode == 2 ? w.outputPage()->txtPrefix : w.outputPage()->txtSuffix;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+        QVERIFY(!w.cmdNext->isEnabled());
+        QVERIFY(w.outputPage()->lblOutputProblem->isVisible());
+        QVERIFY(
+            w.outputPage()->lblOutputProblem->text().contains(QStringLiteral("plain part of a file name")));
+        QVERIFY(!w.outputPage()->cmdCreateOutputFolder->isVisible());
     }
 
     void metadataRules_data()
