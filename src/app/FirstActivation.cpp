@@ -105,8 +105,8 @@ private:
         if (!m_window || m_window->iCurrentPage == 7 || m_window->iCurrentPage == 8)
             return;
         if (!m_window->cmdNext->isEnabled()) {
-            Report(QStringLiteral("The stored options do not allow a run (page %1 of the wizard)")
-                       .arg(m_window->iCurrentPage));
+            Report(QStringLiteral("The stored options do not allow a run: %1")
+                       .arg(m_window->NextBlockedReason()));
             EndProgram(2);
             return;
         }

@@ -482,6 +482,22 @@ void frmMain::NextAction()
     }
 }
 
+QString frmMain::NextBlockedReason() const
+{
+    switch (iCurrentPage) {
+    case 2:
+        return QStringLiteral("No images are listed.");
+    case 3: {
+        const QString problem = m_output->lblOutputProblem->text();
+        return problem.isEmpty() ? QStringLiteral("The output folder, prefix or suffix is empty.") : problem;
+    }
+    case 4:
+        return QStringLiteral("No kind of metadata is chosen for removal.");
+    default:
+        return QString();
+    }
+}
+
 void frmMain::BackAction()
 {
     if (iCurrentPage == 8)

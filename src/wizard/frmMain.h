@@ -77,6 +77,8 @@ public:
     void UpdateControls();
     // What pressing cmdNext, cmdBack and cmdCancel does.
     void NextAction();
+    // Why Next is disabled on the page shown, in words (the unattended run reports it).
+    QString NextBlockedReason() const;
     void BackAction();
     void CancelAction();
 

@@ -16,6 +16,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("My Photos"))));
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("plain"))));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("a\"b"))));
         QFile file(m_dir.filePath(QStringLiteral("file.jpg")));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -49,6 +50,61 @@ private slots:
         const CommandLineRequest request = ParseCommandLine(text);
         QCOMPARE(request.kind, kind);
         QCOMPARE(request.folder, QDir::toNativeSeparators(folder));
+    }
+
+    void arguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QStringList>("found"); // folder, paths or text
+        const QString photos = m_dir.filePath(QStringLiteral("My Photos"));
+        const QString plain = m_dir.filePath(QStringLiteral("plain"));
+        const QString quoted = m_dir.filePath(QStringLiteral("a\"b"));
+        const QString file = m_dir.filePath(QStringLiteral("file.jpg"));
+        QTest::newRow("nothing") << QStringList{} << Kind::None << QStringList{};
+        QTest::newRow("a folder as passed") << QStringList{photos} << Kind::AddFolder << QStringList{photos};
+        QTest::newRow("a folder split at its blank")
+            << photos.split(QLatin1Char(' ')) << Kind::AddFolder << QStringList{photos};
+        QTest::newRow("a quote that belongs to the name")
+            << QStringList{quoted} << Kind::AddFolder << QStringList{quoted};
+        QTest::newRow("auto with a quote in the name")
+            << QStringList{"-auto", quoted} << Kind::AutoRun << QStringList{quoted + "/"};
+        QTest::newRow("quotes kept by the system are removed")
+            << QStringList{"\"" + plain + "\""} << Kind::AddFolder << QStringList{plain};
+        QTest::newRow("one file from a file manager")
+            << QStringList{file} << Kind::AddPaths << QStringList{file};
+        QTest::newRow("files and folders")
+            << QStringList{file, plain} << Kind::AddPaths << QStringList{file, plain};
+        QTest::newRow("something that is not there")
+            << QStringList{plain + "/gone"} << Kind::NotFound << QStringList{plain + "/gone"};
+        QTest::newRow("one of two is not there") << QStringList{file, plain + "/gone"} << Kind::NotFound
+                                                 << QStringList{file + " " + plain + "/gone"};
+        QTest::newRow("auto with a folder that is not there")
+            << QStringList{"-auto", plain + "/gone"} << Kind::AutoRunNotFound << QStringList{plain + "/gone"};
+    }
+
+    void arguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Kind, kind);
+        QFETCH(QStringList, found);
+        const CommandLineRequest request = ParseArguments(arguments);
+        QCOMPARE(request.kind, kind);
+        switch (kind) {
+        case Kind::AddFolder:
+        case Kind::AutoRun:
+            QCOMPARE(request.folder, QDir::toNativeSeparators(found.at(0)));
+            break;
+        case Kind::AddPaths:
+            QCOMPARE(request.paths, found);
+            break;
+        case Kind::NotFound:
+        case Kind::AutoRunNotFound:
+            QCOMPARE(request.text, found.at(0));
+            break;
+        case Kind::None:
+            break;
+        }
     }
 
     void argumentsAreJoinedWithBlanks()
