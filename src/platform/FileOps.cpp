@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -266,6 +267,33 @@ std::optional<QByteArray> ReadOwnFile(const QString& path)
     close(fd);
     return data;
 #endif
+}
+
+QStringList UndecodableFileNames(const QString& folder)
+{
+    QStringList names;
+#ifndef Q_OS_WIN
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    const int dirFd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (raw.startsWith('.'))
+            continue;
+        const QString name = QFile::decodeName(raw);
+        if (QFile::encodeName(name) == raw)
+            continue;
+        struct stat info;
+        if (fstatat(dirFd, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode))
+            names << name;
+    }
+    closedir(dir);
+    names.sort();
+#else
+    Q_UNUSED(folder)
+#endif
+    return names;
 }
 
 bool PathExists(const QString& path)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -35,5 +36,11 @@ std::optional<QByteArray> ReadOwnFile(const QString& path);
 
 // True when path names something, a dangling link included.
 bool PathExists(const QString& path);
+
+// The regular, not hidden files of folder whose names cannot be carried as text: names that are
+// not valid in the system's encoding (Latin-1 bytes on a UTF-8 system). Qt's listings leave such
+// names out; they are given here with U+FFFD in place of the odd bytes, so they can be reported
+// instead of disappearing without a word.
+QStringList UndecodableFileNames(const QString& folder);
 
 } // namespace Platform

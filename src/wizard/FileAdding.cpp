@@ -1,6 +1,7 @@
 #include "wizard/FileAdding.h"
 
 #include "engine/clsListEmu.h"
+#include "platform/FileOps.h"
 #include "platform/Platform.h"
 #include "window/Prompt.h"
 
@@ -63,10 +64,17 @@ qsizetype LastSeparator(const QString& path)
     return -1;
 }
 
+bool IsInside(const QString& canonical, const QString& root)
+{
+    return canonical == root ||
+           canonical.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
 // Folders already entered by one walk, by their resolved path, so links that lead back up
-// the tree cannot make the walk go round for ever.
+// the tree cannot make the walk go round for ever. A link to a folder outside the folder
+// being added is not followed: adding a folder adds what is in it, not the whole disk.
 void Walk(const QString& sFol, clsListEmu& OutputList, bool bFiles, bool bFolders, bool bRecurse,
-          QSet<QString>& entered)
+          QSet<QString>& entered, const QString& root)
 {
     const QFileInfo info(sFol);
     if (!info.isDir())
@@ -84,14 +92,21 @@ void Walk(const QString& sFol, clsListEmu& OutputList, bool bFiles, bool bFolder
         const QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, order);
         for (const QString& name : files)
             OutputList.AddItem(dir.filePath(name));
+        // Names Qt cannot decode are left out of its listing; they are listed all the same so
+        // the run can say why they cannot be cleaned.
+        for (const QString& name : Platform::UndecodableFileNames(sFol))
+            OutputList.AddItem(dir.filePath(name));
     }
     const QStringList folders = dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, order);
     for (const QString& name : folders) {
         const QString sub = dir.filePath(name);
+        const QFileInfo subInfo(sub);
+        if (subInfo.isSymLink() && !IsInside(subInfo.canonicalFilePath(), root))
+            continue;
         if (bFolders)
             OutputList.AddItem(sub);
         if (bRecurse)
-            Walk(sub, OutputList, bFiles, bFolders, bRecurse, entered);
+            Walk(sub, OutputList, bFiles, bFolders, bRecurse, entered, root);
     }
 }
 
@@ -122,7 +137,7 @@ void RecursiveGetFolderContent(const QString& sFol, clsListEmu& OutputList, bool
                                bool bRecurse)
 {
     QSet<QString> entered;
-    Walk(sFol, OutputList, bFiles, bFolders, bRecurse, entered);
+    Walk(sFol, OutputList, bFiles, bFolders, bRecurse, entered, QFileInfo(sFol).canonicalFilePath());
 }
 
 ListedPathSet::ListedPathSet(const clsListEmu& list)

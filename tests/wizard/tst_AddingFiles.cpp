@@ -11,6 +11,11 @@
 #include <QMimeData>
 #include <QUrl>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 QStringList Items(const clsListEmu& list)
@@ -147,6 +152,50 @@ private slots:
         clsListEmu missing;
         FileAdding::RecursiveGetFolderContent(f.Path(QStringLiteral("nowhere")), missing, true, true, true);
         QCOMPARE(missing.ListCount(), 0);
+    }
+
+    void walkStaysInsideTheFolderBeingAdded()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("symbolic links need privileges on Windows");
+#else
+        WizardFixture f;
+        f.Open();
+        const QString tree = f.MakeFolder(QStringLiteral("tree"));
+        const QString a = f.MakeFile(QStringLiteral("tree/a.jpg"));
+        const QString inside = f.MakeFile(QStringLiteral("tree/inner/b.jpg"));
+        f.MakeFile(QStringLiteral("outside/secret.jpg"));
+        // A link to a folder elsewhere is not followed; one to a folder inside the tree is
+        // (and its files are listed once, under the link).
+        QVERIFY(QFile::link(f.Path(QStringLiteral("outside")), f.Path(QStringLiteral("tree/away"))));
+        QVERIFY(QFile::link(f.Path(QStringLiteral("tree/inner")), f.Path(QStringLiteral("tree/alias"))));
+        clsListEmu found;
+        FileAdding::RecursiveGetFolderContent(tree, found, true, false, true);
+        QCOMPARE(Items(found), (QStringList{a, f.Path(QStringLiteral("tree/alias/b.jpg"))}));
+        Q_UNUSED(inside)
+#endif
+    }
+
+    void aNameThatIsNotUtf8IsListed()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows file names are UTF-16");
+#else
+        // Latin-1 "café.jpg": the name reaches Pelaro with U+FFFD in it. It is listed, so the run
+        // can say why it cannot be cleaned instead of leaving it out without a word.
+        WizardFixture f;
+        frmMain& w = f.Open();
+        const QString folder = f.MakeFolder(QStringLiteral("latin"));
+        const QByteArray raw = QFile::encodeName(folder) + "/caf\xe9.jpg";
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        f.MakeFile(QStringLiteral("latin/ok.jpg"));
+        w.AddFolderFiles(folder);
+        ::unlink(raw.constData());
+        QCOMPARE(w.FileList.ListCount(), 2);
+        QVERIFY(w.FileList.List(1).contains(QChar(QChar::ReplacementCharacter)));
+#endif
     }
 
     void dropOnListAddsSortedFoldersAndFiles()
