@@ -2,6 +2,7 @@
 
 #include "window/Prompt.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -46,6 +47,23 @@ QString Padded(const QString& text, int width)
     return QStringLiteral("%1").arg(static_cast<qlonglong>(value), width, 10, QLatin1Char('0'));
 }
 
+int Rounded(const QString& text)
+{
+    return static_cast<int>(std::nearbyint(QLocale::c().toDouble(text.trimmed())));
+}
+
+// The month and year (as "February 2001") when they have no such day; empty when the day
+// exists or year and month are no numbers to judge by.
+QString MonthWithoutDay(const QString& year, const QString& month, const QString& day)
+{
+    if (!IsNumberInRange(year, 1980, 2100) || !IsNumberInRange(month, 1, 12))
+        return QString();
+    const QDate date(Rounded(year), Rounded(month), Rounded(day));
+    if (date.isValid())
+        return QString();
+    return QLocale::c().monthName(Rounded(month)) + QLatin1Char(' ') + QString::number(Rounded(year));
+}
+
 } // namespace
 
 bool IsNumberInRange(const QString& text, double low, double high)
@@ -63,15 +81,29 @@ QString ChangeResetDate(QWidget* parent, ResetDateFields& fields)
 {
     for (const Question& q : kQuestions) {
         QString& field = fields.*(q.field);
-        const std::optional<QString> answer =
-            Prompts().Input(parent, QString::fromUtf8(q.prompt), QString::fromUtf8(q.title), field);
-        if (!answer || answer->isEmpty())
-            continue;
-        if (IsNumberInRange(*answer, q.low, q.high))
+        for (;;) {
+            const std::optional<QString> answer =
+                Prompts().Input(parent, QString::fromUtf8(q.prompt), QString::fromUtf8(q.title), field);
+            if (!answer || answer->isEmpty())
+                break;
+            if (!IsNumberInRange(*answer, q.low, q.high)) {
+                Prompts().Message(parent, QString::fromUtf8(q.invalid), IPrompt::Icon::None,
+                                  QStringLiteral("Pelaro"));
+                break;
+            }
+            // A day the month does not have (31 April, 29 February of a common year) would
+            // leave every file with today's date; the day is asked again.
+            const QString month = MonthWithoutDay(fields.SetDate_Year, fields.SetDate_Month, *answer);
+            if (q.field == &ResetDateFields::SetDate_Day && !month.isEmpty()) {
+                Prompts().Message(
+                    parent,
+                    QStringLiteral("Not a valid day... %1 has no day %2.").arg(month, answer->trimmed()),
+                    IPrompt::Icon::None, QStringLiteral("Pelaro"));
+                continue;
+            }
             field = *answer;
-        else
-            Prompts().Message(parent, QString::fromUtf8(q.invalid), IPrompt::Icon::None,
-                              QStringLiteral("Pelaro"));
+            break;
+        }
     }
     return ResetDateText(fields);
 }

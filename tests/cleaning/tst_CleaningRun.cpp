@@ -275,6 +275,54 @@ private slots:
         QCOMPARE(QDir(m_images).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
 
+    void sameNameFromTwoFoldersGetsAFreeName()
+    {
+        const QString a = QDir(m_images).filePath(QStringLiteral("a/IMG.jpg"));
+        const QString b = QDir(m_images).filePath(QStringLiteral("b/IMG.jpg"));
+        TestSupport::MakeFile(a, m_template);
+        TestSupport::MakeFile(b, m_template);
+        CleanOptions options = GpsOnly(1);
+        options.txtOutput = m_root.filePath(QStringLiteral("out"));
+        // Neither file fails, so neither may be moved away.
+        options.chkDeleteFileOnFail = true;
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf({a, b}), options, Environment(), view);
+        QCOMPARE(result.processed, 2);
+        QCOMPARE(result.problems, 0);
+        QStringList outputs;
+        for (const CleanedFile& file : result.cleanedFiles)
+            outputs << file.path;
+        QCOMPARE(outputs, (QStringList{m_root.filePath(QStringLiteral("out/IMG.jpg")),
+                                       m_root.filePath(QStringLiteral("out/IMG (2).jpg"))}));
+        for (const QString& output : outputs)
+            QVERIFY(!HasGps(TestImages::Tags(output)));
+        // The log says which file got another name; the summary has no problem to report.
+        QVERIFY(result.showLogLink);
+        QVERIFY(Log().contains(QStringLiteral("saved as ") + outputs.at(1)));
+        QVERIFY(!result.summary.contains(QStringLiteral("Problems")));
+        QCOMPARE(TestSupport::ReadAll(a), m_template);
+        QCOMPARE(TestSupport::ReadAll(b), m_template);
+    }
+
+    void savedBytesCountOnlyCleanedFiles()
+    {
+        // Three damaged files of 50,000 bytes and one good image: only the good one's bytes
+        // count, so the damaged ones add nothing to what was saved.
+        QStringList inputs = MakeImages(1);
+        for (int i = 0; i < 3; ++i)
+            inputs << TestSupport::MakeFile(QDir(m_images).filePath(QStringLiteral("bad%1.jpg").arg(i)),
+                                            QByteArray(50000, 'x'));
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(3), Environment(), view);
+        QCOMPARE(result.processed, 1);
+        QCOMPARE(result.failed, 3);
+        QCOMPARE(result.inputBytes, qint64(m_template.size()));
+        QCOMPARE(result.outputBytes, QFileInfo(result.cleanedFiles.at(0).path).size());
+        QVERIFY2(result.summary.startsWith(QStringLiteral("1 image processed (0 KB saved)\nin ")),
+                 qPrintable(result.summary));
+        QVERIFY(result.summary.contains(QStringLiteral("\n3 files could not be cleaned.")));
+    }
+
     void declinedOutputsAreListedButNotCounted()
     {
         const QStringList inputs = MakeImages(3);

@@ -36,7 +36,8 @@ private slots:
     void answers();
     void cancelEverywhereKeepsFields();
     void invalidYearThenValidMonth();
-    void day31WithFebruaryPasses();
+    void dayTheMonthDoesNotHaveIsAskedAgain_data();
+    void dayTheMonthDoesNotHaveIsAskedAgain();
     void text_data();
     void text();
 };
@@ -170,17 +171,52 @@ void tst_ResetDate::invalidYearThenValidMonth()
     QCOMPARE(fields.SetDate_Month, QStringLiteral("6"));
 }
 
-void tst_ResetDate::day31WithFebruaryPasses()
+void tst_ResetDate::dayTheMonthDoesNotHaveIsAskedAgain_data()
 {
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QStringList>("days"); // the answers to the day question, in order
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("31 February, then 28") << "2001"
+                                          << "2" << QStringList{"31", "28"} << "28"
+                                          << QStringList{"Not a valid day... February 2001 has no day 31."};
+    QTest::newRow("29 February of a common year, then cancelled")
+        << "2001"
+        << "2" << QStringList{"29", ""} << "1"
+        << QStringList{"Not a valid day... February 2001 has no day 29."};
+    QTest::newRow("29 February of a leap year") << "2000"
+                                                << "2" << QStringList{"29"} << "29" << QStringList{};
+    QTest::newRow("31 April, then 30") << "1980"
+                                       << "4" << QStringList{"31", "30"} << "30"
+                                       << QStringList{"Not a valid day... April 1980 has no day 31."};
+}
+
+void tst_ResetDate::dayTheMonthDoesNotHaveIsAskedAgain()
+{
+    QFETCH(QString, year);
+    QFETCH(QString, month);
+    QFETCH(QStringList, days);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, messages);
     ScriptedPrompt prompt;
     ScopedPrompt guard(&prompt);
-    for (const auto& a :
-         Answers{kCancel, QStringLiteral("2"), QStringLiteral("31"), kCancel, kCancel, kCancel})
-        prompt.inputAnswers.push_back(a);
+    prompt.inputAnswers.push_back(year);
+    prompt.inputAnswers.push_back(month);
+    for (const QString& day : days)
+        prompt.inputAnswers.push_back(day.isEmpty() ? kCancel : std::optional<QString>(day));
+    for (int i = 0; i < 3; ++i)
+        prompt.inputAnswers.push_back(kCancel);
     ResetDateFields fields;
-    QCOMPARE(ChangeResetDate(nullptr, fields), QStringLiteral("1980-02-31 00:00:00"));
-    QCOMPARE(prompt.Count(QStringLiteral("message")), 0);
-    QCOMPARE(fields.SetDate_Day, QStringLiteral("31"));
+    ChangeResetDate(nullptr, fields);
+    QCOMPARE(fields.SetDate_Day, stored);
+    QStringList shown;
+    for (const ScriptedPrompt::Asked& asked : prompt.asked)
+        if (asked.kind == QLatin1String("message"))
+            shown << asked.text;
+    QCOMPARE(shown, messages);
+    // The day question was asked once more for every day the month does not have.
+    QCOMPARE(prompt.Count(QStringLiteral("input")), 5 + days.size());
 }
 
 void tst_ResetDate::text_data()
