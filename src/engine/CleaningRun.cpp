@@ -214,9 +214,11 @@ void CleaningRun::Fail(const QString& message)
     if (!m_environment.tempFolder.isEmpty()) {
         m_logPath = ProblemLogPath(m_environment.tempFolder);
         QFile::remove(m_logPath);
-        Log(QStringLiteral("Error: ") + message);
-        m_result.showLogLink = true;
-        m_result.logLinkCaption = QStringLiteral("Open problem log...");
+        // A missing work folder holds no log, and a link to none would open nothing.
+        if (SaveTextToFile(m_logPath, QStringLiteral("Error: ") + message, false)) {
+            m_result.showLogLink = true;
+            m_result.logLinkCaption = QStringLiteral("Open problem log...");
+        }
     }
     QTimer::singleShot(0, this, &CleaningRun::End);
 }
@@ -676,7 +678,10 @@ void CleaningRun::Finish()
         const bool keep =
             m_result.problems > 0 || (m_cancelled && task.result.outcome != FileOutcome::Cleaned &&
                                       task.result.outcome != FileOutcome::Duplicate);
-        if (keep && Platform::PathExists(task.plan.listed))
+        // A name that cannot be decoded is not found under its decoded form, but the file is
+        // still there.
+        const bool undecodable = task.plan.listed.contains(QChar(QChar::ReplacementCharacter));
+        if (keep && (Platform::PathExists(task.plan.listed) || undecodable))
             m_result.remainingFiles << task.plan.listed;
     }
 

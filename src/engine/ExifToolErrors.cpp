@@ -28,6 +28,13 @@ QHash<QString, QString> ErrorMessagesByFile(const QString& errors, const QString
                 messages.insert(file, line.mid(6, line.size() - 6 - tail.size()).trimmed());
                 break;
             }
+            // When overwriting, a temporary file left beside the original by an interrupted run
+            // is named instead of the original: "Error: Temporary file already exists: FILE_exiftool_tmp".
+            if (line.endsWith(QStringLiteral(": ") + file + QStringLiteral("_exiftool_tmp")) &&
+                !messages.contains(file)) {
+                messages.insert(file, line.mid(6).trimmed());
+                break;
+            }
         }
     }
     return messages;

@@ -8,7 +8,8 @@
 
 // The first message ExifTool's error output gives for each of files: the lines
 // "Error: MESSAGE - FILE" (any letter case), matched by their end, so a file name that itself
-// holds " - " is found too. Warnings are left out: they never make a file fail.
+// holds " - " is found too, and "Error: MESSAGE: FILE_exiftool_tmp", which names the temporary
+// file in the way of overwriting FILE. Warnings are left out: they never make a file fail.
 QHash<QString, QString> ErrorMessagesByFile(const QString& errors, const QStringList& files);
 
 // True when an ExifTool error is about the original itself (damaged, not an image, a format

@@ -41,6 +41,9 @@ private slots:
             << "Error: x - /p/a - b.jpg\n"
             << QStringList{"/p/a - b.jpg"} << QStringList{"x"};
         QTest::newRow("no path") << "Error: no path here\n" << QStringList{"/p/a.jpg"} << QStringList{""};
+        QTest::newRow("a leftover temporary file names itself, not the original")
+            << "Error: Temporary file already exists: /p/a.jpg_exiftool_tmp\n"
+            << QStringList{"/p/a.jpg"} << QStringList{"Temporary file already exists: /p/a.jpg_exiftool_tmp"};
         QTest::newRow("summary lines ignored, first message wins")
             << "    1 image files updated\nError: y - /q.jpg\nError: z - /q.jpg" << QStringList{"/q.jpg"}
             << QStringList{"y"};

@@ -2,11 +2,15 @@
 # A stand-in for ExifTool in Pelaro's runner tests, for the failures the real tool cannot be made
 # to show on demand. It speaks the same protocol (-stay_open True -@ - on standard input, or
 # -@ ARGFILE for a single command), prints the same "======== FILE [i/n]" progress lines with
-# -progress, and understands -o PATTERN (%f and %e), -echo3, -echo4 and ${status}. A file whose
-# name holds one of these words misbehaves:
+# -progress, and understands -o PATTERN (%d, %f and %e), -overwrite_original (through
+# NAME_exiftool_tmp, renamed over NAME), -efile[!] and -efile2[!] (the names of the files that
+# failed are added to the first), -echo3, -echo4 and ${status}. A lone -ver prints
+# $FAKE_EXIFTOOL_VERSION (12.57 when unset). When $FAKE_EXIFTOOL_TRACE names a file, every file
+# started adds "PID FILE" to it, so a test can tell which process cleaned what. A cleaned file
+# holds "cleaned". A file whose name holds one of these words misbehaves:
 #   die-here     writes half an output file, then kills itself with SIGKILL
-#   stall-here   hangs until it is terminated
-#   stall-deaf   hangs and ignores SIGTERM, so only SIGKILL ends it
+#   stall-here   writes half an output file, then hangs until it is terminated
+#   stall-deaf   the same, but ignores SIGTERM, so only SIGKILL ends it
 #   slow-here    takes half a second
 # "-fake-out N" and "-fake-err N" write N bytes to standard output and error output.
 use strict;
@@ -17,11 +21,30 @@ $| = 1;
 sub OutputName
 {
     my ($pattern, $file) = @_;
-    my ($base, $ext) = $file =~ m{([^/]*?)(?:\.([^./]*))?$};
+    my ($dir, $base, $ext) = $file =~ m{^(.*/)?([^/]*?)(?:\.([^./]*))?$};
+    $dir = '' unless defined $dir;
     $ext = '' unless defined $ext;
-    (my $name = $pattern) =~ s/%f/$base/g;
-    $name =~ s/%e/$ext/g;
+    # One pass, so a code that the folder or name itself holds stays as it is.
+    my %codes = (d => $dir, f => $base, e => $ext);
+    (my $name = $pattern) =~ s/%([dfe])/$codes{$1}/g;
     return $name;
+}
+
+sub WriteFile
+{
+    my ($name, $text) = @_;
+    open(my $out, '>', $name) or return 0;
+    print $out $text;
+    return close $out;
+}
+
+sub AddLine
+{
+    my ($name, $line) = @_;
+    return unless defined $name and length $name;
+    open(my $out, '>>', $name) or return;
+    print $out "$line\n";
+    close $out;
 }
 
 sub Chatter
@@ -42,40 +65,46 @@ sub Chatter
 sub Run
 {
     my @args = @_;
-    my (@echo3, @echo4, @files, $output, $progress, $outBytes, $errBytes);
+    my (@echo3, @echo4, @files, $output, $overwrite, $progress, $outBytes, $errBytes, $version, %efile);
     while (@args) {
         my $arg = shift @args;
         if ($arg eq '-echo3') { push @echo3, shift @args; }
         elsif ($arg eq '-echo4') { push @echo4, shift @args; }
         elsif ($arg eq '-o') { $output = shift @args; }
+        elsif ($arg eq '-overwrite_original') { $overwrite = 1; }
+        elsif ($arg eq '-ver') { $version = 1; }
+        elsif ($arg =~ /^-efile(\d*)(!?)$/) {
+            my $name = shift @args;
+            unlink $name if $2;
+            $efile{$1 || 1} = $name;
+        }
         elsif ($arg eq '-progress') { $progress = 1; }
         elsif ($arg eq '-fake-out') { $outBytes = shift @args; }
         elsif ($arg eq '-fake-err') { $errBytes = shift @args; }
         elsif ($arg !~ /^-/) { push @files, $arg; }
     }
     Chatter($outBytes || 0, $errBytes || 0);
+    print STDOUT $ENV{FAKE_EXIFTOOL_VERSION} // '12.57', "\n" if $version and not @files;
     my ($status, $done) = (0, 0);
     for my $i (1 .. @files) {
         my $file = $files[$i - 1];
         print STDOUT "======== $file [$i/" . scalar(@files) . "]\n" if $progress;
-        if ($file =~ /die-here/) {
-            if (defined $output and open(my $out, '>', OutputName($output, $file))) {
-                print $out 'partial';
-                close $out;
-            }
-            kill 'KILL', $$;
+        AddLine($ENV{FAKE_EXIFTOOL_TRACE}, "$$ $file");
+        my $written = $overwrite ? "${file}_exiftool_tmp" : defined $output ? OutputName($output, $file) : undef;
+        if ($file =~ /die-here|stall-/) {
+            WriteFile($written, 'partial') if defined $written;
+            kill 'KILL', $$ if $file =~ /die-here/;
+            $SIG{TERM} = 'IGNORE' if $file =~ /stall-deaf/;
+            sleep 1 while 1;
         }
-        $SIG{TERM} = 'IGNORE' if $file =~ /stall-deaf/;
-        sleep 1 while $file =~ /stall-/;
         select(undef, undef, undef, 0.5) if $file =~ /slow-here/;
         if (-f $file) {
-            if (defined $output and open(my $out, '>', OutputName($output, $file))) {
-                print $out 'cleaned';
-                close $out;
-            }
+            WriteFile($written, 'cleaned') if defined $written;
+            rename($written, $file) if $overwrite;
             ++$done;
         } else {
             print STDERR "Error: File not found - $file\n";
+            AddLine($efile{1}, $file);
             $status = 1;
         }
     }
