@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -155,9 +156,14 @@ void HandleCommandLine(frmMain& window, const QStringList& arguments)
         break;
     case CommandLineRequest::Kind::AddFolder:
         AddFromCommandLine(window, [&] { window.AddFolderFiles(request.folder); });
+        // The add dialogs open where the images came from.
+        window.sLastDir = window.sLastAddDir = request.folder;
         break;
     case CommandLineRequest::Kind::AddPaths:
         AddFromCommandLine(window, [&] { window.AddPaths(request.paths); });
+        window.sLastDir = window.sLastAddDir = QFileInfo(request.paths.first()).isDir()
+                                                   ? request.paths.first()
+                                                   : QFileInfo(request.paths.first()).absolutePath();
         break;
     case CommandLineRequest::Kind::NotFound:
         Prompts().Message(

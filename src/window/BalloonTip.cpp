@@ -29,7 +29,8 @@ BalloonTip::BalloonTip(QWidget* target, bool balloon)
     : QWidget(target, Qt::ToolTip | Qt::FramelessWindowHint), m_balloon(balloon)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Opaque, cut to the balloon's shape by a mask: a see-through window needs a compositing
+    // window manager, and without one its corners would show as a black rectangle.
     setObjectName(QStringLiteral("BalloonTip"));
     // Same font and colours as the system's own tooltips.
     setFont(QToolTip::font());
@@ -147,12 +148,13 @@ void BalloonTip::ShowAt(const QPoint& anchor)
     const int top = m_stemUp ? anchor.y() : anchor.y() - size.height();
     m_stemX = qBound(kRadius + kStemWidth / 2, anchor.x() - left, size.width() - kRadius - kStemWidth / 2);
     move(left, top);
+    setMask(QRegion(Outline().toFillPolygon().toPolygon()));
     show();
     raise();
     update();
 }
 
-void BalloonTip::paintEvent(QPaintEvent*)
+QPainterPath BalloonTip::Outline() const
 {
     const Geometry g = Measure();
     const int bodyTop = m_balloon && m_stemUp ? kStemHeight : 0;
@@ -172,6 +174,14 @@ void BalloonTip::paintEvent(QPaintEvent*)
     } else {
         outline.addRect(body);
     }
+    return outline;
+}
+
+void BalloonTip::paintEvent(QPaintEvent*)
+{
+    const Geometry g = Measure();
+    const int bodyTop = m_balloon && m_stemUp ? kStemHeight : 0;
+    const QPainterPath outline = Outline();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

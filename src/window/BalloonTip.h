@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -49,6 +50,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The balloon's shape (with its stem) in the widget's coordinates.
+    QPainterPath Outline() const;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

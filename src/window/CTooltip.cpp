@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -129,6 +131,25 @@ bool CTooltip::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ToolTip:
         // This object is the target's tooltip; the plain one would cover the balloon.
         return true;
+    case QEvent::KeyPress: {
+        // From the keyboard: Space or Return on a focused information icon shows its balloon
+        // under it at once (a button keeps these keys for clicking).
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (qobject_cast<QLabel*>(m_target) &&
+            (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            m_mouse = m_target->mapToGlobal(QPoint(m_target->width() / 2, m_target->height() - 18));
+            ShowTip();
+            return true;
+        }
+        if (key == Qt::Key_Escape && m_window->isVisible()) {
+            HideTip();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        HideTip();
+        break;
     default:
         break;
     }

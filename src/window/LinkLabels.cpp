@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -45,6 +46,8 @@ void LinkLabels::AddLink(int index, QLabel* label)
     m_links.insert(index, label);
     label->setMouseTracking(true);
     label->setAutoFillBackground(false);
+    // In the Tab order, and Space or Return clicks it, as with a button.
+    label->setFocusPolicy(Qt::StrongFocus);
     SetColor(label, LinkColor);
     label->installEventFilter(this);
 }
@@ -99,17 +102,41 @@ bool LinkLabels::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-            const int index = m_links.key(label, -1);
-            if (index >= 0)
-                emit LinkClicked(index);
+        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
+            Click(label);
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Click(label);
+            return true;
         }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The link with the keyboard focus is underlined, so the user can see where it is.
+        QFont font = label->font();
+        font.setUnderline(event->type() == QEvent::FocusIn);
+        label->setFont(font);
         break;
     }
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void LinkLabels::Click(QLabel* label)
+{
+    const int index = m_links.key(label, -1);
+    if (index < 0)
+        return;
+    // What the click opens (a dialog, another window) takes the mouse away without the label
+    // seeing it leave; the link goes back to its colour now rather than staying red.
+    SetColor(label, LinkColor);
+    emit LinkClicked(index);
 }
 
 void LinkLabels::Hover(QLabel* label)

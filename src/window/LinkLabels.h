@@ -69,6 +69,7 @@ protected:
 
 private:
     void Hover(QLabel* label);
+    void Click(QLabel* label);
     static void SetColor(QLabel* label, const QColor& color);
     static QColor ColorOf(const QLabel* label);
 

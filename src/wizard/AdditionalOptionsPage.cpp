@@ -17,13 +17,13 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
     auto* Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     chkResetFileDates =
-        CheckBox(QStringLiteral("chkResetFileDates"), QStringLiteral("Obfuscate File Dates"), Frame1);
+        CheckBox(QStringLiteral("chkResetFileDates"), QStringLiteral("Obfuscate File &Dates"), Frame1);
     picTooltip12 = InfoIcon(12, Frame1);
     optDate = Group(QStringLiteral("optDate"), this);
     optDateButton[1] =
-        Option(optDate, QStringLiteral("optDate"), 1, QStringLiteral("Generate a random date"), Frame1);
+        Option(optDate, QStringLiteral("optDate"), 1, QStringLiteral("Generate a &random date"), Frame1);
     optDateButton[0] =
-        Option(optDate, QStringLiteral("optDate"), 0, QStringLiteral("Set to new date:"), Frame1);
+        Option(optDate, QStringLiteral("optDate"), 0, QStringLiteral("Set to ne&w date:"), Frame1);
     lblResetDateTo = new QLabel(QStringLiteral("0000-00-00 00:00:00"), Frame1);
     lblResetDateTo->setObjectName(QStringLiteral("lblResetDateTo"));
     lblLinkButton6 = new QLabel(QStringLiteral("(change)"), Frame1);
@@ -47,13 +47,13 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
     frameLayout->setColumnStretch(2, 1);
 
     chkDeleteFileOnFail = CheckBox(QStringLiteral("chkDeleteFileOnFail"),
-                                   QStringLiteral("If processing fails, move original file to:"), this);
+                                   QStringLiteral("If processing &fails, move original file to:"), this);
     picTooltip13 = InfoIcon(13, this);
     optProcessingFail = Group(QStringLiteral("optProcessingFail"), this);
     optProcessingFailButton[0] = Option(optProcessingFail, QStringLiteral("optProcessingFail"), 0,
-                                        QStringLiteral("Recycle bin"), this);
+                                        QStringLiteral("Recycle b&in"), this);
     optProcessingFailButton[1] =
-        Option(optProcessingFail, QStringLiteral("optProcessingFail"), 1, QStringLiteral("Folder:"), this);
+        Option(optProcessingFail, QStringLiteral("optProcessingFail"), 1, QStringLiteral("F&older:"), this);
     txtProcessingFailFolder = new QLineEdit(this);
     txtProcessingFailFolder->setObjectName(QStringLiteral("txtProcessingFailFolder"));
     cmdProcessingFailBrowse = BrowseButton(QStringLiteral("cmdProcessingFailBrowse"), this);

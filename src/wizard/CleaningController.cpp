@@ -6,6 +6,7 @@
 #include "window/Icons.h"
 #include "window/Prompt.h"
 #include "wizard/ExecutePage.h"
+#include "wizard/FileAdding.h"
 #include "wizard/FilesPage.h"
 #include "wizard/FinishedPage.h"
 #include "wizard/frmMain.h"
@@ -110,8 +111,14 @@ void CleaningController::ShowResult(const CleanResult& result)
 
     m_window.sFirstFileFolder = result.firstFileFolder;
     const QIcon icon = Icons::Picture(QStringLiteral("image-file"));
-    for (const CleanedFile& file : result.cleanedFiles) {
-        auto* item = new QListWidgetItem(icon, file.name, finished.lwFilesCleaned);
+    QStringList paths;
+    for (const CleanedFile& file : result.cleanedFiles)
+        paths << file.path;
+    // Outputs of one name from several folders are told apart by their folders.
+    const QStringList names = FileAdding::DistinctNames(paths);
+    for (size_t i = 0; i < result.cleanedFiles.size(); ++i) {
+        const CleanedFile& file = result.cleanedFiles[i];
+        auto* item = new QListWidgetItem(icon, names.at(int(i)), finished.lwFilesCleaned);
         item->setData(Qt::UserRole, file.path);
         item->setToolTip(file.path);
     }

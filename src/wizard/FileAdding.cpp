@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+
 #include <QStringList>
+#include <algorithm>
 
 namespace FileAdding {
 
@@ -115,6 +118,42 @@ void Walk(const QString& sFol, clsListEmu& OutputList, bool bFiles, bool bFolder
 QString FileNamePart(const QString& path)
 {
     return path.mid(LastSeparator(path) + 1);
+}
+
+QStringList DistinctNames(const QStringList& paths)
+{
+    QStringList names;
+    names.reserve(paths.size());
+    QHash<QString, QList<int>> byName;
+    for (int i = 0; i < paths.size(); ++i) {
+        names << FileNamePart(paths.at(i));
+        byName[names.last()].append(i);
+    }
+    // The last depth + 1 parts of a path ("b/IMG.jpg" at depth 1).
+    auto tail = [&paths](int i, int depth) {
+        const QStringList parts = QDir::fromNativeSeparators(paths.at(i)).split(QLatin1Char('/'));
+        return QDir::toNativeSeparators(
+            parts.mid(std::max<qsizetype>(0, parts.size() - 1 - depth)).join(QLatin1Char('/')));
+    };
+    for (auto group = byName.cbegin(); group != byName.cend(); ++group) {
+        if (group.value().size() < 2)
+            continue;
+        // Each file gets as few folders as set it apart from the others of its name (the same
+        // path listed twice is not told apart from itself).
+        for (int i : group.value()) {
+            for (int depth = 1; depth < 64; ++depth) {
+                const QString mine = tail(i, depth);
+                bool unique = true;
+                for (int j : group.value())
+                    unique = unique && (paths.at(j) == paths.at(i) || tail(j, depth) != mine);
+                if (unique || mine == QDir::toNativeSeparators(paths.at(i))) {
+                    names[i] = mine;
+                    break;
+                }
+            }
+        }
+    }
+    return names;
 }
 
 QString GetFolderPart(const QString& path)

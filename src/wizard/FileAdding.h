@@ -30,6 +30,10 @@ bool IsPathSeparator(QChar c);
 // The part after the last separator; the whole path when it has none.
 QString FileNamePart(const QString& path);
 
+// The names a list shows for paths: the file name, or for files that share their name, as
+// many folders before it as tell them apart ("a/IMG.jpg", "b/IMG.jpg").
+QStringList DistinctNames(const QStringList& paths);
+
 // One trailing separator removed, then everything up to and including the last separator;
 // empty when there is none.
 QString GetFolderPart(const QString& path);

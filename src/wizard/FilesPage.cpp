@@ -10,6 +10,7 @@
 #include "wizard/frmMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -24,6 +25,18 @@
 #include <optional>
 
 namespace {
+
+// Where an add dialog opens: where the user last added from, else the pictures folder, else
+// home; never the program's own folder.
+QString StartFolder(const QString& remembered)
+{
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString pictures = FileAdding::WithoutTrailingSeparator(AppSystemFolders().MyPicturesDir);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::toNativeSeparators(QDir::homePath());
+}
 
 PictureButton* FileButton(const QString& name, const QString& picture, const QString& caption,
                           QWidget* parent)
@@ -52,9 +65,9 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
     // The window gives the remove buttons their plain tooltips and the add buttons their
     // balloons, once every page exists.
     cmdInput = FileButton(QStringLiteral("cmdInput"), QStringLiteral("add-images"),
-                          QStringLiteral("Add Images"), this);
+                          QStringLiteral("Add &Images"), this);
     cmdAddFolder = FileButton(QStringLiteral("cmdAddFolder"), QStringLiteral("add-folder"),
-                              QStringLiteral("Add from Folder"), this);
+                              QStringLiteral("Add from &Folder"), this);
     // The two add buttons are as wide as each other and at least as large as designed (89 x
     // 49 pixels), taller when picture and caption need it.
     for (QToolButton* button : {cmdInput, cmdAddFolder}) {
@@ -118,12 +131,42 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
 
 bool FilesPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lwFiles && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        RemoveSelected();
-        return true;
+    if (watched == lwFiles && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete) {
+            RemoveSelected();
+            return true;
+        }
+        // Return on an item opens the viewer, as a double-click does (and not Next).
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const int row = lwFiles->currentRow();
+            if (row >= 0 && row < m_main.FileList.ListCount())
+                m_main.ShowMetadata(m_main.FileList.List(row));
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QListWidgetItem* FilesPage::NewItem(const QString& path) const
+{
+    auto* item = new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(path));
+    item->setToolTip(QDir::toNativeSeparators(path));
+    return item;
+}
+
+void FilesPage::RefreshNames()
+{
+    m_namesStale = false;
+    QStringList paths;
+    paths.reserve(m_main.FileList.ListCount());
+    for (int i = 0; i < m_main.FileList.ListCount(); ++i)
+        paths << m_main.FileList.List(i);
+    const QStringList names = FileAdding::DistinctNames(paths);
+    for (int i = 0; i < names.size() && i < lwFiles->count(); ++i) {
+        if (lwFiles->item(i)->text() != names.at(i))
+            lwFiles->item(i)->setText(names.at(i));
+    }
 }
 
 void FilesPage::ShowCount(const QString& noun)
@@ -141,8 +184,9 @@ bool FilesPage::AddFile(const QString& path)
         const bool undecodable =
             path.contains(QChar(QChar::ReplacementCharacter)) && QFileInfo(info.path()).isDir();
         if ((info.isFile() || undecodable) && FileAdding::IsSupportedImagePath(path)) {
-            lwFiles->addItem(new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(path)));
+            lwFiles->addItem(NewItem(path));
             m_main.FileList.AddItem(path);
+            m_namesStale = true;
         }
         ShowCount(QStringLiteral(" images"));
         // A turn of the event loop now and then keeps the window painted during long adds.
@@ -214,8 +258,8 @@ void FilesPage::OpenFileAction()
     for (QToolButton* button : {cmdInput, cmdAddFolder, cmdRemoveSelected, cmdRemoveAll})
         button->update();
 
-    const QStringList chosen =
-        Prompts().OpenFiles(&m_main, QString(), m_main.sLastDir, FileAdding::OpenFileFilter(), true);
+    const QStringList chosen = Prompts().OpenFiles(&m_main, QString(), StartFolder(m_main.sLastDir),
+                                                   FileAdding::OpenFileFilter(), true);
     if (chosen.isEmpty())
         return;
 
@@ -245,9 +289,9 @@ void FilesPage::AddFolderAction()
     std::optional<WaitCursor> wait;
     try {
         m_main.sLastAddDir = FileAdding::WithoutTrailingSeparator(m_main.sLastAddDir);
-        const QString folder =
-            FileAdding::ShowFolderBrowser(&m_main, QStringLiteral("Select a folder with images to add:"),
-                                          m_main.sLastAddDir, true, AppSystemFolders().NetHoodDir);
+        const QString folder = FileAdding::ShowFolderBrowser(
+            &m_main, QStringLiteral("Select a folder with images to add:"), StartFolder(m_main.sLastAddDir),
+            true, AppSystemFolders().NetHoodDir);
         if (!folder.isEmpty()) {
             m_main.sLastAddDir = folder;
             wait.emplace();
@@ -287,7 +331,8 @@ void FilesPage::RemoveSelected()
         lwFiles->clearSelection();
         lwFiles->clear();
         for (int i = 0; i < files.ListCount(); ++i)
-            lwFiles->addItem(new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(files.List(i))));
+            lwFiles->addItem(NewItem(files.List(i)));
+        m_namesStale = true;
         lwFiles->setUpdatesEnabled(true);
         lwFiles->verticalScrollBar()->setValue(scroll);
     }
@@ -307,9 +352,10 @@ void FilesPage::ReplaceAll(const QStringList& paths)
     lwFiles->clear();
     m_main.FileList.Clear();
     for (const QString& path : paths) {
-        lwFiles->addItem(new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(path)));
+        lwFiles->addItem(NewItem(path));
         m_main.FileList.AddItem(path);
     }
+    RefreshNames();
     lwFiles->setUpdatesEnabled(true);
     m_main.UpdateControls();
 }

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMimeData;
 class QPushButton;
 class QToolButton;
@@ -48,6 +49,14 @@ public:
     // The small picture every list item shows.
     void SetItemIcon(const QIcon& icon) { m_itemIcon = icon; }
 
+    // Names files that share their name by their folders too, when the list changed since the
+    // last time.
+    void RefreshNamesIfStale()
+    {
+        if (m_namesStale)
+            RefreshNames();
+    }
+
     // The page-2 section of UpdateControls; false when it disabled cmdNext.
     bool UpdateSection(QPushButton& cmdNext);
 
@@ -56,8 +65,14 @@ protected:
 
 private:
     void ShowCount(const QString& noun);
+    // A list item for path: its name, with the full path as its tooltip.
+    QListWidgetItem* NewItem(const QString& path) const;
+    // Names files that share their name by their folders too.
+    void RefreshNames();
     void ReportAddingError(int number, const QString& description);
 
     frmMain& m_main;
     QIcon m_itemIcon;
+    // The list changed since its names were last told apart.
+    bool m_namesStale = false;
 };

@@ -35,20 +35,20 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
     using namespace OptionWidgets;
     setObjectName(QStringLiteral("picFrameOptions"));
 
-    chkCleanAll = CheckBox(QStringLiteral("chkCleanAll"), QStringLiteral("All supported"), this);
-    chkCleanExif = CheckBox(QStringLiteral("chkCleanExif"), QStringLiteral("Exif"), this);
-    chkCleanExifGPS = CheckBox(QStringLiteral("chkCleanExifGPS"), QStringLiteral("Exif GPS"), this);
-    chkCleanThumbnail = CheckBox(QStringLiteral("chkCleanThumbnail"), QStringLiteral("Exif Thumb"), this);
-    chkCleanXMP = CheckBox(QStringLiteral("chkCleanXMP"), QStringLiteral("XMP"), this);
-    chkCleanIPTC = CheckBox(QStringLiteral("chkCleanIPTC"), QStringLiteral("IPTC"), this);
-    chkCleanICC = CheckBox(QStringLiteral("chkCleanICC"), QStringLiteral("ICC Profile"), this);
+    chkCleanAll = CheckBox(QStringLiteral("chkCleanAll"), QStringLiteral("&All supported"), this);
+    chkCleanExif = CheckBox(QStringLiteral("chkCleanExif"), QStringLiteral("&Exif"), this);
+    chkCleanExifGPS = CheckBox(QStringLiteral("chkCleanExifGPS"), QStringLiteral("Exif &GPS"), this);
+    chkCleanThumbnail = CheckBox(QStringLiteral("chkCleanThumbnail"), QStringLiteral("Exif &Thumb"), this);
+    chkCleanXMP = CheckBox(QStringLiteral("chkCleanXMP"), QStringLiteral("&XMP"), this);
+    chkCleanIPTC = CheckBox(QStringLiteral("chkCleanIPTC"), QStringLiteral("&IPTC"), this);
+    chkCleanICC = CheckBox(QStringLiteral("chkCleanICC"), QStringLiteral("ICC &Profile"), this);
     // "&&" shows one ampersand, as the caption of the design does.
     chkCleanPhotoshop =
-        CheckBox(QStringLiteral("chkCleanPhotoshop"), QStringLiteral("PS Tag && Thumb"), this);
-    chkCleanGeoTiff = CheckBox(QStringLiteral("chkCleanGeoTiff"), QStringLiteral("GeoTIFF"), this);
-    chkCleanTiffIdf0 = CheckBox(QStringLiteral("chkCleanTiffIdf0"), QStringLiteral("Tiff IDF0"), this);
-    chkCleanAdobeApp14 = CheckBox(QStringLiteral("chkCleanAdobeApp14"), QStringLiteral("APP14"), this);
-    chkCleanOther = CheckBox(QStringLiteral("chkCleanOther"), QStringLiteral("All Other"), this);
+        CheckBox(QStringLiteral("chkCleanPhotoshop"), QStringLiteral("P&S Tag && Thumb"), this);
+    chkCleanGeoTiff = CheckBox(QStringLiteral("chkCleanGeoTiff"), QStringLiteral("Ge&oTIFF"), this);
+    chkCleanTiffIdf0 = CheckBox(QStringLiteral("chkCleanTiffIdf0"), QStringLiteral("Tiff IDF&0"), this);
+    chkCleanAdobeApp14 = CheckBox(QStringLiteral("chkCleanAdobeApp14"), QStringLiteral("APP1&4"), this);
+    chkCleanOther = CheckBox(QStringLiteral("chkCleanOther"), QStringLiteral("All Ot&her"), this);
 
     lblDisclaimer = new QLabel(
         QStringLiteral(

@@ -42,8 +42,13 @@ inline QLabel* InfoIcon(int index, QWidget* parent)
 {
     auto* icon = new QLabel(parent);
     icon->setObjectName(QStringLiteral("picTooltip") + QString::number(index));
-    icon->setFixedSize(15, 15);
-    Icons::ShowPicture(icon, QStringLiteral("info"));
+    icon->setFixedSize(17, 17);
+    icon->setAlignment(Qt::AlignCenter);
+    Icons::ShowPicture(icon, QStringLiteral("info"), QSize(15, 15));
+    // In the Tab order: Space or Return shows its explanation; a dotted frame shows the focus.
+    icon->setFocusPolicy(Qt::StrongFocus);
+    icon->setStyleSheet(QStringLiteral("QLabel { border: 1px solid transparent; }"
+                                       "QLabel:focus { border: 1px dotted palette(window-text); }"));
     return icon;
 }
 

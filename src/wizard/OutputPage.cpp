@@ -23,11 +23,11 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
 
     const QString group = QStringLiteral("optOutputMode");
     optOutputMode = Group(group, this);
-    optOutputModeButton[0] = Option(optOutputMode, group, 0, QStringLiteral("Overwrite original"), this);
+    optOutputModeButton[0] = Option(optOutputMode, group, 0, QStringLiteral("&Overwrite original"), this);
     optOutputModeButton[1] =
-        Option(optOutputMode, group, 1, QStringLiteral("Save cleaned images in this folder:"), this);
-    optOutputModeButton[2] = Option(optOutputMode, group, 2, QStringLiteral("Add prefix:"), this);
-    optOutputModeButton[3] = Option(optOutputMode, group, 3, QStringLiteral("Add suffix:"), this);
+        Option(optOutputMode, group, 1, QStringLiteral("Save cleaned images in this fol&der:"), this);
+    optOutputModeButton[2] = Option(optOutputMode, group, 2, QStringLiteral("Add &prefix:"), this);
+    optOutputModeButton[3] = Option(optOutputMode, group, 3, QStringLiteral("Add s&uffix:"), this);
 
     txtOutput = new QLineEdit(this);
     txtOutput->setObjectName(QStringLiteral("txtOutput"));

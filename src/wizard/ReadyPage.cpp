@@ -25,8 +25,12 @@ ReadyPage::ReadyPage(QWidget* parent) : QWidget(parent)
     Label28->setWordWrap(true);
     Label27 = new QLabel(QStringLiteral("Press 'start' to begin!"), this);
     Label27->setObjectName(QStringLiteral("Label27"));
+    lblReadySummary = new QLabel(this);
+    lblReadySummary->setObjectName(QStringLiteral("lblReadySummary"));
+    lblReadySummary->setWordWrap(true);
+    lblReadySummary->setTextFormat(Qt::PlainText);
     chkSkipReadyPage = OptionWidgets::CheckBox(QStringLiteral("chkSkipReadyPage"),
-                                               QStringLiteral("Skip this page in the future."), this);
+                                               QStringLiteral("Skip this &page in the future."), this);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(24, 21, 24, 8);
@@ -36,7 +40,8 @@ ReadyPage::ReadyPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(Label29, 0, 1, 1, 2);
     layout->addWidget(Label28, 1, 2);
     layout->addWidget(Label27, 2, 2);
-    layout->addWidget(chkSkipReadyPage, 3, 2);
+    layout->addWidget(lblReadySummary, 3, 2);
+    layout->addWidget(chkSkipReadyPage, 4, 2);
     layout->setColumnStretch(2, 1);
-    layout->setRowStretch(4, 1);
+    layout->setRowStretch(5, 1);
 }

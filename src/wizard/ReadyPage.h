@@ -19,4 +19,6 @@ public:
     QLabel* Label28 = nullptr;
     QLabel* Label27 = nullptr;
     QCheckBox* chkSkipReadyPage = nullptr;
+    // What Start will do: how many files, where the cleaned files go, what is removed.
+    QLabel* lblReadySummary = nullptr;
 };

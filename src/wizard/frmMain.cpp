@@ -31,18 +31,22 @@
 #include "wizard/OutputPage.h"
 #include "wizard/ProblemReport.h"
 #include "wizard/ReadyPage.h"
+#include "wizard/ReadySummary.h"
 #include "wizard/SettingsBinding.h"
 #include "wizard/WelcomePage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -156,6 +160,13 @@ SettingsRecord frmMain::CurrentSettings() const
 void frmMain::ApplyFrameChoice()
 {
     const QSize fitting = size().expandedTo(kDesignedSize).expandedTo(RequiredSize());
+    // A window of fixed size offers no maximise button: it could not be maximised anyway.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
+    if (resizableWindow == 1)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
     if (resizableWindow == 1) {
         setMinimumSize(fitting);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -236,6 +247,7 @@ void frmMain::ConnectActions()
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::NextAction);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::BackAction);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMain::CancelAction);
+    m_finished->lwFilesCleaned->installEventFilter(this);
     connect(m_finished->lwFilesCleaned, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item)
             ShowMetadata(item->data(Qt::UserRole).toString());
@@ -301,8 +313,17 @@ QSize frmMain::RequiredSize() const
 
 void frmMain::FocusNextIfEnabled()
 {
-    if (cmdNext->isEnabled())
+    if (cmdNext->isEnabled()) {
         cmdNext->setFocus();
+        return;
+    }
+    QWidget* page = m_stack->currentWidget();
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void frmMain::LinkButtonClick(int index)
@@ -360,14 +381,14 @@ using Focus = PageButtons::Focus;
 
 // Pages 1 to 8.
 const PageButtons kPageButtons[] = {
-    {false, Next::Enabled, "Next >", true, nullptr, Focus::Unchanged},
-    {true, Next::ByUpdate, "Next >", true, "Close", Focus::NextIfEnabled},
-    {true, Next::ByUpdate, "Next >", true, nullptr, Focus::NextIfEnabled},
-    {true, Next::ByUpdate, "Next >", true, nullptr, Focus::NextIfEnabled},
+    {false, Next::Enabled, "&Next >", true, nullptr, Focus::Unchanged},
+    {true, Next::ByUpdate, "&Next >", true, "&Close", Focus::NextIfEnabled},
+    {true, Next::ByUpdate, "&Next >", true, nullptr, Focus::NextIfEnabled},
+    {true, Next::ByUpdate, "&Next >", true, nullptr, Focus::NextIfEnabled},
     {true, Next::Enabled, nullptr, true, nullptr, Focus::NextIfEnabled},
-    {true, Next::Enabled, "Start >", true, nullptr, Focus::Unchanged},
-    {false, Next::Disabled, nullptr, true, "Cancel", Focus::Cancel},
-    {true, Next::Disabled, nullptr, true, "Quit", Focus::Cancel},
+    {true, Next::Enabled, "&Start >", true, nullptr, Focus::Unchanged},
+    {false, Next::Disabled, nullptr, true, "&Cancel", Focus::Cancel},
+    {true, Next::Disabled, nullptr, true, "&Quit", Focus::Cancel},
 };
 
 // The header texts of pages 2 to 8 (page 1 leaves them alone; on page 8 the band is hidden but
@@ -419,13 +440,15 @@ void frmMain::ShowPage()
         m_metadata->UpdateDisclaimer(FileList);
     if (iCurrentPage == 5)
         m_additional->lblResetDateTo->setText(ResetDateText(SetDate));
+    if (iCurrentPage == 6)
+        m_ready->lblReadySummary->setText(ReadySummary(FileList.ListCount(), CurrentSettings()));
 
     const PageButtons& buttons = kPageButtons[index];
     cmdBack->setEnabled(buttons.back);
     QString nextCaption = QString::fromLatin1(buttons.nextCaption);
     if (iCurrentPage == 5)
         nextCaption =
-            m_ready->chkSkipReadyPage->isChecked() ? QStringLiteral("Start >") : QStringLiteral("Next >");
+            m_ready->chkSkipReadyPage->isChecked() ? QStringLiteral("&Start >") : QStringLiteral("&Next >");
     if (!nextCaption.isEmpty())
         cmdNext->setText(nextCaption);
     cmdNext->setEnabled(buttons.next != Next::Disabled);
@@ -448,6 +471,7 @@ void frmMain::UpdateControls()
 {
     if (m_tearingDown)
         return;
+    m_files->RefreshNamesIfStale();
     // Pages 7 and 8 never offer Next: an update there (a drop on the finished page, say) must
     // not let the wizard run past its last page.
     if (iCurrentPage >= 7)
@@ -587,6 +611,50 @@ void frmMain::AddDroppedFiles(const QMimeData& data, bool onListView)
     m_files->AddDroppedFiles(data);
     if (!onListView && cmdNext->isEnabled())
         NextAction();
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        // A focused push button takes Return itself; anywhere else it means Next (or Start).
+        if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            button && !qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button)) {
+            if (button->isEnabled())
+                button->click();
+        } else if (cmdNext->isEnabled()) {
+            cmdNext->click();
+        }
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (m_cleaning) {
+            if (cmdCancel->isEnabled())
+                CancelAction();
+            return;
+        }
+        if (Prompts().Question(this, QStringLiteral("Do you want to close Pelaro?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+            close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return on an item of the result list opens the viewer, as a double-click does.
+    if (watched == m_finished->lwFilesCleaned && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem* item = m_finished->lwFilesCleaned->currentItem())
+                ShowMetadata(item->data(Qt::UserRole).toString());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmMain::changeEvent(QEvent* event)

@@ -157,6 +157,10 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Return presses the page's default button (Next or Start), Escape asks to close (or
+    // cancels a run).
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The load step: welcome page, portable mode, system folders, every setting. Each action
@@ -175,6 +179,8 @@ private:
     void BuildPages();
     void ConnectActions();
     void LayOut();
+    // The focus goes to Next when it can be pressed, otherwise to the page's first control
+    // (never to Close, where a Return would end the program).
     void FocusNextIfEnabled();
     // What a click on link index does.
     void LinkButtonClick(int index);

@@ -263,7 +263,7 @@ private slots:
         m_fixture->Next();
         QCOMPARE(window.iCurrentPage, 7);
         // During a run the Close button cancels it.
-        QCOMPARE(window.cmdCancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(window.cmdCancel->text(), QStringLiteral("&Cancel"));
         QVERIFY(window.cmdCancel->isEnabled());
         QVERIFY(!window.cmdBack->isEnabled() && !window.cmdNext->isEnabled());
         m_fixture->Click(QStringLiteral("cmdCancel"));
@@ -288,6 +288,33 @@ private slots:
         QCOMPARE(window.FileList.ListCount(), 2);
         QVERIFY(!window.bAutoRun);
         QVERIFY(window.cmdNext->isEnabled());
+    }
+
+    void commandLineNamingNothingSaysSo()
+    {
+        frmMain& window = Open();
+        HandleCommandLine(window, {m_fixture->Path(QStringLiteral("no/such/folder"))});
+        const ScriptedPrompt::Asked* said = m_fixture->prompt.Last(QStringLiteral("message"));
+        QVERIFY(said);
+        QVERIFY(said->text.contains(m_fixture->Path(QStringLiteral("no/such/folder"))));
+        QVERIFY(said->text.contains(QStringLiteral("no such file or folder")));
+        QCOMPARE(window.iCurrentPage, 1);
+    }
+
+    void filesFromAFileManagerAreAdded()
+    {
+        // "Open with" hands over several files and folders; the images among them are added,
+        // and the add dialogs then open where they came from.
+        frmMain& window = Open();
+        const QStringList images = MakeImages({"a.jpg", "b.jpg"});
+        const QString folder = m_fixture->MakeFolder(QStringLiteral("more"));
+        m_fixture->MakeFile(QStringLiteral("more/c.jpg"), m_image);
+        m_fixture->MakeFile(QStringLiteral("more/notes.txt"));
+        HandleCommandLine(window, {images.at(1), images.at(0), folder});
+        QCOMPARE(window.iCurrentPage, 2);
+        QCOMPARE(m_fixture->ListedPaths(),
+                 (QStringList{images.at(0), images.at(1), folder + QStringLiteral("/c.jpg")}));
+        QCOMPARE(window.sLastDir, m_fixture->Path(QStringLiteral("images")));
     }
 
     void unattendedRunOverwritesWithoutAskingAndEnds_data()

@@ -58,10 +58,10 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tip");
         QTest::newRow("add images") << "cmdInput"
-                                    << "Add Images"
+                                    << "Add &Images"
                                     << "";
         QTest::newRow("add folder") << "cmdAddFolder"
-                                    << "Add from Folder"
+                                    << "Add from &Folder"
                                     << "";
         QTest::newRow("remove selected") << "cmdRemoveSelected"
                                          << ""

@@ -39,7 +39,7 @@ private slots:
         frmMain& w = f.Open();
         const QString a = f.MakeFile(QStringLiteral("pics/a.jpg"));
         w.AddFile(a);
-        w.sLastDir = f.Path(QStringLiteral("start"));
+        w.sLastDir = f.MakeFolder(QStringLiteral("start"));
         f.prompt.openAnswers.push_back({a});
         f.Click(QStringLiteral("cmdInput"));
 
@@ -94,7 +94,7 @@ private slots:
         const QString z = f.MakeFile(QStringLiteral("tree/z.tif"));
         f.MakeFile(QStringLiteral("tree/notes.txt"));
         w.AddFile(z);
-        w.sLastAddDir = f.Path(QStringLiteral("start/"));
+        w.sLastAddDir = f.MakeFolder(QStringLiteral("start")) + QLatin1Char('/');
         f.prompt.folderAnswers.push_back(tree);
         f.Click(QStringLiteral("cmdAddFolder"));
 
@@ -152,6 +152,33 @@ private slots:
         clsListEmu missing;
         FileAdding::RecursiveGetFolderContent(f.Path(QStringLiteral("nowhere")), missing, true, true, true);
         QCOMPARE(missing.ListCount(), 0);
+    }
+
+    void dialogsFirstOpenInThePicturesFolder_data()
+    {
+        QTest::addColumn<bool>("pictures");
+        QTest::newRow("pictures folder") << true;
+        QTest::newRow("no pictures folder: home") << false;
+    }
+
+    void dialogsFirstOpenInThePicturesFolder()
+    {
+        QFETCH(bool, pictures);
+        WizardFixture f;
+        frmMain& w = f.Open();
+        if (!pictures)
+            QDir(f.Path(QStringLiteral("home/Pictures"))).removeRecursively();
+        const QString expected =
+            pictures ? f.Path(QStringLiteral("home/Pictures")) : f.Path(QStringLiteral("home"));
+        // Nothing remembered yet (a first run, or a remembered folder that is gone).
+        w.sLastDir.clear();
+        w.sLastAddDir = f.Path(QStringLiteral("gone"));
+        f.prompt.openAnswers.push_back(QStringList());
+        f.Click(QStringLiteral("cmdInput"));
+        QCOMPARE(f.prompt.Last(QStringLiteral("open"))->extra.section(QLatin1Char('|'), 0, 0), expected);
+        f.prompt.folderAnswers.push_back(QString());
+        f.Click(QStringLiteral("cmdAddFolder"));
+        QCOMPARE(f.prompt.Last(QStringLiteral("folder"))->extra, expected);
     }
 
     void walkStaysInsideTheFolderBeingAdded()

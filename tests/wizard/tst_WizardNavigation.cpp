@@ -65,9 +65,10 @@ private slots:
         QTest::addColumn<bool>("header");
         QTest::addColumn<QString>("title");
 
-        const QString next = QStringLiteral("Next >");
-        const QString start = QStringLiteral("Start >");
-        const QString close = QStringLiteral("Close");
+        // The captions carry their keyboard mnemonics.
+        const QString next = QStringLiteral("&Next >");
+        const QString start = QStringLiteral("&Start >");
+        const QString close = QStringLiteral("&Close");
         QTest::newRow("1 welcome") << 1 << false << false << true << next << close << "picFrameWelcome"
                                    << "cmdNext" << false << "";
         QTest::newRow("2 files") << 2 << false << true << true << next << close << "picFrameInput"
@@ -86,10 +87,10 @@ private slots:
             << "cmdNext" << true << "Options (3/3)";
         QTest::newRow("6 ready") << 6 << false << true << true << start << close << "picFrameBegin"
                                  << "cmdNext" << true << "Ready to Start";
-        QTest::newRow("8 finished") << 8 << false << true << false << start << "Quit"
+        QTest::newRow("8 finished") << 8 << false << true << false << start << "&Quit"
                                     << "picFrameFinished"
                                     << "cmdCancel" << false << "Finished";
-        QTest::newRow("8 finished, ready page skipped") << 8 << true << true << false << start << "Quit"
+        QTest::newRow("8 finished, ready page skipped") << 8 << true << true << false << start << "&Quit"
                                                         << "picFrameFinished"
                                                         << "cmdCancel" << false << "Finished";
     }
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(during.container, QStringLiteral("picFrameExecute"));
         // During the run only the Close button is offered, as Cancel.
         QVERIFY(!during.backEnabled && !during.nextEnabled && during.cancelEnabled);
-        QCOMPARE(during.cancelCaption, QStringLiteral("Cancel"));
+        QCOMPARE(during.cancelCaption, QStringLiteral("&Cancel"));
         QCOMPARE(during.title, QStringLiteral("Cleaning Images"));
         QTEST(shown, "shown");
     }
@@ -169,14 +170,14 @@ private slots:
         frmMain& w = f.Open();
         f.AddFiles({f.MakeFile(QStringLiteral("a.jpg"))});
         f.GoToPage(8);
-        QCOMPARE(w.cmdCancel->text(), QStringLiteral("Quit"));
+        QCOMPARE(w.cmdCancel->text(), QStringLiteral("&Quit"));
         f.Back();
         QCOMPARE(w.iCurrentPage, 2);
-        QCOMPARE(w.cmdCancel->text(), QStringLiteral("Close"));
+        QCOMPARE(w.cmdCancel->text(), QStringLiteral("&Close"));
         f.Back();
         QCOMPARE(w.iCurrentPage, 1);
         // The welcome page keeps the caption it last had, and Back is disabled there.
-        QCOMPARE(w.cmdCancel->text(), QStringLiteral("Close"));
+        QCOMPARE(w.cmdCancel->text(), QStringLiteral("&Close"));
         QVERIFY(!w.cmdBack->isEnabled());
     }
 
