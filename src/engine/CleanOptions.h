@@ -28,6 +28,8 @@ struct CleanOptions
     bool chkCleanGeoTiff = true;
     bool chkCleanAdobeApp14 = false;
     bool chkIgnoreMinorWarnings = true;
+    // Writes IFD0's Orientation back when the categories remove Exif, so photos stay upright.
+    bool chkKeepOrientation = true;
 
     bool chkResetFileDates = false;
     // 0 the fixed date below, 1 a random date for every file.

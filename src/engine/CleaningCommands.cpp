@@ -69,6 +69,17 @@ QStringList CategoryArguments(const CleanOptions& o)
             lines << QStringLiteral("-xmp:all=");
         addExtras();
     }
+    // Removing Exif removes IFD0's Orientation, and viewers would show portrait photos on their
+    // side; the tag is copied back from the same file. It comes after every deletion and
+    // exclusion: an exclusion after -tagsFromFile would narrow the copy instead. Only IFD0's tag,
+    // the one viewers follow, so no other group (XMP) is created again. A TIFF keeps it anyway:
+    // ExifTool cannot delete its IFD0.
+    const bool removesExif =
+        lines.contains(QStringLiteral("-exif:all=")) ||
+        (lines.contains(QStringLiteral("-all=")) && !lines.contains(QStringLiteral("--exif:all")));
+    if (o.chkKeepOrientation && removesExif)
+        lines << QStringLiteral("-tagsFromFile") << QStringLiteral("@")
+              << QStringLiteral("-IFD0:Orientation");
     if (o.chkIgnoreMinorWarnings)
         lines << QStringLiteral("-m");
     return lines;

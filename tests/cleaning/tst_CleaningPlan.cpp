@@ -22,6 +22,7 @@ CleanOptions NoCategories()
     o.chkCleanAll = o.chkCleanExif = o.chkCleanExifGPS = o.chkCleanThumbnail = o.chkCleanXMP = false;
     o.chkCleanIPTC = o.chkCleanICC = o.chkCleanOther = o.chkCleanTiffIdf0 = o.chkCleanPhotoshop = false;
     o.chkCleanGeoTiff = o.chkCleanAdobeApp14 = o.chkIgnoreMinorWarnings = false;
+    o.chkKeepOrientation = false;
     return o;
 }
 
@@ -55,6 +56,8 @@ CleanOptions With(const QString& boxes)
             o.chkCleanAdobeApp14 = true;
         else if (box == QLatin1String("Minor"))
             o.chkIgnoreMinorWarnings = true;
+        else if (box == QLatin1String("Orient"))
+            o.chkKeepOrientation = true;
         else
             qFatal("unknown box %s", qPrintable(box));
     }
@@ -114,6 +117,24 @@ private slots:
                            "-Photoshop:all=", "-iptc:all=", "-ICC_Profile:all=", "-xmp:all=",
                            "-CommonIFD0=",    "-geotiff*=", "-Adobe:All=",       "-m"};
         QTest::newRow("only GPS") << "GPS" << QStringList{"-gps:all="};
+        QTest::newRow("orientation copied back after all supported, before -m")
+            << "All Orient Minor" << QStringList{"-all=", "-CommonIFD0=",      "-geotiff*=", "-tagsFromFile",
+                                                 "@",     "-IFD0:Orientation", "-m"};
+        QTest::newRow("orientation copied back after the five big ones and the extras")
+            << "Other PS ICC Exif XMP IFD0 Orient"
+            << QStringList{"-all=", "-CommonIFD0=", "-tagsFromFile", "@", "-IFD0:Orientation"};
+        QTest::newRow("orientation copied back after the exclusions of other")
+            << "Other Exif ICC Orient"
+            << QStringList{"-all=", "--Photoshop:all",  "--iptc:all", "--xmp:all", "-tagsFromFile",
+                           "@",     "-IFD0:Orientation"};
+        QTest::newRow("orientation copied back after only Exif")
+            << "Exif GPS Orient Minor"
+            << QStringList{"-exif:all=", "-gps:all=", "-tagsFromFile", "@", "-IFD0:Orientation", "-m"};
+        QTest::newRow("other keeping Exif needs no orientation lines")
+            << "Other IPTC Orient" << QStringList{"-all=",      "--exif:all",        "--Photoshop:all",
+                                                  "-iptc:all=", "--ICC_Profile:all", "--xmp:all"};
+        QTest::newRow("only ticked without Exif needs no orientation lines")
+            << "GPS XMP Orient" << QStringList{"-gps:all=", "-xmp:all="};
     }
 
     void categories()

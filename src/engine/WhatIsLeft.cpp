@@ -1,0 +1,477 @@
+#include "engine/WhatIsLeft.h"
+
+#include "engine/ExifToolCommand.h"
+#include "engine/ExifToolErrors.h"
+#include "engine/IExifToolRunner.h"
+#include "engine/WhatIsLeftTable.h"
+#include "platform/ExtendedAttributes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMultiHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
+
+#include <map>
+
+namespace {
+
+const QString kAttributeGroup = QStringLiteral("xattr");
+const QString kKeptByChoice = QStringLiteral("kept by your choice");
+// Values longer than this are cut in the report.
+constexpr int kShownValueLength = 60;
+
+struct CompiledRule
+{
+    const LeftoverRule* rule;
+    QRegularExpression groups;
+    QRegularExpression tags;
+    QRegularExpression value;
+};
+
+QRegularExpression WholeName(const char* pattern)
+{
+    return QRegularExpression(QStringLiteral("^(?:%1)$").arg(QString::fromLatin1(pattern)),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+const std::vector<CompiledRule>& CompiledRules()
+{
+    static const std::vector<CompiledRule> compiled = [] {
+        std::vector<CompiledRule> rules;
+        for (const LeftoverRule& rule : LeftoverRules()) {
+            rules.push_back(
+                {&rule, WholeName(rule.groups), WholeName(rule.tags),
+                 rule.value ? QRegularExpression(QString::fromLatin1(rule.value)) : QRegularExpression()});
+        }
+        return rules;
+    }();
+    return compiled;
+}
+
+// The first row that matches, or null.
+const CompiledRule* RuleFor(const QString& group0, const QString& group1, const QString& tag,
+                            const QString& value)
+{
+    for (const CompiledRule& rule : CompiledRules()) {
+        if (!rule.groups.match(group0).hasMatch() && !rule.groups.match(group1).hasMatch())
+            continue;
+        if (!rule.tags.match(tag).hasMatch())
+            continue;
+        if (rule.rule->value && !rule.value.match(value).hasMatch())
+            continue;
+        return &rule;
+    }
+    return nullptr;
+}
+
+// Whether the category lines of options remove what box covers; mirrors CategoryArguments.
+bool BoxRemoves(const CleanOptions& o, unsigned box)
+{
+    if (o.chkCleanAll)
+        return box != kBoxAdobeApp14;
+    switch (box) {
+    case kBoxExif:
+        return o.chkCleanExif;
+    case kBoxGps:
+        return o.chkCleanExif || o.chkCleanExifGPS;
+    case kBoxThumbnail:
+        return o.chkCleanExif || o.chkCleanThumbnail;
+    case kBoxXmp:
+        return o.chkCleanXMP;
+    case kBoxIptc:
+        // IPTC lives in the Photoshop block.
+        return o.chkCleanIPTC || o.chkCleanPhotoshop;
+    case kBoxIcc:
+        return o.chkCleanICC;
+    case kBoxOther:
+        return o.chkCleanOther;
+    case kBoxTiffIfd0:
+        return o.chkCleanTiffIdf0;
+    case kBoxPhotoshop:
+        return o.chkCleanPhotoshop;
+    case kBoxGeoTiff:
+        return o.chkCleanGeoTiff;
+    case kBoxAdobeApp14:
+        return o.chkCleanAdobeApp14;
+    default:
+        return false;
+    }
+}
+
+bool AnyRemoves(const CleanOptions& o, unsigned boxes)
+{
+    for (unsigned box = 1; box != 0 && box <= boxes; box <<= 1) {
+        if ((boxes & box) && BoxRemoves(o, box))
+            return true;
+    }
+    return false;
+}
+
+// Camera RAW formats (ExifTool's FileType): ExifTool keeps what the raw data needs.
+bool IsRaw(const QString& fileType)
+{
+    static const QSet<QString> raw = {
+        QStringLiteral("3FR"), QStringLiteral("ARQ"), QStringLiteral("ARW"), QStringLiteral("CR2"),
+        QStringLiteral("CR3"), QStringLiteral("CRW"), QStringLiteral("DCR"), QStringLiteral("ERF"),
+        QStringLiteral("FFF"), QStringLiteral("IIQ"), QStringLiteral("K25"), QStringLiteral("KDC"),
+        QStringLiteral("MEF"), QStringLiteral("MOS"), QStringLiteral("MRW"), QStringLiteral("NEF"),
+        QStringLiteral("NRW"), QStringLiteral("ORF"), QStringLiteral("ORI"), QStringLiteral("PEF"),
+        QStringLiteral("RAF"), QStringLiteral("RAW"), QStringLiteral("RW2"), QStringLiteral("RWL"),
+        QStringLiteral("SR2"), QStringLiteral("SRF"), QStringLiteral("SRW"), QStringLiteral("X3F")};
+    return raw.contains(fileType);
+}
+
+// Files whose IFD0 is the image's own directory (TIFF and the formats built on it).
+bool IsTiffBased(const QString& fileType)
+{
+    static const QSet<QString> notTiff = {QStringLiteral("CR3"), QStringLiteral("CRW"), QStringLiteral("MRW"),
+                                          QStringLiteral("RAF"), QStringLiteral("X3F")};
+    return fileType == QLatin1String("TIFF") || fileType == QLatin1String("BTF") ||
+           fileType == QLatin1String("DNG") || (IsRaw(fileType) && !notTiff.contains(fileType));
+}
+
+QString ValueText(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Array: {
+        QStringList parts;
+        for (const QJsonValue& part : value.toArray())
+            parts << ValueText(part);
+        return parts.join(QStringLiteral("; "));
+    }
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return QString();
+    default:
+        return value.toVariant().toString();
+    }
+}
+
+// Builds the findings of one file, one tag at a time.
+class FindingsBuilder
+{
+public:
+    FindingsBuilder(const CleanOptions& options, const QString& fileType)
+        : m_options(options), m_raw(IsRaw(fileType)), m_tiffBased(IsTiffBased(fileType))
+    {
+    }
+
+    void Add(const QString& group0, const QString& group1, const QString& tag, const QString& value)
+    {
+        if (value.trimmed().isEmpty())
+            return;
+        const CompiledRule* compiled = RuleFor(group0, group1, tag, value);
+        if (!compiled || !*compiled->rule->kind)
+            return;
+        const LeftoverRule& rule = *compiled->rule;
+        if (rule.block) {
+            auto known = m_blocks.find(&rule);
+            if (known != m_blocks.end()) {
+                Block& block = known->second;
+                ++block.count;
+                if (!block.groups.contains(group1))
+                    block.groups << group1;
+                m_findings[block.index].value = QStringLiteral("%1 tags in %2")
+                                                    .arg(block.count)
+                                                    .arg(block.groups.join(QStringLiteral(", ")));
+                return;
+            }
+            m_blocks[&rule] = Block{m_findings.size(), 1, {group1}};
+        }
+        Finding finding;
+        finding.group = rule.block ? group0 : group1;
+        finding.tag = rule.block ? QString::fromLatin1(rule.block) : tag;
+        finding.value = value;
+        finding.kind = QString::fromLatin1(rule.kind);
+        // A TIFF's IFD0 is the image's own directory: ExifTool cannot delete it as a whole, so
+        // the Exif box does not reach it; only tags named one by one leave it.
+        const bool tiffIfd0 = m_tiffBased && group1 == QLatin1String("IFD0");
+        const unsigned boxes = tiffIfd0 ? rule.boxes & ~static_cast<unsigned>(kBoxExif) : rule.boxes;
+        finding.keptByChoice = boxes != kNoBox && !AnyRemoves(m_options, boxes);
+        finding.why = finding.keptByChoice
+                          ? kKeptByChoice
+                          : QStringLiteral("could not be removed (%1)").arg(Cause(rule, group0, tiffIfd0));
+        m_findings.push_back(std::move(finding));
+    }
+
+    std::vector<Finding> Take() { return std::move(m_findings); }
+
+private:
+    struct Block
+    {
+        size_t index;
+        int count;
+        QStringList groups; // family 1
+    };
+
+    QString Cause(const LeftoverRule& rule, const QString& group0, bool tiffIfd0) const
+    {
+        if (group0 == kAttributeGroup)
+            return QStringLiteral("an attribute the file system keeps beside the file, not image metadata");
+        if (m_raw)
+            return QStringLiteral("part of the RAW format");
+        if (tiffIfd0)
+            return QStringLiteral("part of the TIFF structure");
+        if (rule.note)
+            return QString::fromLatin1(rule.note);
+        return QStringLiteral("ExifTool left it in the file although its category was ticked");
+    }
+
+    const CleanOptions& m_options;
+    bool m_raw;
+    bool m_tiffBased;
+    std::vector<Finding> m_findings;
+    std::map<const LeftoverRule*, Block> m_blocks;
+};
+
+QString Shortened(QString value)
+{
+    value.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    value = value.trimmed();
+    if (value.size() > kShownValueLength)
+        value = value.left(kShownValueLength - 3) + QStringLiteral("...");
+    return value;
+}
+
+QString Plural(qsizetype count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+// How ExifTool names a file in its SourceFile: with "/" on every system.
+QString SourceName(const QString& path)
+{
+    return QDir::fromNativeSeparators(path);
+}
+
+} // namespace
+
+QStringList WhatIsLeftReadArguments()
+{
+    // -G0:1 tells a maker's notes (family 0 MakerNotes) from Exif; RequestTags=Trailer makes
+    // ExifTool look past the end of a JPEG image, which it otherwise skips.
+    return {QStringLiteral("-j"),
+            QStringLiteral("-a"),
+            QStringLiteral("-G0:1"),
+            QStringLiteral("-n"),
+            QStringLiteral("-u"),
+            QStringLiteral("-api"),
+            QStringLiteral("RequestTags=Trailer")};
+}
+
+std::vector<Finding> FindingsFor(const QJsonObject& tags, const QMap<QString, QString>& attributes,
+                                 const CleanOptions& options)
+{
+    FindingsBuilder builder(options, tags.value(QStringLiteral("File:FileType")).toString());
+    for (auto it = tags.begin(); it != tags.end(); ++it) {
+        const QStringList parts = it.key().split(QLatin1Char(':'));
+        if (parts.size() < 2)
+            continue; // SourceFile
+        const QString& group0 = parts.front();
+        const QString& group1 = parts.size() > 2 ? parts.at(1) : group0;
+        builder.Add(group0, group1, parts.back(), ValueText(it.value()));
+    }
+    for (auto it = attributes.begin(); it != attributes.end(); ++it)
+        builder.Add(kAttributeGroup, kAttributeGroup, it.key(), it.value());
+    return builder.Take();
+}
+
+bool HasAlarms(const FileFindings& file)
+{
+    for (const Finding& finding : file.findings) {
+        if (!finding.keptByChoice)
+            return true;
+    }
+    return false;
+}
+
+QString WhatIsLeftSummary(const std::vector<FileFindings>& files)
+{
+    qsizetype alarms = 0;
+    qsizetype unread = 0;
+    for (const FileFindings& file : files) {
+        if (!file.error.isEmpty())
+            ++unread;
+        else if (HasAlarms(file))
+            ++alarms;
+    }
+    QString summary;
+    if (alarms > 0)
+        summary =
+            Plural(alarms, "file still holds", "files still hold") + QStringLiteral(" identifying metadata.");
+    else if (unread == 0)
+        summary = QStringLiteral("All cleaned files are free of identifying metadata.");
+    else
+        summary = QStringLiteral("No file that could be checked holds identifying metadata.");
+    if (unread > 0)
+        summary +=
+            QLatin1Char(' ') + Plural(unread, "file", "files") + QStringLiteral(" could not be checked.");
+    return summary;
+}
+
+QString WhatIsLeftReport(const std::vector<FileFindings>& files)
+{
+    QStringList lines;
+    lines << WhatIsLeftSummary(files);
+    qsizetype clean = 0;
+    for (const FileFindings& file : files) {
+        if (file.error.isEmpty() && file.findings.empty()) {
+            ++clean;
+            continue;
+        }
+        lines << QString() << QDir::toNativeSeparators(file.path);
+        if (!file.error.isEmpty())
+            lines << QStringLiteral("    could not be checked: ") + file.error;
+        for (const Finding& finding : file.findings) {
+            lines << QStringLiteral("    %1: %2:%3 = %4 - %5")
+                         .arg(finding.kind, finding.group, finding.tag, Shortened(finding.value),
+                              finding.why);
+        }
+    }
+    if (clean > 0) {
+        lines << QString()
+              << Plural(clean, "file holds", "files hold") + QStringLiteral(" nothing identifying.");
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+WhatIsLeftCheck::WhatIsLeftCheck(IExifToolRunner& runner, QObject* parent) : QObject(parent), m_runner(runner)
+{
+    connect(&m_runner, &IExifToolRunner::Finished, this, &WhatIsLeftCheck::OnFinished);
+}
+
+void WhatIsLeftCheck::Start(const QStringList& files, const CleanOptions& options)
+{
+    const quint64 generation = ++m_generation;
+    m_sent.clear();
+    m_options = options;
+    m_results.assign(static_cast<size_t>(files.size()), FileFindings());
+    m_running = true;
+    std::vector<int> chunk;
+    for (int i = 0; i < files.size(); ++i) {
+        m_results[static_cast<size_t>(i)].path = files.at(i);
+        chunk.push_back(i);
+        if (static_cast<int>(chunk.size()) == kFilesPerCommand) {
+            Submit(chunk, 0);
+            chunk.clear();
+        }
+    }
+    if (!chunk.empty())
+        Submit(chunk, 0);
+    if (m_sent.isEmpty()) {
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_generation)
+                FinishIfDone();
+        });
+    }
+}
+
+void WhatIsLeftCheck::Submit(const std::vector<int>& files, int attempt)
+{
+    ExifToolCommand command;
+    command.arguments = WhatIsLeftReadArguments();
+    for (int i : files) {
+        const QString& path = m_results[static_cast<size_t>(i)].path;
+        command.arguments << path;
+        command.files << path;
+        command.fileBytes.push_back(QFileInfo(path).size());
+    }
+    m_sent.insert(m_runner.Submit(command), Sent{files, attempt});
+}
+
+void WhatIsLeftCheck::OnFinished(int id, const ExifToolReply& reply)
+{
+    const auto found = m_sent.find(id);
+    if (found == m_sent.end())
+        return;
+    const Sent sent = found.value();
+    m_sent.erase(found);
+    ReadReply(sent, reply);
+    FinishIfDone();
+}
+
+void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
+{
+    using Ending = ExifToolReply::Ending;
+    QString failure;
+    if (reply.ending == Ending::Completed) {
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(reply.output.toUtf8(), &parseError);
+        // No output at all: ExifTool could read none of the files, and said why on its error output.
+        if (document.isArray() || reply.output.trimmed().isEmpty()) {
+            QMultiHash<QString, int> byName;
+            QStringList names;
+            for (int i : sent.files) {
+                const QString& path = m_results[static_cast<size_t>(i)].path;
+                byName.insert(SourceName(path), i);
+                names << path;
+            }
+            QSet<int> read;
+            for (const QJsonValue& entry : document.array()) {
+                const QJsonObject tags = entry.toObject();
+                const QString name = SourceName(tags.value(QStringLiteral("SourceFile")).toString());
+                // The same file listed twice gets two entries, taken in turn.
+                int index = -1;
+                for (auto it = byName.find(name); it != byName.end() && it.key() == name && index < 0; ++it) {
+                    if (!read.contains(it.value()))
+                        index = it.value();
+                }
+                if (index < 0)
+                    continue;
+                read.insert(index);
+                FileFindings& result = m_results[static_cast<size_t>(index)];
+                const QString error = tags.value(QStringLiteral("ExifTool:Error")).toString();
+                if (!error.isEmpty())
+                    result.error = PlainReason(error);
+                else
+                    result.findings = FindingsFor(tags, Platform::ExtendedAttributes(result.path), m_options);
+            }
+            const QHash<QString, QString> messages = ErrorMessagesByFile(reply.errors, names);
+            for (int i : sent.files) {
+                FileFindings& result = m_results[static_cast<size_t>(i)];
+                if (read.contains(i))
+                    continue;
+                const QString message = messages.value(result.path);
+                result.error = message.isEmpty()
+                                   ? QStringLiteral("ExifTool gave no information about this file")
+                                   : PlainReason(message);
+            }
+            return;
+        }
+        failure = QStringLiteral("ExifTool's answer could not be read (%1)").arg(parseError.errorString());
+    } else if (reply.ending == Ending::Crashed) {
+        failure = QStringLiteral("ExifTool ended abnormally while reading this file");
+    } else if (reply.ending == Ending::Stalled) {
+        failure = QStringLiteral("ExifTool made no progress on this file for too long and was stopped");
+    } else if (reply.ending == Ending::NotStarted) {
+        failure = QStringLiteral("ExifTool could not be started (%1)").arg(reply.failureText);
+    } else {
+        failure = QStringLiteral("The check was not sent to ExifTool (%1)").arg(reply.failureText);
+    }
+    // One file can bring ExifTool down; the others of its command deserve their own try.
+    const bool retry = reply.ending == Ending::Completed || reply.ending == Ending::Crashed ||
+                       reply.ending == Ending::Stalled;
+    if (retry && sent.attempt == 0 && sent.files.size() > 1) {
+        for (int i : sent.files)
+            Submit({i}, 1);
+        return;
+    }
+    for (int i : sent.files)
+        m_results[static_cast<size_t>(i)].error = failure;
+}
+
+void WhatIsLeftCheck::FinishIfDone()
+{
+    if (!m_running || !m_sent.isEmpty())
+        return;
+    m_running = false;
+    emit Finished();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/CleanOptions.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class IExifToolRunner;
+struct ExifToolReply;
+
+// One piece of metadata left in a cleaned file that can identify a person, a device or a place.
+struct Finding
+{
+    // ExifTool's family 1 group ("GPS", "IFD0", "XMP-dc"); for a block reported whole its family
+    // 0 group ("MakerNotes", "XMP", "JUMBF", "Trailer"); "xattr" for an extended attribute.
+    QString group;
+    // The tag's (or attribute's) name; for a block, "All" or what part it is ("History",
+    // "Regions").
+    QString tag;
+    // The value as ExifTool reads it with -n; for a block of several tags, "N tags in" and their
+    // family 1 groups.
+    QString value;
+    // What it reveals: "location", "person", "comment", "device", "date", "identifier",
+    // "edit history", "embedded image", "trailing data", "content credentials", "generator text"
+    // or "download origin".
+    QString kind;
+    // True when a category box that removes it was clear: it stayed as the user asked.
+    bool keptByChoice = false;
+    // "kept by your choice", or "could not be removed (" and the reason ")".
+    QString why;
+};
+
+// The check of one cleaned file.
+struct FileFindings
+{
+    QString path;
+    std::vector<Finding> findings;
+    // Why ExifTool could not read the file; empty when it could.
+    QString error;
+};
+
+// The ExifTool arguments, without the files, whose JSON output FindingsFor reads: every tag
+// with its duplicates, keys "Family0:Family1:Tag" (or "Group:Tag" where the two are the same),
+// values as numbers, unknown tags too, and the data after the end of a JPEG image.
+QStringList WhatIsLeftReadArguments();
+
+// The findings for one file, from ExifTool's JSON object for it (WhatIsLeftReadArguments), the
+// file's extended attributes and the options that cleaned it; in the order of the object's keys
+// (QJsonObject sorts them), the attributes last. Pure: nothing is read or run.
+std::vector<Finding> FindingsFor(const QJsonObject& tags, const QMap<QString, QString>& attributes,
+                                 const CleanOptions& options);
+
+// True when the file holds a finding that is not kept by choice: something the user asked to
+// remove, or that no box removes.
+bool HasAlarms(const FileFindings& file);
+
+// One line for the whole check: "All cleaned files are free of identifying metadata." or
+// "N files still hold identifying metadata." (counting only files with alarms), followed by
+// how many files could not be checked, if any.
+QString WhatIsLeftSummary(const std::vector<FileFindings>& files);
+
+// The check as plain text for a report window, the clipboard or a file: the summary, then for
+// every file with findings or an error, one line per finding (kind, group:tag, the value
+// shortened, why), then how many files hold nothing identifying.
+QString WhatIsLeftReport(const std::vector<FileFindings>& files);
+
+// Reads cleaned files with ExifTool on a runner, up to kFilesPerCommand files per command, and
+// gives one FileFindings per file. A command whose ExifTool crashed or stalled is tried again
+// file by file, so one bad file cannot cost the others their check.
+class WhatIsLeftCheck : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(WhatIsLeftCheck)
+
+public:
+    static constexpr int kFilesPerCommand = 64;
+
+    // runner must outlive the check; it may run other commands too (their replies are left
+    // alone).
+    explicit WhatIsLeftCheck(IExifToolRunner& runner, QObject* parent = nullptr);
+
+    // Checks files (absolute paths) cleaned with options. A new start drops an unfinished
+    // check. Finished always comes from the event loop, also for an empty list.
+    void Start(const QStringList& files, const CleanOptions& options);
+    // True from Start until Finished.
+    bool IsRunning() const { return m_running; }
+    // One entry per file given to Start, in that order; complete once Finished has come.
+    const std::vector<FileFindings>& Results() const { return m_results; }
+
+signals:
+    void Finished();
+
+private:
+    struct Sent
+    {
+        std::vector<int> files; // indexes into m_results
+        int attempt = 0;
+    };
+
+    void Submit(const std::vector<int>& files, int attempt);
+    void OnFinished(int id, const ExifToolReply& reply);
+    void ReadReply(const Sent& sent, const ExifToolReply& reply);
+    void FinishIfDone();
+
+    IExifToolRunner& m_runner;
+    CleanOptions m_options;
+    std::vector<FileFindings> m_results;
+    QHash<int, Sent> m_sent;
+    bool m_running = false;
+    // Counts starts, so a finish queued for an earlier start is dropped.
+    quint64 m_generation = 0;
+};

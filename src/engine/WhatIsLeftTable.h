@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+// The category boxes of the metadata page as bits, so a row can name every box that removes
+// what it matches.
+enum CategoryBox : unsigned
+{
+    kNoBox = 0,
+    kBoxExif = 1u << 0,
+    kBoxGps = 1u << 1,
+    kBoxThumbnail = 1u << 2,
+    kBoxXmp = 1u << 3,
+    kBoxIptc = 1u << 4,
+    kBoxIcc = 1u << 5,
+    kBoxOther = 1u << 6,
+    kBoxTiffIfd0 = 1u << 7,
+    kBoxPhotoshop = 1u << 8,
+    kBoxGeoTiff = 1u << 9,
+    kBoxAdobeApp14 = 1u << 10,
+};
+
+// One kind of metadata that can identify a person, a device or a place. groups and tags are
+// regular expressions for whole names: groups matches ExifTool's family 0 or family 1 group
+// ("EXIF", "GPS", "XMP", "XMP-dc", "MakerNotes"; "xattr" for extended attributes).
+struct LeftoverRule
+{
+    const char* groups;
+    const char* tags;
+    // What it reveals, as the report names it; empty: never reported.
+    const char* kind;
+    // The boxes that remove it, any one of them; kNoBox when no box does.
+    unsigned boxes;
+    // A pattern the value must hold, when the name alone says too little.
+    const char* value = nullptr;
+    // Set for a block of many tags: reported once per file, as "Family0Group:block" ("All" for
+    // the whole group, as in ExifTool's "-MakerNotes:All").
+    const char* block = nullptr;
+    // Why it may stay although a box that removes it was ticked.
+    const char* note = nullptr;
+};
+
+// The rows in the order they are tried; the first that matches a tag decides.
+const std::vector<LeftoverRule>& LeftoverRules();
