@@ -16,18 +16,25 @@ bool HoldsPercent(const QString& text)
 QStringList CategoryArguments(const CleanOptions& o)
 {
     QStringList lines;
+    // GeoTIFF's keys, and the three tags that tie the picture to map coordinates, which
+    // "-geotiff*=" does not name: left behind they would still tell where the image was taken.
+    auto addGeoTiff = [&lines] {
+        lines << QStringLiteral("-geotiff*=") << QStringLiteral("-ModelTiePoint=")
+              << QStringLiteral("-PixelScale=") << QStringLiteral("-ModelTransform=");
+    };
     // The three that no "-all=" covers: common IFD0 tags, GeoTIFF and the APP14 segment.
-    auto addExtras = [&lines, &o] {
+    auto addExtras = [&lines, &o, &addGeoTiff] {
         if (o.chkCleanTiffIdf0)
             lines << QStringLiteral("-CommonIFD0=");
         if (o.chkCleanGeoTiff)
-            lines << QStringLiteral("-geotiff*=");
+            addGeoTiff();
         if (o.chkCleanAdobeApp14)
             lines << QStringLiteral("-Adobe:All=");
     };
     if (o.chkCleanAll) {
         // APP14 stays in this case: it describes the colour transform of the image data.
-        lines << QStringLiteral("-all=") << QStringLiteral("-CommonIFD0=") << QStringLiteral("-geotiff*=");
+        lines << QStringLiteral("-all=") << QStringLiteral("-CommonIFD0=");
+        addGeoTiff();
     } else if (o.chkCleanOther && o.chkCleanPhotoshop && o.chkCleanICC && o.chkCleanExif && o.chkCleanXMP) {
         lines << QStringLiteral("-all=");
         addExtras();

@@ -46,7 +46,7 @@ const std::vector<LeftoverRule>& LeftoverRules()
         {"XMP", "GPS.*", "location", kBoxXmp},
         {"MakerNotes", "GPS.*", "location", kBoxExif},
         {"GeoTiff", ".*", "location", kBoxGeoTiff},
-        {"EXIF", "GeoTiff.*|ModelTiePoint|ModelTransform|ModelPixelScale", "location",
+        {"EXIF", "GeoTiff.*|ModelTiePoint|ModelTransform|ModelPixelScale|PixelScale", "location",
          kBoxExif | kBoxGeoTiff},
         {"IPTC", PLACES, "location", kBoxIptc},
         {"XMP", PLACES "|LocationCreated.*|LocationShown.*", "location", kBoxXmp},

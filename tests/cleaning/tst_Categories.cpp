@@ -186,6 +186,40 @@ private slots:
                FromBits(bitsOf({"Other", "GPS", "IPTC"})), FromBits(bitsOf({"Other", "Exif", "Photoshop"})),
                FromBits(bitsOf({"GPS", "XMP"})), FromBits(bitsOf({"IPTC", "ICC"}))});
     }
+
+    void geoTiffTiesToTheMapGoWithTheirBox_data()
+    {
+        QTest::addColumn<bool>("geoTiff");
+        QTest::newRow("GeoTIFF ticked") << true;
+        QTest::newRow("GeoTIFF clear") << false;
+    }
+
+    void geoTiffTiesToTheMapGoWithTheirBox()
+    {
+        // The tags that place a TIFF on a map are location data: the GeoTIFF box removes them
+        // along with GeoTIFF's keys, and keeps them when it is clear.
+        QFETCH(bool, geoTiff);
+        const QString fixture = m_dir.filePath(QStringLiteral("map.tif"));
+        QVERIFY(TestImages::MakeImage(fixture, "TIFF"));
+        QString error;
+        QVERIFY2(!TestImages::ExifTool({QStringLiteral("-overwrite_original"),
+                                        QStringLiteral("-ModelTiePoint=0 0 0 10.5 47.3 0"),
+                                        QStringLiteral("-PixelScale=0.001 0.001 0"),
+                                        QStringLiteral("-GeoTiffAsciiParams=WGS 84|"), fixture},
+                                       &error)
+                      .isNull(),
+                 qPrintable(error));
+        CleanOptions options = FromBits(0);
+        options.chkCleanGeoTiff = geoTiff;
+        const QString output = m_dir.filePath(QStringLiteral("map_out.tif"));
+        QFile::remove(output);
+        QStringList arguments = CategoryArguments(options);
+        arguments << QStringLiteral("-o") << output << fixture;
+        QVERIFY2(!TestImages::ExifTool(arguments, &error).isNull(), qPrintable(error));
+        const QStringList tags = TestImages::Tags(output);
+        for (const char* tag : {"IFD0:ModelTiePoint", "IFD0:PixelScale", "IFD0:GeoTiffAsciiParams"})
+            QCOMPARE(tags.contains(QString::fromLatin1(tag)), !geoTiff);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Categories)

@@ -90,12 +90,15 @@ private slots:
         QTest::addColumn<QString>("boxes");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("all supported ignores APP14")
-            << "All Exif GPS APP14 Minor" << QStringList{"-all=", "-CommonIFD0=", "-geotiff*=", "-m"};
+            << "All Exif GPS APP14 Minor"
+            << QStringList{"-all=",        "-CommonIFD0=",     "-geotiff*=", "-ModelTiePoint=",
+                           "-PixelScale=", "-ModelTransform=", "-m"};
         QTest::newRow("the five big ones give -all= alone")
             << "Other PS ICC Exif XMP GPS Thumb IPTC" << QStringList{"-all="};
         QTest::newRow("the five big ones with IFD0, GeoTIFF, APP14")
             << "Other PS ICC Exif XMP IFD0 GeoTIFF APP14"
-            << QStringList{"-all=", "-CommonIFD0=", "-geotiff*=", "-Adobe:All="};
+            << QStringList{"-all=",        "-CommonIFD0=",     "-geotiff*=", "-ModelTiePoint=",
+                           "-PixelScale=", "-ModelTransform=", "-Adobe:All="};
         QTest::newRow("other keeps what is clear")
             << "Other IPTC" << QStringList{"-all=",      "--exif:all",        "--Photoshop:all",
                                            "-iptc:all=", "--ICC_Profile:all", "--xmp:all"};
@@ -110,16 +113,29 @@ private slots:
             << "Other Exif ICC XMP" << QStringList{"-all=", "--Photoshop:all", "--iptc:all"};
         QTest::newRow("other with the extra three")
             << "Other Exif PS ICC IFD0 GeoTIFF APP14 Minor"
-            << QStringList{"-all=", "-CommonIFD0=", "-geotiff*=", "-Adobe:All=", "--xmp:all", "-m"};
+            << QStringList{"-all=",           "-CommonIFD0=", "-geotiff*=",
+                           "-ModelTiePoint=", "-PixelScale=", "-ModelTransform=",
+                           "-Adobe:All=",     "--xmp:all",    "-m"};
         QTest::newRow("only what is ticked, in order")
             << "Exif GPS Thumb PS IPTC ICC XMP IFD0 GeoTIFF APP14 Minor"
-            << QStringList{"-exif:all=",      "-gps:all=",  "-ThumbnailImage=",  "-PreviewImage=",
-                           "-Photoshop:all=", "-iptc:all=", "-ICC_Profile:all=", "-xmp:all=",
-                           "-CommonIFD0=",    "-geotiff*=", "-Adobe:All=",       "-m"};
+            << QStringList{"-exif:all=",        "-gps:all=",       "-ThumbnailImage=",
+                           "-PreviewImage=",    "-Photoshop:all=", "-iptc:all=",
+                           "-ICC_Profile:all=", "-xmp:all=",       "-CommonIFD0=",
+                           "-geotiff*=",        "-ModelTiePoint=", "-PixelScale=",
+                           "-ModelTransform=",  "-Adobe:All=",     "-m"};
         QTest::newRow("only GPS") << "GPS" << QStringList{"-gps:all="};
         QTest::newRow("orientation copied back after all supported, before -m")
-            << "All Orient Minor" << QStringList{"-all=", "-CommonIFD0=",      "-geotiff*=", "-tagsFromFile",
-                                                 "@",     "-IFD0:Orientation", "-m"};
+            << "All Orient Minor"
+            << QStringList{"-all=",
+                           "-CommonIFD0=",
+                           "-geotiff*=",
+                           "-ModelTiePoint=",
+                           "-PixelScale=",
+                           "-ModelTransform=",
+                           "-tagsFromFile",
+                           "@",
+                           "-IFD0:Orientation",
+                           "-m"};
         QTest::newRow("orientation copied back after the five big ones and the extras")
             << "Other PS ICC Exif XMP IFD0 Orient"
             << QStringList{"-all=", "-CommonIFD0=", "-tagsFromFile", "@", "-IFD0:Orientation"};
