@@ -119,8 +119,11 @@ private:
     void Done()
     {
         const int code = UnattendedExitCode(*m_window);
-        if (const CleanResult* result = m_window->LastCleanResult())
+        if (const CleanResult* result = m_window->LastCleanResult()) {
             Report(QString(result->summary).replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
+            if (!result->whatIsLeftSummary.isEmpty())
+                Report(result->whatIsLeftSummary);
+        }
         QTimer::singleShot(Settings().beforeEnd, this, [code] { EndProgram(code); });
     }
 

@@ -77,6 +77,20 @@ QStringList ReadNameList(const QString& path)
     return names;
 }
 
+// ExifTool notes every file that has no Orientation to copy back; with the option to keep
+// photos upright that is most files, and the note is no problem of theirs.
+QString WithoutOrientationNotes(const QString& errors)
+{
+    if (!errors.contains(QLatin1String("No writable tags set from")))
+        return errors;
+    QStringList kept;
+    for (const QString& line : errors.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("Warning: No writable tags set from")))
+            kept << line;
+    }
+    return kept.join(QLatin1Char('\n'));
+}
+
 bool SameFolder(const QString& a, const QString& b)
 {
     return QFileInfo(a).absolutePath() == QFileInfo(b).absolutePath();
@@ -521,7 +535,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
         break;
     }
     if (chunk.problems || reply.ending == Ending::Crashed || reply.ending == Ending::Stalled)
-        chunk.errors += reply.errors;
+        chunk.errors += WithoutOrientationNotes(reply.errors);
 
     if (--chunk.open == 0)
         ChunkDone(sent.chunk);
@@ -611,13 +625,35 @@ void CleaningRun::ReportDoneChunks()
         ++m_nextReport;
     }
     if (m_nextReport == static_cast<int>(m_chunks.size()))
-        QTimer::singleShot(0, this, &CleaningRun::Collect);
+        QTimer::singleShot(0, this, &CleaningRun::Check);
+}
+
+// Reads every output this run made and notes what can still identify a person, a device or a
+// place. It runs before the new dates are set: reading a file afterwards could move its access
+// time back to now.
+void CleaningRun::Check()
+{
+    m_view.SetProgress(100);
+    QStringList outputs;
+    for (const Task& task : m_tasks) {
+        if (task.result.outcome == FileOutcome::Cleaned)
+            outputs << task.plan.output;
+    }
+    if (!m_environment.checkWhatIsLeft || m_cancelled || outputs.isEmpty())
+        return Collect();
+    Status(QStringLiteral("Checking files..."));
+    m_check = std::make_unique<WhatIsLeftCheck>(*m_runner);
+    connect(m_check.get(), &WhatIsLeftCheck::Finished, this, [this] {
+        m_result.whatIsLeft = m_check->Results();
+        m_result.whatIsLeftSummary = WhatIsLeftSummary(m_result.whatIsLeft);
+        Collect();
+    });
+    m_check->Start(outputs, m_options);
 }
 
 // Lists the outputs this run made, sums their sizes and gives them new dates when asked.
 void CleaningRun::Collect()
 {
-    m_view.SetProgress(100);
     Status(m_options.chkResetFileDates ? QStringLiteral("Obfuscating file dates...")
                                        : QStringLiteral("Checking files..."));
     for (Task& task : m_tasks) {
@@ -666,6 +702,9 @@ void CleaningRun::Finish()
         m_result.showErrorInfo = disposal.moved > 0;
         m_result.errorInfo = disposal.info;
     }
+    // Nobody reads the page of an unattended run; the log keeps what the check found.
+    if (m_options.bAutoRun && !m_result.whatIsLeftSummary.isEmpty())
+        Log(QStringLiteral("Note: ") + m_result.whatIsLeftSummary);
     // Warnings alone (a renamed output, a file listed twice) are worth a look too.
     m_result.showLogLink = m_result.problems > 0 || QFileInfo(m_logPath).size() > 0;
     if (m_result.showLogLink)

@@ -2,6 +2,7 @@
 
 #include "engine/CleanOptions.h"
 #include "engine/ExifToolCommand.h"
+#include "engine/WhatIsLeft.h"
 #include "engine/clsListEmu.h"
 
 #include <QObject>
@@ -89,6 +90,11 @@ struct CleanResult
     qint64 outputBytes = 0; // of their outputs
     qint64 elapsedSeconds = 0;
     std::vector<FileResult> files; // one per listed file, in list order
+
+    // What identifying metadata the cleaned files still hold (empty when not checked: a
+    // cancelled run, or the check switched off), and its one-line summary.
+    std::vector<FileFindings> whatIsLeft;
+    QString whatIsLeftSummary;
 };
 
 // Where a run finds its tools and puts its work files, and how it splits the work.
@@ -107,6 +113,8 @@ struct CleanEnvironment
     // How long ExifTool may go without progress on a file before it is stopped.
     int stallBaseMs = 120000;
     int stallMsPerMegabyte = 10000;
+    // Read every cleaned file afterwards and report what identifying metadata is left.
+    bool checkWhatIsLeft = true;
 };
 
 // The oldest ExifTool Pelaro runs: older ones run code hidden in crafted files (before 12.24)
@@ -166,6 +174,7 @@ private:
     void FailInHand(Task& task, const QString& written, const QString& why);
     void ChunkDone(int chunk);
     void ReportDoneChunks();
+    void Check();
     void Collect();
     void Finish();
     void End();
@@ -196,6 +205,7 @@ private:
     QString m_logPath;
     qint64 m_start = 0;
     QMetaObject::Connection m_replies;
+    std::unique_ptr<WhatIsLeftCheck> m_check;
 };
 
 // Runs one whole cleaning run and returns its result, turning the event loop meanwhile: for

@@ -93,6 +93,7 @@ std::vector<SettingKey> BuildTable()
         Index("optProcessingFail", &R::optProcessingFail, 1),
         Text("txtProcessingFailFolder", &R::txtProcessingFailFolder),
         WholeNumber("resizableWindow", &R::resizableWindow),
+        Check("chkKeepOrientation", &R::chkKeepOrientation),
     };
 }
 
@@ -231,6 +232,7 @@ const QStringList& SaveOrder()
         QStringLiteral("SetDate_Min"),
         QStringLiteral("SetDate_Sec"),
         QStringLiteral("SetDate_Mode"),
+        QStringLiteral("chkKeepOrientation"),
     };
     return order;
 }

@@ -61,6 +61,9 @@ struct SettingsRecord
 
     // Read and written back unchanged; 1 gives the window a sizable frame.
     int resizableWindow = 0;
+
+    // Write a photo's Orientation back after removing Exif, so it stays upright.
+    bool chkKeepOrientation = true;
 };
 
 // The cleaning choices of a record, copied into an options record of the cleaning engine. The
@@ -97,5 +100,6 @@ template <typename Options> Options CleaningOptionsFrom(const SettingsRecord& s)
     o.chkDeleteFileOnFail = s.chkDeleteFileOnFail;
     o.optProcessingFail = s.optProcessingFail == 1 ? 1 : 0;
     o.txtProcessingFailFolder = s.txtProcessingFailFolder;
+    o.chkKeepOrientation = s.chkKeepOrientation;
     return o;
 }

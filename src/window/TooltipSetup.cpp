@@ -110,6 +110,12 @@ const std::vector<TooltipEntry>& TooltipTable()
             TooltipEntry{QStringLiteral("cmdAddFolder"), QStringLiteral("Add Images from Folder"),
                          QStringLiteral("Same as above, but you choose a folder and the program will add all "
                                         "images found in this folder and its sub-folders.")},
+            icon(
+                17, "Keep image orientation",
+                "A photo taken with the camera turned is stored on its side, with a tag (Orientation) that "
+                "tells viewers to turn it upright. Removing all metadata removes that tag too, and the photo "
+                "then appears on its side. When this is ticked, the Orientation tag is written back into the "
+                "cleaned file, and nothing else is kept."),
         };
     }();
     return table;

@@ -20,8 +20,9 @@ struct TooltipEntry
 // objectName of information icon index ("picTooltip7").
 QString TooltipIconName(int index);
 
-// Information icons 0 to 16 in index order, then cmdInput and cmdAddFolder. Icon 14 (beside
-// the hidden chkIgnoreMinorWarnings) has neither title nor text.
+// Information icons 0 to 16 in index order, then cmdInput and cmdAddFolder, then icon 17 (beside
+// "Keep image orientation"). Icon 14 (beside the hidden chkIgnoreMinorWarnings) has neither
+// title nor text.
 const std::vector<TooltipEntry>& TooltipTable();
 
 // Makes one balloon per table entry for the widgets of window (found by objectName) and adds

@@ -58,6 +58,10 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
     txtProcessingFailFolder->setObjectName(QStringLiteral("txtProcessingFailFolder"));
     cmdProcessingFailBrowse = BrowseButton(QStringLiteral("cmdProcessingFailBrowse"), this);
 
+    chkKeepOrientation =
+        CheckBox(QStringLiteral("chkKeepOrientation"), QStringLiteral("&Keep image orientation"), this);
+    picTooltip17 = InfoIcon(17, this);
+
     // Kept for the cleaning run, which reads it; nothing in the window shows it.
     chkIgnoreMinorWarnings = CheckBox(QStringLiteral("chkIgnoreMinorWarnings"),
                                       QStringLiteral("Ignore minor errors and warnings"), this);
@@ -84,6 +88,12 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
     layout->addWidget(Frame1);
     layout->addLayout(failHead);
     layout->addLayout(failRow);
+    auto* orientationRow = new QHBoxLayout;
+    orientationRow->setContentsMargins(14, 0, 0, 0);
+    orientationRow->addWidget(picTooltip17);
+    orientationRow->addWidget(chkKeepOrientation);
+    orientationRow->addStretch();
+    layout->addLayout(orientationRow);
     layout->addStretch();
 
     connect(chkResetFileDates, &QCheckBox::toggled, this, &AdditionalOptionsPage::ResetFileDatesChanged);

@@ -31,6 +31,8 @@ public:
     QLineEdit* txtProcessingFailFolder = nullptr;
     QToolButton* cmdProcessingFailBrowse = nullptr;
     QCheckBox* chkIgnoreMinorWarnings = nullptr;
+    QCheckBox* chkKeepOrientation = nullptr;
+    QLabel* picTooltip17 = nullptr;
     QLabel* picTooltip12 = nullptr;
     QLabel* picTooltip13 = nullptr;
     QLabel* picTooltip14 = nullptr;

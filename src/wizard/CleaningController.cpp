@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <algorithm>
 
 CleaningController::CleaningController(frmMain& window) : m_window(window) {}
 
@@ -106,6 +107,12 @@ void CleaningController::ShowResult(const CleanResult& result)
         finished.lblLinkButton3->setText(result.logLinkCaption);
     finished.lblErrorInfo->setVisible(result.showErrorInfo);
     finished.lblErrorInfo->setText(result.errorInfo);
+    finished.lblWhatIsLeft->setText(result.whatIsLeftSummary);
+    finished.lblWhatIsLeft->setVisible(!result.whatIsLeftSummary.isEmpty());
+    const bool anyFinding =
+        std::any_of(result.whatIsLeft.begin(), result.whatIsLeft.end(),
+                    [](const FileFindings& file) { return !file.findings.empty() || !file.error.isEmpty(); });
+    finished.lblLinkButton7->setVisible(anyFinding);
     if (result.internalError)
         return;
 

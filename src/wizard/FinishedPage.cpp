@@ -31,6 +31,13 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     lblLinkButton3 = new QLabel(QStringLiteral("Open log file..."), this);
     lblLinkButton3->setObjectName(QStringLiteral("lblLinkButton3"));
     lblLinkButton3->hide();
+    lblWhatIsLeft = new QLabel(this);
+    lblWhatIsLeft->setObjectName(QStringLiteral("lblWhatIsLeft"));
+    lblWhatIsLeft->setWordWrap(true);
+    lblWhatIsLeft->hide();
+    lblLinkButton7 = new QLabel(QStringLiteral("Show what is left..."), this);
+    lblLinkButton7->setObjectName(QStringLiteral("lblLinkButton7"));
+    lblLinkButton7->hide();
     lblCleanedFiles = new QLabel(this);
     lblCleanedFiles->setObjectName(QStringLiteral("lblCleanedFiles"));
     lwFilesCleaned = new QListWidget(this);
@@ -60,6 +67,12 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(lblErrorInfo);
     // A link is only as wide as its caption, so only the caption hovers and clicks.
     layout->addWidget(lblLinkButton3, 0, Qt::AlignLeft);
+    auto* whatIsLeft = new QHBoxLayout;
+    whatIsLeft->setSpacing(8);
+    whatIsLeft->addWidget(lblWhatIsLeft);
+    whatIsLeft->addWidget(lblLinkButton7);
+    whatIsLeft->addStretch();
+    layout->addLayout(whatIsLeft);
     layout->addWidget(lblCleanedFiles);
     layout->addWidget(lwFilesCleaned, 1);
     layout->addWidget(txtErrorLog, 1);

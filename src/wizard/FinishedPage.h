@@ -19,6 +19,9 @@ public:
     QLabel* lblExecuteInfo = nullptr;
     QLabel* lblErrorInfo = nullptr;
     QLabel* lblLinkButton3 = nullptr; // the problem log
+    // What the check of the cleaned files found, and the link to the report of it.
+    QLabel* lblWhatIsLeft = nullptr;
+    QLabel* lblLinkButton7 = nullptr; // "Show what is left..."
     QLabel* lblCleanedFiles = nullptr;
     QListWidget* lwFilesCleaned = nullptr;
     QPlainTextEdit* txtErrorLog = nullptr;

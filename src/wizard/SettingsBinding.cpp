@@ -80,6 +80,7 @@ SettingsBinding::SettingsBinding(frmMain& window) : m_window(window)
         {window.readyPage()->chkSkipReadyPage, &R::chkSkipReadyPage},
         {additional.chkIgnoreMinorWarnings, &R::chkIgnoreMinorWarnings},
         {additional.chkDeleteFileOnFail, &R::chkDeleteFileOnFail},
+        {additional.chkKeepOrientation, &R::chkKeepOrientation},
     };
     m_texts = {
         {output.txtOutput, &R::txtOutput},

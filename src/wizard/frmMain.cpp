@@ -264,6 +264,7 @@ void frmMain::ConnectActions()
     m_links->AddLink(3, m_finished->lblLinkButton3);
     m_links->AddLink(5, m_finished->lblLinkButton5);
     m_links->AddLink(6, m_additional->lblLinkButton6);
+    m_links->AddLink(7, m_finished->lblLinkButton7);
     connect(m_links, &LinkLabels::LinkClicked, this, &frmMain::LinkButtonClick);
 }
 
@@ -334,6 +335,9 @@ void frmMain::LinkButtonClick(int index)
         break;
     case 3:
         ShowProblemLog();
+        break;
+    case 7:
+        ShowWhatIsLeft();
         break;
     case 5:
         // Nothing to open (no folder typed, no run yet) opens nothing.
@@ -576,6 +580,17 @@ void frmMain::ShowProblemLog()
     const std::optional<QByteArray> log = Platform::ReadOwnFile(path);
     auto* viewer = new TextViewer(QStringLiteral("Problem Log"), ProblemReport(LastCleanResult(), log), this);
     viewer->setObjectName(QStringLiteral("frmProblemLog"));
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
+}
+
+void frmMain::ShowWhatIsLeft()
+{
+    const CleanResult* result = LastCleanResult();
+    if (!result)
+        return;
+    auto* viewer = new TextViewer(QStringLiteral("What Is Left"), WhatIsLeftReport(result->whatIsLeft), this);
+    viewer->setObjectName(QStringLiteral("frmWhatIsLeft"));
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
 }

@@ -108,6 +108,8 @@ public:
     // The problem log of the last run in a text window of Pelaro's own, with each file that
     // could not be cleaned and why, in plain words.
     void ShowProblemLog();
+    // What the check found in each cleaned file of the last run, in a text window.
+    void ShowWhatIsLeft();
     // Called once, at the first activation of the window (font check, command line).
     void SetFirstActivation(std::function<void()> step) { m_firstActivation = std::move(step); }
     // Called with the full path of a double-clicked file.

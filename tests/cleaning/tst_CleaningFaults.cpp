@@ -145,6 +145,9 @@ class tst_CleaningFaults : public QObject
         CleanEnvironment environment{exifTool, m_temp, m_case};
         // One worker and one chunk: "the rest of the chunk" is always the files after the one in hand.
         environment.workers = 1;
+        // The check of what is left reads the outputs again, which the stand-in does not speak
+        // and which would add its processes to the traces these tests count.
+        environment.checkWhatIsLeft = false;
         return environment;
     }
 

@@ -115,8 +115,13 @@ private slots:
         QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
         QCOMPARE(view.progress, progress);
         QCOMPARE(result.chunks, chunks);
+        // The third "Checking files..." is the check of what is left in the outputs.
         QCOMPARE(view.statuses, QStringList({"", "Preparing...", "Cleaning images...", "Checking files...",
-                                             "Checking files...", "Finished!"}));
+                                             "Checking files...", "Checking files...", "Finished!"}));
+        QCOMPARE(result.whatIsLeft.size(), size_t(files));
+        // The camera tags and dates stay by choice (only GPS was ticked): no alarm.
+        QCOMPARE(result.whatIsLeftSummary,
+                 QStringLiteral("All cleaned files are free of identifying metadata."));
         QCOMPARE(result.problems, 0);
         QCOMPARE(result.processed, files);
         QVERIFY(result.remainingFiles.isEmpty());
@@ -273,6 +278,42 @@ private slots:
             QVERIFY(t.contains(QStringLiteral("IFD0:Make")));
         }
         QCOMPARE(QDir(m_images).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+
+    void whatIsLeftIsCheckedAfterTheRun()
+    {
+        // A serial number in a TIFF's first directory, which ExifTool cannot delete from a TIFF:
+        // the check says so even with every category ticked.
+        const QString tiff = QDir(m_images).filePath(QStringLiteral("scan.tif"));
+        QVERIFY(TestImages::MakeImage(tiff, "TIFF"));
+        QString error;
+        QVERIFY2(!TestImages::ExifTool({QStringLiteral("-overwrite_original"),
+                                        QStringLiteral("-IFD0:CameraSerialNumber=SN 42"), tiff},
+                                       &error)
+                      .isNull(),
+                 qPrintable(error));
+        const QStringList jpegs = MakeImages(2);
+        CleanOptions options = GpsOnly(3);
+        options.chkCleanAll = true;
+        RecordingView view;
+        const CleanResult result =
+            CleanImages(ListOf(QStringList{tiff} + jpegs), options, Environment(), view);
+        QCOMPARE(result.processed, 3);
+        QCOMPARE(result.whatIsLeftSummary, QStringLiteral("1 file still holds identifying metadata."));
+        QCOMPARE(result.whatIsLeft.size(), size_t(3));
+        QCOMPARE(result.whatIsLeft[0].path, result.cleanedFiles[0].path);
+        bool serial = false;
+        for (const Finding& finding : result.whatIsLeft[0].findings)
+            serial = serial || (finding.tag == QLatin1String("CameraSerialNumber") && !finding.keptByChoice);
+        QVERIFY(serial);
+        QVERIFY(result.whatIsLeft[1].findings.empty());
+
+        // Switched off, nothing is read.
+        CleanEnvironment environment = Environment();
+        environment.checkWhatIsLeft = false;
+        const CleanResult unchecked = CleanImages(ListOf(jpegs), GpsOnly(2), environment, view);
+        QVERIFY(unchecked.whatIsLeft.empty());
+        QVERIFY(unchecked.whatIsLeftSummary.isEmpty());
     }
 
     void sameNameFromTwoFoldersGetsAFreeName()

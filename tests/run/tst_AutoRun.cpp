@@ -167,6 +167,34 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("clean_img0.jpg"))));
     }
 
+    void theStoredOrientationChoiceIsFollowed_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("kept upright") << true;
+        QTest::newRow("orientation removed with the rest") << false;
+    }
+
+    void theStoredOrientationChoiceIsFollowed()
+    {
+        QFETCH(bool, keep);
+        const QString folder = MakeFolderOfImages(QStringLiteral("turned-%1").arg(keep), 1);
+        const QString photo = QDir(folder).filePath(QStringLiteral("img0.jpg"));
+        QVERIFY(!TestImages::ExifTool(
+                     {QStringLiteral("-overwrite_original"), QStringLiteral("-Orientation#=6"), photo})
+                     .isNull());
+        QVERIFY(TestSupport::WriteAll(
+            Settings(), "[Pelaro]\r\noptOutputMode=2\r\ntxtPrefix=clean_\r\nchkKeepOrientation=" +
+                            QByteArray(keep ? "1" : "0") + "\r\n"));
+        const Outcome outcome = RunPelaro({QStringLiteral("-auto"), folder});
+        QCOMPARE(outcome.exitCode, 0);
+        // The check of what is left is reported too.
+        QVERIFY2(outcome.errors.contains(QStringLiteral("identifying metadata")), qPrintable(outcome.errors));
+        const QStringList tags = TestImages::Tags(QDir(folder).filePath(QStringLiteral("clean_img0.jpg")));
+        QCOMPARE(tags.contains(QStringLiteral("IFD0:Orientation")), keep);
+        QVERIFY(!tags.contains(QStringLiteral("GPS:GPSLatitude")));
+        QVERIFY(!tags.contains(QStringLiteral("IFD0:Make")));
+    }
+
     void aQuoteInTheFolderNameIsThatFolder()
     {
 #ifdef Q_OS_WIN

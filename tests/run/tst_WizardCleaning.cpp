@@ -7,6 +7,8 @@
 #include "settings/SystemFolders.h"
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
+#include "window/LinkLabels.h"
+#include "window/TextViewer.h"
 #include "wizard/MetadataViewer.h"
 #include "wizard/frmReport.h"
 
@@ -288,6 +290,28 @@ private slots:
         QCOMPARE(window.FileList.ListCount(), 2);
         QVERIFY(!window.bAutoRun);
         QVERIFY(window.cmdNext->isEnabled());
+    }
+
+    void theFinishedPageSaysWhatIsLeft()
+    {
+        // Only GPS removed: the camera tags stay by the user's choice, which is no alarm, and
+        // the report lists them.
+        frmMain& window = Open(GpsOnlyIni(3));
+        m_fixture->AddFiles(MakeImages({"a.jpg", "b.jpg"}));
+        m_fixture->GoToPage(8);
+        QCOMPARE(Text(QStringLiteral("lblWhatIsLeft")),
+                 QStringLiteral("All cleaned files are free of identifying metadata."));
+        QLabel* link = m_fixture->Find<QLabel>(QStringLiteral("lblLinkButton7"));
+        QVERIFY(link->isVisibleTo(&window));
+        QCOMPARE(link->text(), QStringLiteral("Show what is left..."));
+        window.Links().LinkClicked(7);
+        auto* report = window.findChild<TextViewer*>(QStringLiteral("frmWhatIsLeft"));
+        QVERIFY(report);
+        const QString text = report->Text()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("a_cleaned.jpg")) &&
+                     text.contains(QStringLiteral("kept by your choice")),
+                 qPrintable(text));
+        report->close();
     }
 
     void commandLineNamingNothingSaysSo()

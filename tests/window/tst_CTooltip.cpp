@@ -348,7 +348,7 @@ void tst_CTooltip::noTextShowsNothing()
 
 void tst_CTooltip::setUpTable()
 {
-    for (int i = 0; i <= 16; ++i) {
+    for (int i = 0; i <= 17; ++i) {
         auto* icon = new QLabel(m_window.get());
         icon->setObjectName(TooltipIconName(i));
     }
@@ -357,7 +357,7 @@ void tst_CTooltip::setUpTable()
 
     std::vector<std::unique_ptr<CTooltip>> tips;
     CreateTooltips(m_window.get(), tips);
-    QCOMPARE(tips.size(), size_t(19));
+    QCOMPARE(tips.size(), size_t(20));
     for (size_t i = 0; i < tips.size(); ++i) {
         const CTooltip& tip = *tips[i];
         QCOMPARE(tip.Style(), 1);
@@ -367,9 +367,10 @@ void tst_CTooltip::setUpTable()
         QCOMPARE(tip.WrapLength(), qint16(320));
         QVERIFY(tip.TipWindow());
         QCOMPARE(tip.TipWindow()->WrapWidth(), 320);
-        const QString expectedTarget =
-            i < 17 ? QStringLiteral("picTooltip%1").arg(i)
-                   : (i == 17 ? QStringLiteral("cmdInput") : QStringLiteral("cmdAddFolder"));
+        const QString expectedTarget = i < 17    ? QStringLiteral("picTooltip%1").arg(i)
+                                       : i == 17 ? QStringLiteral("cmdInput")
+                                       : i == 18 ? QStringLiteral("cmdAddFolder")
+                                                 : QStringLiteral("picTooltip17");
         QCOMPARE(tip.Target()->objectName(), expectedTarget);
     }
     QCOMPARE(tips[0]->Title(), QStringLiteral("Exif"));
@@ -385,12 +386,13 @@ void tst_CTooltip::setUpTable()
                                                       "the file list to the right.\r\n\r\nThis program")));
     QVERIFY(tips[17]->TipText().endsWith(QStringLiteral("SR2, SRW, THM, TIFF, VRD & X3F.")));
     QCOMPARE(tips[18]->Title(), QStringLiteral("Add Images from Folder"));
+    QCOMPARE(tips[19]->Title(), QStringLiteral("Keep image orientation"));
 
     // A missing target still gets its object, without a window.
     std::vector<std::unique_ptr<CTooltip>> partial;
     QWidget empty;
     CreateTooltips(&empty, partial);
-    QCOMPARE(partial.size(), size_t(19));
+    QCOMPARE(partial.size(), size_t(20));
     QVERIFY(!partial[0]->TipWindow());
     QCOMPARE(partial[0]->Title(), QStringLiteral("Exif"));
 }

@@ -74,6 +74,7 @@ private slots:
         QVERIFY(!more->optDateButton[1]->isEnabled());
         QCOMPARE(ResetDateText(w.SetDate), QStringLiteral("1980-01-01 00:00:00"));
         QVERIFY(more->chkIgnoreMinorWarnings->isChecked());
+        QVERIFY(more->chkKeepOrientation->isChecked());
         QVERIFY(!more->chkDeleteFileOnFail->isChecked());
         QCOMPARE(more->optProcessingFail->checkedId(), 0);
         QVERIFY(!w.readyPage()->chkSkipReadyPage->isChecked());
@@ -134,8 +135,9 @@ private slots:
                                                       {"SetDate_Hour", "0"},
                                                       {"SetDate_Min", "0"},
                                                       {"SetDate_Sec", "0"},
-                                                      {"SetDate_Mode", "0"}};
-        QCOMPARE(saved.size(), 35);
+                                                      {"SetDate_Mode", "0"},
+                                                      {"chkKeepOrientation", "1"}};
+        QCOMPARE(saved.size(), 36);
         QStringList keys;
         QByteArray expected = "[Pelaro]\r\n";
         for (qsizetype i = saved.size() - 1; i >= 0; --i)
