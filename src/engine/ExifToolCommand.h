@@ -63,6 +63,10 @@ struct ExifToolSetup
     int killGraceMs = 3000;
     // How long a shutdown lets ExifTool finish the command in hand and exit by itself.
     int shutdownWaitMs = 5000;
+    // Start ExifTool in a process group of its own, so a Ctrl-C typed at a terminal reaches only
+    // the console program, which then stops its run and lets the file in hand finish; otherwise
+    // ExifTool would be interrupted in the middle of it.
+    bool ownProcessGroup = false;
 };
 
 // Why the command cannot be handed to ExifTool one argument per line (an argument holds a line

@@ -1,6 +1,7 @@
 #include "engine/ExifToolProcess.h"
 
 #include "engine/ConsoleRunner.h"
+#include "platform/Console.h"
 #include "platform/Platform.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@ ExifToolProcess::ExifToolProcess(const ExifToolSetup& setup, QObject* parent)
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setWorkingDirectory(m_setup.workingFolder.isEmpty() ? Platform::ProgramFolder()
                                                                   : m_setup.workingFolder);
+    if (m_setup.ownProcessGroup)
+        Platform::StartInOwnProcessGroup(m_process);
     m_watchdog.setSingleShot(true);
     m_killTimer.setSingleShot(true);
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &ExifToolProcess::ReadOutput);

@@ -1,7 +1,7 @@
 #include "wizard/FileAdding.h"
 
+#include "engine/ImageFiles.h"
 #include "engine/clsListEmu.h"
-#include "platform/FileOps.h"
 #include "platform/Platform.h"
 #include "window/Prompt.h"
 
@@ -14,10 +14,8 @@
 
 namespace FileAdding {
 
-const char* const kSupportedExtensions =
-    "jpg,jpe,jpeg,jp2,tif,tiff,png,miff,hdp,ps,psd,dng,CR2,CRW,CIFF,CS1,ERF,FFF,HDP,WDP,MEF,MIE,MOS,MRW,NEF,"
-    "ORF,ORI,PEF,RAF,RAW,DCP,NRW,RW2,RWL,ARW,IND,INDD,INDT,MPO,PSB,SR2,SRW,EPS,EPSF,JPX,THM,VRD,ARQ,CR3,EXIF,"
-    "EXV,FFF,FLIF,HEIC,HEIF,HIF,IIQ,INSP,JXL,QTIF,QTI,QIF,X3F";
+// The list lives with the folder walk in the engine, so the command line adds the same files.
+const char* const kSupportedExtensions = ImageFiles::kSupportedExtensions;
 
 const char* const kOpenFilePatterns =
     "*.jpg;*.jpe;*.jpeg;*.jp2;*.tif;*.tiff;*.png;*.miff;*.hdp;*.ps;*.psd;*.dng;*.CR2;*.CRW;*.CIFF;*.CS1;"
@@ -36,19 +34,7 @@ QString OpenFileFilter()
 
 bool IsSupportedImagePath(const QString& path)
 {
-    static const QStringList entries =
-        QString::fromLatin1(kSupportedExtensions).toUpper().split(QLatin1Char(','));
-    const QString upper = path.toUpper();
-    const QString tail = upper.right(3);
-    for (const QString& entry : entries) {
-        if (entry.size() < 3) {
-            if (upper.endsWith(QLatin1Char('.') + entry))
-                return true;
-        } else if (tail == entry.right(3)) {
-            return true;
-        }
-    }
-    return false;
+    return ImageFiles::IsSupportedImagePath(path);
 }
 
 bool IsPathSeparator(QChar c)
@@ -65,52 +51,6 @@ qsizetype LastSeparator(const QString& path)
             return i;
     }
     return -1;
-}
-
-bool IsInside(const QString& canonical, const QString& root)
-{
-    return canonical == root ||
-           canonical.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
-}
-
-// Folders already entered by one walk, by their resolved path, so links that lead back up
-// the tree cannot make the walk go round for ever. A link to a folder outside the folder
-// being added is not followed: adding a folder adds what is in it, not the whole disk.
-void Walk(const QString& sFol, clsListEmu& OutputList, bool bFiles, bool bFolders, bool bRecurse,
-          QSet<QString>& entered, const QString& root)
-{
-    const QFileInfo info(sFol);
-    if (!info.isDir())
-        return;
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || entered.contains(canonical))
-        return;
-    entered.insert(canonical);
-
-    const QDir dir(sFol);
-    // Name order, so a walk gives the same order on every file system.
-    const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
-    if (bFiles) {
-        // Hidden (and, on Windows, system) files are left out.
-        const QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, order);
-        for (const QString& name : files)
-            OutputList.AddItem(dir.filePath(name));
-        // Names Qt cannot decode are left out of its listing; they are listed all the same so
-        // the run can say why they cannot be cleaned.
-        for (const QString& name : Platform::UndecodableFileNames(sFol))
-            OutputList.AddItem(dir.filePath(name));
-    }
-    const QStringList folders = dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, order);
-    for (const QString& name : folders) {
-        const QString sub = dir.filePath(name);
-        const QFileInfo subInfo(sub);
-        if (subInfo.isSymLink() && !IsInside(subInfo.canonicalFilePath(), root))
-            continue;
-        if (bFolders)
-            OutputList.AddItem(sub);
-        if (bRecurse)
-            Walk(sub, OutputList, bFiles, bFolders, bRecurse, entered, root);
-    }
 }
 
 } // namespace
@@ -175,8 +115,7 @@ QString WithoutTrailingSeparator(const QString& path)
 void RecursiveGetFolderContent(const QString& sFol, clsListEmu& OutputList, bool bFiles, bool bFolders,
                                bool bRecurse)
 {
-    QSet<QString> entered;
-    Walk(sFol, OutputList, bFiles, bFolders, bRecurse, entered, QFileInfo(sFol).canonicalFilePath());
+    ImageFiles::WalkFolder(sFol, OutputList, bFiles, bFolders, bRecurse);
 }
 
 ListedPathSet::ListedPathSet(const clsListEmu& list)

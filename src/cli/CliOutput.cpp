@@ -1,0 +1,107 @@
+#include "cli/CliOutput.h"
+
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace CliOutput {
+
+namespace {
+
+void Write(FILE* stream, const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+void Out(const QString& line)
+{
+    Write(stdout, (line + QLatin1Char('\n')).toLocal8Bit());
+}
+
+void OutRaw(const QByteArray& bytes)
+{
+    Write(stdout, bytes);
+}
+
+void Message(const QString& line)
+{
+    Write(stderr, (QStringLiteral("pelaro-cli: ") + line + QLatin1Char('\n')).toLocal8Bit());
+}
+
+void Json(const QJsonObject& object)
+{
+    // JSON is UTF-8 whatever the locale says.
+    Write(stdout, QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+}
+
+QJsonArray FindingsJson(const std::vector<Finding>& findings)
+{
+    QJsonArray array;
+    for (const Finding& finding : findings) {
+        array.append(QJsonObject{
+            {QStringLiteral("group"), finding.group},
+            {QStringLiteral("tag"), finding.tag},
+            {QStringLiteral("value"), finding.value},
+            {QStringLiteral("kind"), finding.kind},
+            {QStringLiteral("keptByChoice"), finding.keptByChoice},
+            {QStringLiteral("why"), finding.why},
+        });
+    }
+    return array;
+}
+
+QJsonValue TextOrNull(const QString& text)
+{
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+ProgressLine::ProgressLine(bool enabled) : m_enabled(enabled) {}
+
+ProgressLine::~ProgressLine()
+{
+    Clear();
+}
+
+void ProgressLine::SetStatus(const QString& text)
+{
+    if (text.isEmpty() || text == m_status)
+        return;
+    m_status = text;
+    Draw();
+}
+
+void ProgressLine::SetPercent(int percent)
+{
+    percent = std::clamp(percent, 0, 100);
+    if (m_drawn && percent == m_percent)
+        return;
+    m_percent = percent;
+    Draw();
+}
+
+void ProgressLine::Clear()
+{
+    if (!m_drawn)
+        return;
+    // Back to the line's start and erase it.
+    Write(stderr, "\r\x1b[K");
+    m_drawn = false;
+}
+
+void ProgressLine::Draw()
+{
+    if (!m_enabled)
+        return;
+    constexpr int kWidth = 30;
+    const int filled = m_percent * kWidth / 100;
+    const QString bar = QString(filled, QLatin1Char('#')) + QString(kWidth - filled, QLatin1Char('-'));
+    const QString line = QStringLiteral("\r[%1] %2% %3").arg(bar).arg(m_percent, 3).arg(m_status);
+    Write(stderr, line.toLocal8Bit() + "\x1b[K");
+    m_drawn = true;
+}
+
+} // namespace CliOutput

@@ -1,0 +1,107 @@
+#include "engine/ImageFiles.h"
+
+#include "engine/clsListEmu.h"
+#include "platform/FileOps.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace ImageFiles {
+
+namespace {
+
+bool IsInside(const QString& canonical, const QString& root)
+{
+    return canonical == root ||
+           canonical.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+// Folders already entered by one walk, by their resolved path, so links that lead back up
+// the tree cannot make the walk go round for ever. A link to a folder outside the folder
+// being added is not followed: adding a folder adds what is in it, not the whole disk.
+void Walk(const QString& folder, clsListEmu& list, bool files, bool folders, bool recurse,
+          QSet<QString>& entered, const QString& root)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return;
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty() || entered.contains(canonical))
+        return;
+    entered.insert(canonical);
+
+    const QDir dir(folder);
+    // Name order, so a walk gives the same order on every file system.
+    const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
+    if (files) {
+        // Hidden (and, on Windows, system) files are left out.
+        const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, order);
+        for (const QString& name : names)
+            list.AddItem(dir.filePath(name));
+        // Names Qt cannot decode are left out of its listing; they are listed all the same so
+        // the run can say why they cannot be cleaned.
+        for (const QString& name : Platform::UndecodableFileNames(folder))
+            list.AddItem(dir.filePath(name));
+    }
+    const QStringList subFolders = dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, order);
+    for (const QString& name : subFolders) {
+        const QString sub = dir.filePath(name);
+        const QFileInfo subInfo(sub);
+        if (subInfo.isSymLink() && !IsInside(subInfo.canonicalFilePath(), root))
+            continue;
+        if (folders)
+            list.AddItem(sub);
+        if (recurse)
+            Walk(sub, list, files, folders, recurse, entered, root);
+    }
+}
+
+} // namespace
+
+bool IsSupportedImagePath(const QString& path)
+{
+    static const QStringList entries =
+        QString::fromLatin1(kSupportedExtensions).toUpper().split(QLatin1Char(','));
+    const QString upper = path.toUpper();
+    const QString tail = upper.right(3);
+    for (const QString& entry : entries) {
+        if (entry.size() < 3) {
+            if (upper.endsWith(QLatin1Char('.') + entry))
+                return true;
+        } else if (tail == entry.right(3)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsListableImage(const QString& path)
+{
+    const QFileInfo info(path);
+    // A name that is not valid UTF-8 arrives with U+FFFD in place of its odd bytes and cannot be
+    // found under that name.
+    const bool undecodable =
+        path.contains(QChar(QChar::ReplacementCharacter)) && QFileInfo(info.path()).isDir();
+    return (info.isFile() || undecodable) && IsSupportedImagePath(path);
+}
+
+void WalkFolder(const QString& folder, clsListEmu& list, bool files, bool folders, bool recurse)
+{
+    QSet<QString> entered;
+    Walk(folder, list, files, folders, recurse, entered, QFileInfo(folder).canonicalFilePath());
+}
+
+QStringList ImagesInFolder(const QString& folder)
+{
+    clsListEmu found;
+    WalkFolder(folder, found, true, false, true);
+    QStringList images;
+    for (int i = 0; i < found.ListCount(); ++i) {
+        if (IsListableImage(found.List(i)))
+            images << found.List(i);
+    }
+    return images;
+}
+
+} // namespace ImageFiles

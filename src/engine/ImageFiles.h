@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class clsListEmu;
+
+// Which files count as images and how a folder is walked for them: the rules the window's
+// add-folder uses, kept here so the command line adds exactly the same files.
+namespace ImageFiles {
+
+// The supported extensions, one comma-separated literal (63 entries, "FFF" twice).
+inline constexpr char kSupportedExtensions[] =
+    "jpg,jpe,jpeg,jp2,tif,tiff,png,miff,hdp,ps,psd,dng,CR2,CRW,CIFF,CS1,ERF,FFF,HDP,WDP,MEF,MIE,MOS,MRW,NEF,"
+    "ORF,ORI,PEF,RAF,RAW,DCP,NRW,RW2,RWL,ARW,IND,INDD,INDT,MPO,PSB,SR2,SRW,EPS,EPSF,JPX,THM,VRD,ARQ,CR3,EXIF,"
+    "EXV,FFF,FLIF,HEIC,HEIF,HIF,IIQ,INSP,JXL,QTIF,QTI,QIF,X3F";
+
+// True when the last three characters of path, upper-cased, equal the last three of an
+// entry; an entry shorter than three ("ps") needs a dot before it. So ".mpeg" matches "jpeg"
+// and ".gps" does not match "ps".
+bool IsSupportedImagePath(const QString& path);
+
+// True for a file the add-folder lists: a regular file (or one whose name could not be decoded,
+// which is listed so the run can say why it is not cleaned) with a supported extension.
+bool IsListableImage(const QString& path);
+
+// Appends folder's files (not hidden ones) and/or sub-folders to list: a folder's own files
+// first (name order, case-insensitive), then each sub-folder, depth first when recurse.
+// Unreadable folders add nothing and the walk goes on; a folder reached a second time (a link
+// cycle) is not entered, and a link to a folder outside folder is not followed.
+void WalkFolder(const QString& folder, clsListEmu& list, bool files, bool folders, bool recurse);
+
+// The images the add-folder adds for folder, in the order it adds them.
+QStringList ImagesInFolder(const QString& folder);
+
+} // namespace ImageFiles

@@ -1,0 +1,155 @@
+#include "platform/Console.h"
+
+#include <QProcess>
+#include <QSocketNotifier>
+
+#include <atomic>
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace Platform {
+
+namespace {
+
+// Written from a signal handler (or Windows' console thread), so lock-free and nothing else.
+std::atomic<int> g_requests{0};
+StopRequests* g_instance = nullptr;
+
+#ifndef Q_OS_WIN
+// The self-pipe: the handler writes one byte, the event loop reads it.
+int g_pipe[2] = {-1, -1};
+struct sigaction g_oldInterrupt;
+struct sigaction g_oldTerminate;
+
+extern "C" void OnStopSignal(int signal)
+{
+    const int saved = errno;
+    g_requests.fetch_add(1);
+    const char byte = static_cast<char>(signal);
+    if (g_pipe[1] >= 0) {
+        // A full pipe already holds enough wake-ups.
+        const ssize_t written = ::write(g_pipe[1], &byte, 1);
+        static_cast<void>(written);
+    }
+    errno = saved;
+}
+#else
+BOOL WINAPI OnConsoleEvent(DWORD type)
+{
+    switch (type) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+        g_requests.fetch_add(1);
+        // This runs on a thread of its own; the object hears of it through its event loop.
+        if (StopRequests* instance = g_instance)
+            QMetaObject::invokeMethod(instance, "Requested", Qt::QueuedConnection,
+                                      Q_ARG(int, g_requests.load()));
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+#endif
+
+} // namespace
+
+bool IsTerminal(StandardStream stream)
+{
+    FILE* file = stream == StandardStream::Output ? stdout : stderr;
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(file)) != 0;
+#else
+    return ::isatty(::fileno(file)) != 0;
+#endif
+}
+
+void StartInOwnProcessGroup(QProcess& process)
+{
+#ifdef Q_OS_WIN
+    process.setCreateProcessArgumentsModifier(
+        [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= CREATE_NEW_PROCESS_GROUP; });
+#else
+    // Runs in the child between fork and exec, where only async-signal-safe calls belong.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
+}
+
+StopRequests::StopRequests(QObject* parent) : QObject(parent)
+{
+    if (g_instance)
+        return;
+    g_requests.store(0);
+#ifdef Q_OS_WIN
+    m_listening = SetConsoleCtrlHandler(OnConsoleEvent, TRUE) != 0;
+    if (m_listening)
+        g_instance = this;
+#else
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0)
+        return;
+    // From here on this object owns the handlers and the pipe, and gives them back when it goes.
+    g_instance = this;
+    for (int fd : g_pipe) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &StopRequests::Deliver);
+    struct sigaction action
+    {
+    };
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    // Interrupted system calls go on, so a signal is only ever seen through the pipe.
+    action.sa_flags = SA_RESTART;
+    const bool interrupt = ::sigaction(SIGINT, &action, &g_oldInterrupt) == 0;
+    const bool terminate = ::sigaction(SIGTERM, &action, &g_oldTerminate) == 0;
+    m_listening = interrupt && terminate;
+#endif
+}
+
+StopRequests::~StopRequests()
+{
+    if (g_instance != this)
+        return;
+#ifdef Q_OS_WIN
+    SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
+#else
+    ::sigaction(SIGINT, &g_oldInterrupt, nullptr);
+    ::sigaction(SIGTERM, &g_oldTerminate, nullptr);
+    delete m_notifier;
+    m_notifier = nullptr;
+    for (int& fd : g_pipe) {
+        ::close(fd);
+        fd = -1;
+    }
+#endif
+    g_instance = nullptr;
+}
+
+int StopRequests::Count() const
+{
+    return g_requests.load();
+}
+
+void StopRequests::Deliver()
+{
+#ifndef Q_OS_WIN
+    char buffer[64];
+    while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
+    }
+#endif
+    emit Requested(g_requests.load());
+}
+
+} // namespace Platform

@@ -1,0 +1,60 @@
+#pragma once
+
+// What a console program needs from the system: whether its output goes to a terminal, the
+// stop requests (Ctrl-C, SIGINT, SIGTERM) as a Qt signal, and child programs that a Ctrl-C at
+// the terminal does not reach.
+
+#include <QObject>
+
+class QProcess;
+class QSocketNotifier;
+
+namespace Platform {
+
+enum class StandardStream
+{
+    Output,
+    Error,
+};
+
+// True when the stream goes to a terminal (not to a file or a pipe), where a progress line can
+// be redrawn in place.
+bool IsTerminal(StandardStream stream);
+
+// Makes process start in a process group of its own (POSIX), or a console process group of its
+// own with Ctrl-C switched off (Windows): a Ctrl-C typed at the terminal then reaches only this
+// program and not the child, which may be in the middle of writing a file.
+void StartInOwnProcessGroup(QProcess& process);
+
+// Turns the requests to stop this program (SIGINT and SIGTERM; on Windows the console's Ctrl-C,
+// Ctrl-Break and close events) into the Qt signal Requested, sent from the event loop, instead
+// of ending the program at once. One object at a time; the usual handling comes back when it
+// goes.
+class StopRequests : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(StopRequests)
+
+public:
+    explicit StopRequests(QObject* parent = nullptr);
+    ~StopRequests() override;
+
+    // True when the requests are caught (false when another object catches them already or
+    // the system refused).
+    bool IsListening() const { return m_listening; }
+    // How many requests came since this object was made, also those not yet delivered by the
+    // event loop.
+    int Count() const;
+
+signals:
+    // A request came; count says how many have come so far.
+    void Requested(int count);
+
+private:
+    void Deliver();
+
+    QSocketNotifier* m_notifier = nullptr;
+    bool m_listening = false;
+};
+
+} // namespace Platform

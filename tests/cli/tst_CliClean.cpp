@@ -1,0 +1,347 @@
+// pelaro-cli clean as a script uses it: each way of naming outputs, the kinds of metadata,
+// --dry-run, JSON Lines, lists on standard input, existing outputs, and files that cannot be
+// cleaned; every result is read back with ExifTool.
+#include "CliFixture.h"
+
+#include <QtTest>
+
+class tst_CliClean : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachOutputModeCleansAndKeepsTheOriginals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::newRow("suffix by default")
+            << QStringList() << QStringList{"photos/a_cleaned.jpg", "photos/sub/b_cleaned.jpg"};
+        QTest::newRow("suffix") << QStringList{"--suffix", "-clean"}
+                                << QStringList{"photos/a-clean.jpg", "photos/sub/b-clean.jpg"};
+        QTest::newRow("prefix") << QStringList{"--prefix", "clean_"}
+                                << QStringList{"photos/clean_a.jpg", "photos/sub/clean_b.jpg"};
+        QTest::newRow("folder, made when missing")
+            << QStringList{"--folder", "out/new"} << QStringList{"out/new/a.jpg", "out/new/b.jpg"};
+        QTest::newRow("overwrite") << QStringList{"--overwrite"}
+                                   << QStringList{"photos/a.jpg", "photos/sub/b.jpg"};
+    }
+
+    void eachOutputModeCleansAndKeepsTheOriginals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, outputs);
+        CliFixture f;
+        const QStringList originals{f.MakePhoto(QStringLiteral("photos/a.jpg")),
+                                    f.MakePhoto(QStringLiteral("photos/sub/b.jpg"))};
+        QVERIFY(!originals.contains(QString()));
+        const QByteArray before = TestSupport::ReadAll(originals.first());
+
+        const CliRun run =
+            f.Run(QStringList{QStringLiteral("clean")} << arguments << QStringLiteral("photos"));
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        // Standard output names each cleaned copy, one a line, in the order of the folder walk.
+        QStringList expected;
+        for (const QString& output : outputs)
+            expected << f.Path(output);
+        QCOMPARE(run.OutLines(), expected);
+
+        const QMap<QString, QStringList> tags = TestImages::TagsOfFiles(expected);
+        QCOMPARE(tags.size(), 2);
+        for (const QStringList& t : tags) {
+            QVERIFY2(!CliFixture::HasGps(t), qPrintable(t.join(QLatin1Char(' '))));
+            QVERIFY(!t.contains(QStringLiteral("IFD0:Make")));
+        }
+        if (arguments != QStringList{QStringLiteral("--overwrite")}) {
+            QCOMPARE(TestSupport::ReadAll(originals.first()), before);
+            QVERIFY(CliFixture::HasGps(TestImages::Tags(originals.last())));
+        }
+        QVERIFY2(run.Errors().contains(QStringLiteral("Files cleaned: 2")), run.err.constData());
+    }
+
+    void removeListsWorkAsTheWindowsBoxes_data()
+    {
+        QTest::addColumn<QString>("remove");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("gps keeps the rest of Exif")
+            << "gps" << QStringList{"GPS:GPSLatitude"}
+            << QStringList{"IFD0:Make", "ExifIFD:DateTimeOriginal", "XMP-dc:Title", "IPTC:City"};
+        QTest::newRow("exif takes its GPS along")
+            << "exif" << QStringList{"GPS:GPSLatitude", "ExifIFD:DateTimeOriginal"}
+            << QStringList{"XMP-dc:Title", "IPTC:City"};
+        QTest::newRow("two kinds, any case") << "XMP, iptc" << QStringList{"XMP-dc:Title", "IPTC:City"}
+                                             << QStringList{"GPS:GPSLatitude", "IFD0:Make"};
+        QTest::newRow("all") << "all"
+                             << QStringList{"GPS:GPSLatitude", "IFD0:Make", "XMP-dc:Title", "IPTC:City"}
+                             << QStringList();
+    }
+
+    void removeListsWorkAsTheWindowsBoxes()
+    {
+        QFETCH(QString, remove);
+        QFETCH(QStringList, gone);
+        QFETCH(QStringList, kept);
+        CliFixture f;
+        const QString photo = f.MakePhoto(QStringLiteral("rich.jpg"), true);
+        QVERIFY(!photo.isEmpty());
+        const CliRun run = f.Run({QStringLiteral("clean"), QStringLiteral("--remove"), remove, photo});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QStringList tags = TestImages::Tags(f.Path(QStringLiteral("rich_cleaned.jpg")));
+        for (const QString& tag : gone)
+            QVERIFY2(!tags.contains(tag), qPrintable(tag));
+        for (const QString& tag : kept)
+            QVERIFY2(tags.contains(tag), qPrintable(tag));
+    }
+
+    void storedSettingsAreTheBaseAndOptionsGivenWin_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("makeKept");
+        QTest::newRow("stored settings alone") << QStringList() << "stored_p.jpg" << true;
+        QTest::newRow("another output given") << QStringList{"--suffix", "_given"} << "p_given.jpg" << true;
+        QTest::newRow("other kinds given") << QStringList{"--remove", "all"} << "stored_p.jpg" << false;
+    }
+
+    void storedSettingsAreTheBaseAndOptionsGivenWin()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        QFETCH(bool, makeKept);
+        CliFixture f;
+        // A portable copy: its settings are the settings.ini beside it, as for the window.
+        const QString app = f.Path(QStringLiteral("app"));
+        QVERIFY(QDir().mkpath(app));
+        QVERIFY(QFile::copy(CliFixture::Program(), app + QStringLiteral("/pelaro-cli")));
+        QVERIFY(TestSupport::WriteAll(app + QStringLiteral("/PORTABLE"), QByteArray()));
+        // Prefix mode and only the GPS box.
+        QByteArray ini = "[Pelaro]\r\noptOutputMode=2\r\ntxtPrefix=stored_\r\nchkCleanExifGPS=1\r\n";
+        for (const char* box : {"chkCleanAll", "chkCleanExif", "chkCleanThumbnail", "chkCleanXMP",
+                                "chkCleanIPTC", "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0",
+                                "chkCleanPhotoshop", "chkCleanGeoTiff", "chkCleanAdobeApp14"})
+            ini += QByteArray(box) + "=0\r\n";
+        QVERIFY(TestSupport::WriteAll(app + QStringLiteral("/settings.ini"), ini));
+        const QString photo = f.MakePhoto(QStringLiteral("p.jpg"));
+
+        QProcess process;
+        process.setProcessEnvironment(f.Environment());
+        process.start(app + QStringLiteral("/pelaro-cli"),
+                      QStringList{QStringLiteral("clean"), QStringLiteral("--settings"), photo} << arguments);
+        QVERIFY(process.waitForFinished(120000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        const QStringList tags = TestImages::Tags(f.Path(output));
+        QVERIFY(tags.contains(QStringLiteral("File:ImageWidth")));
+        QVERIFY(!CliFixture::HasGps(tags));
+        QCOMPARE(tags.contains(QStringLiteral("IFD0:Make")), makeKept);
+        // Reading the settings changes none of them.
+        QCOMPARE(TestSupport::ReadAll(app + QStringLiteral("/settings.ini")), ini);
+    }
+
+    void dryRunPrintsEachFileAndWritesNothing()
+    {
+        CliFixture f;
+        const QString a = f.MakePhoto(QStringLiteral("photos/a.jpg"));
+        const QString b = f.MakePhoto(QStringLiteral("photos/b.jpg"));
+        const QString taken =
+            TestSupport::MakeFile(f.Path(QStringLiteral("photos/b_cleaned.jpg")), "older copy");
+        const QMap<QString, QByteArray> before = CliFixture::Contents(f.Path(QStringLiteral(".")));
+
+        // Named one by one: walked, the folder would list the existing output as an image too.
+        const CliRun run = f.Run({QStringLiteral("clean"), QStringLiteral("--dry-run"), a, b});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.OutLines(),
+                 (QStringList{a + QStringLiteral(" -> ") + f.Path(QStringLiteral("photos/a_cleaned.jpg")),
+                              b + QStringLiteral(" -> ") + taken +
+                                  QStringLiteral(" (exists; kept without --yes)")}));
+        const CliRun json = f.Run({QStringLiteral("clean"), QStringLiteral("-n"), QStringLiteral("--yes"),
+                                   QStringLiteral("--json"), a, b});
+        QCOMPARE(json.exitCode, 0);
+        const QMap<QString, QJsonObject> files = json.JsonFiles();
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files.value(b).value(QStringLiteral("status")).toString(), QStringLiteral("planned"));
+        QCOMPARE(files.value(b).value(QStringLiteral("outputExists")).toBool(), true);
+        QCOMPARE(json.JsonSummary().value(QStringLiteral("dryRun")).toBool(), true);
+        // Not a byte changed, nothing added (work files included).
+        QCOMPARE(CliFixture::Contents(f.Path(QStringLiteral("."))), before);
+    }
+
+    void jsonLinesCarryStatusErrorsFindingsAndSummary()
+    {
+        CliFixture f;
+        const QString good = f.MakePhoto(QStringLiteral("mixed/good.jpg"));
+        const QString also = f.MakePhoto(QStringLiteral("mixed/sub/also.jpg"));
+        const QString corrupt =
+            TestSupport::MakeFile(f.Path(QStringLiteral("mixed/corrupt.jpg")), "not a picture");
+        const QByteArray damaged = TestSupport::ReadAll(corrupt);
+
+        // GPS only: the date the photo was taken stays, on purpose, and is reported as kept by choice.
+        const CliRun run =
+            f.Run({QStringLiteral("clean"), QStringLiteral("--json"), QStringLiteral("--remove"),
+                   QStringLiteral("gps"), QStringLiteral("mixed")});
+        QCOMPARE(run.exitCode, 1);
+        const QList<QJsonObject> objects = run.Json();
+        QCOMPARE(objects.size(), 4);
+        const QMap<QString, QJsonObject> files = run.JsonFiles();
+        QCOMPARE(files.keys(), (QStringList{corrupt, good, also}));
+
+        const QJsonObject bad = files.value(corrupt);
+        QCOMPARE(bad.value(QStringLiteral("status")).toString(), QStringLiteral("failed"));
+        QVERIFY(!bad.value(QStringLiteral("error")).toString().isEmpty());
+        QVERIFY(bad.value(QStringLiteral("output")).isNull());
+        QCOMPARE(TestSupport::ReadAll(corrupt), damaged);
+        QVERIFY(!QFileInfo::exists(f.Path(QStringLiteral("mixed/corrupt_cleaned.jpg"))));
+
+        for (const QString& input : {good, also}) {
+            const QJsonObject file = files.value(input);
+            QCOMPARE(file.value(QStringLiteral("status")).toString(), QStringLiteral("cleaned"));
+            QVERIFY(file.value(QStringLiteral("error")).isNull());
+            QVERIFY(QFileInfo::exists(file.value(QStringLiteral("output")).toString()));
+            QCOMPARE(file.value(QStringLiteral("alarms")).toBool(), false);
+            bool dateKept = false;
+            for (const QJsonValue& finding : file.value(QStringLiteral("findings")).toArray()) {
+                const QJsonObject object = finding.toObject();
+                QVERIFY2(object.value(QStringLiteral("group")).toString() != QLatin1String("GPS"),
+                         qPrintable(object.value(QStringLiteral("tag")).toString()));
+                if (object.value(QStringLiteral("tag")).toString() == QLatin1String("DateTimeOriginal"))
+                    dateKept = object.value(QStringLiteral("keptByChoice")).toBool();
+            }
+            QVERIFY(dateKept);
+        }
+
+        const QJsonObject summary = run.JsonSummary();
+        QCOMPARE(summary.value(QStringLiteral("type")).toString(), QStringLiteral("summary"));
+        QCOMPARE(summary.value(QStringLiteral("files")).toInt(), 3);
+        QCOMPARE(summary.value(QStringLiteral("cleaned")).toInt(), 2);
+        QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 1);
+        QCOMPARE(summary.value(QStringLiteral("cancelled")).toBool(), false);
+        QCOMPARE(summary.value(QStringLiteral("exitCode")).toInt(), 1);
+        QVERIFY(summary.value(QStringLiteral("elapsedSeconds")).isDouble());
+        QCOMPARE(summary.value(QStringLiteral("whatIsLeft")).toString(),
+                 QStringLiteral("All cleaned files are free of identifying metadata."));
+    }
+
+    void pathsComeFromStandardInput_data()
+    {
+        QTest::addColumn<bool>("null");
+        QTest::newRow("NUL-separated") << true;
+        QTest::newRow("one a line") << false;
+    }
+
+    void pathsComeFromStandardInput()
+    {
+        QFETCH(bool, null);
+        CliFixture f;
+        const QString spaced = f.MakePhoto(QStringLiteral("in/with space.jpg"));
+        const QString folder = f.Path(QStringLiteral("in/folder"));
+        const QString inner = f.MakePhoto(QStringLiteral("in/folder/inner.jpg"));
+        QStringList arguments{QStringLiteral("clean"), QStringLiteral("--files-from"), QStringLiteral("-")};
+        QByteArray list;
+        if (null) {
+            arguments << QStringLiteral("--null");
+            list = QFile::encodeName(spaced) + '\0' + QFile::encodeName(folder) + '\0';
+        } else {
+            // A list written on Windows ends its lines with CR LF.
+            list = QFile::encodeName(spaced) + "\r\n\n" + QFile::encodeName(folder) + "\n";
+        }
+        const CliRun run = f.Run(arguments, list);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.OutLines(), (QStringList{f.Path(QStringLiteral("in/with space_cleaned.jpg")),
+                                              f.Path(QStringLiteral("in/folder/inner_cleaned.jpg"))}));
+        Q_UNUSED(inner)
+    }
+
+    void anExistingOutputIsKeptUnlessYes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("kept and reported as declined") << false;
+        QTest::newRow("--yes replaces it") << true;
+    }
+
+    void anExistingOutputIsKeptUnlessYes()
+    {
+        QFETCH(bool, yes);
+        CliFixture f;
+        const QString photo = f.MakePhoto(QStringLiteral("p.jpg"));
+        const QString output = TestSupport::MakeFile(f.Path(QStringLiteral("p_cleaned.jpg")), "keep me");
+        QStringList arguments{QStringLiteral("clean"), QStringLiteral("--json"), photo};
+        if (yes)
+            arguments << QStringLiteral("--yes");
+        // Nothing is typed: the run never waits for an answer.
+        const CliRun run = f.Run(arguments);
+        // Keeping an output the user has is no failure.
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QJsonObject file = run.JsonFiles().value(photo);
+        QCOMPARE(file.value(QStringLiteral("status")).toString(),
+                 yes ? QStringLiteral("cleaned") : QStringLiteral("declined"));
+        QCOMPARE(run.JsonSummary().value(QStringLiteral("declined")).toInt(), yes ? 0 : 1);
+        if (yes) {
+            QVERIFY(TestImages::Tags(output).contains(QStringLiteral("File:ImageWidth")));
+            QVERIFY(!CliFixture::HasGps(TestImages::Tags(output)));
+        } else {
+            QCOMPARE(TestSupport::ReadAll(output), QByteArray("keep me"));
+        }
+    }
+
+    void filesThatCannotBeCleanedAreSkipped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("named file that is no image")
+            << "notes.txt" << QByteArray("text") << "supported image type";
+        QTest::newRow("path that names nothing") << "gone.jpg" << QByteArray() << "not found";
+    }
+
+    void filesThatCannotBeCleanedAreSkipped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, why);
+        CliFixture f;
+        const QString photo = f.MakePhoto(QStringLiteral("ok.jpg"));
+        const QString path = f.Path(name);
+        if (!contents.isEmpty())
+            TestSupport::MakeFile(path, contents);
+        const CliRun run = f.Run({QStringLiteral("clean"), QStringLiteral("--json"), path, photo});
+        QCOMPARE(run.exitCode, 1);
+        const QJsonObject file = run.JsonFiles().value(path);
+        QCOMPARE(file.value(QStringLiteral("status")).toString(), QStringLiteral("skipped"));
+        QVERIFY2(file.value(QStringLiteral("error")).toString().contains(why, Qt::CaseInsensitive),
+                 qPrintable(file.value(QStringLiteral("error")).toString()));
+        QCOMPARE(run.JsonFiles().value(photo).value(QStringLiteral("status")).toString(),
+                 QStringLiteral("cleaned"));
+        QCOMPARE(QDir(f.Path(QStringLiteral(".")))
+                     .entryList({QStringLiteral("notes*"), QStringLiteral("gone*")}, QDir::Files),
+                 contents.isEmpty() ? QStringList() : QStringList{name});
+        // Without --json the reason is on standard error.
+        const CliRun text = f.Run({QStringLiteral("clean"), QStringLiteral("--yes"), path});
+        QCOMPARE(text.exitCode, 1);
+        QVERIFY2(text.Errors().contains(path), text.err.constData());
+    }
+
+    void aFolderAddsWhatTheWindowAdds()
+    {
+        CliFixture f;
+        // Own files first in name order whatever the case, then sub-folders depth first; hidden
+        // files and names that are no image types stay out.
+        const QString b = f.MakePhoto(QStringLiteral("tree/B.jpg"));
+        const QString a = f.MakePhoto(QStringLiteral("tree/a.PNG"), false, "PNG");
+        const QString deep = f.MakePhoto(QStringLiteral("tree/sub/deeper/c.tif"), false, "TIFF");
+        const QString sub = f.MakePhoto(QStringLiteral("tree/sub/d.jpeg"));
+        f.MakePhoto(QStringLiteral("tree/.hidden.jpg"));
+        TestSupport::MakeFile(f.Path(QStringLiteral("tree/readme.txt")), "text");
+        f.MakePhoto(QStringLiteral("elsewhere/outside.jpg"));
+        QVERIFY(QFile::link(f.Path(QStringLiteral("elsewhere")), f.Path(QStringLiteral("tree/link"))));
+
+        const CliRun run =
+            f.Run({QStringLiteral("clean"), QStringLiteral("--dry-run"), QStringLiteral("tree")});
+        QCOMPARE(run.exitCode, 0);
+        QStringList inputs;
+        for (const QString& line : run.OutLines())
+            inputs << line.section(QStringLiteral(" -> "), 0, 0);
+        QCOMPARE(inputs, (QStringList{a, b, sub, deep}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_CliClean)
+#include "tst_CliClean.moc"

@@ -1,0 +1,111 @@
+// Stopping pelaro-cli in the middle of a run, as Ctrl-C at a terminal or a service manager
+// does: no new file is started, the files in hand are finished, nothing half-written stays.
+#include "CliFixture.h"
+#include "support/FaultKit.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <unistd.h>
+
+class tst_CliStop : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int kFiles = 300;
+
+    // True once the run has begun writing: a staging copy or a cleaned copy is in folder.
+    static bool Writing(const QString& folder)
+    {
+        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : names) {
+            if (name.startsWith(QLatin1String(".pelaro-")) || name.contains(QLatin1String("_cleaned")))
+                return true;
+        }
+        return false;
+    }
+
+private slots:
+    void aStopRequestEndsTheRunLikeCancel_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("wholeGroup");
+        QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        // Ctrl-C at a terminal reaches every process of the foreground group; ExifTool must not
+        // be interrupted in the middle of a file by it.
+        QTest::newRow("Ctrl-C at a terminal") << int(SIGINT) << true;
+    }
+
+    void aStopRequestEndsTheRunLikeCancel()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, wholeGroup);
+        CliFixture f;
+        const QString model = f.MakePhoto(QStringLiteral("model.jpg"));
+        QVERIFY(!model.isEmpty());
+        const QByteArray original = TestSupport::ReadAll(model);
+        const QString folder = f.Path(QStringLiteral("many"));
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < kFiles; ++i)
+            QVERIFY(QFile::copy(
+                model, QDir(folder).filePath(QStringLiteral("img%1.jpg").arg(i, 3, 10, QLatin1Char('0')))));
+
+        QProcess process;
+        process.setProcessEnvironment(f.Environment());
+        process.setWorkingDirectory(f.Path(QStringLiteral(".")));
+        // A process group of its own, as a shell gives a command it starts.
+        process.setChildProcessModifier([] { ::setpgid(0, 0); });
+        process.start(CliFixture::Program(), {QStringLiteral("clean"), QStringLiteral("--json"),
+                                              QStringLiteral("--jobs"), QStringLiteral("2"), folder});
+        QVERIFY(process.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!Writing(folder) && process.state() == QProcess::Running && waited.elapsed() < 120000)
+            QTest::qWait(5);
+        QVERIFY2(process.state() == QProcess::Running, "the run ended before it could be stopped");
+        const pid_t pid = static_cast<pid_t>(process.processId());
+        QCOMPARE(::kill(wholeGroup ? -pid : pid, signal), 0);
+        QVERIFY(process.waitForFinished(180000));
+
+        CliRun run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        QCOMPARE(run.exitCode, 130);
+        QVERIFY2(run.Errors().contains(QStringLiteral("Cancelled")), run.err.constData());
+        const QJsonObject summary = run.JsonSummary();
+        QCOMPARE(summary.value(QStringLiteral("cancelled")).toBool(), true);
+        QCOMPARE(summary.value(QStringLiteral("exitCode")).toInt(), 130);
+        QVERIFY(summary.value(QStringLiteral("notStarted")).toInt() > 0);
+
+        // Every file is accounted for: cleaned completely, or not started and left alone.
+        const QMap<QString, QJsonObject> files = run.JsonFiles();
+        QCOMPARE(files.size(), kFiles);
+        QStringList outputs;
+        int cleaned = 0;
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            const QString status = it.value().value(QStringLiteral("status")).toString();
+            const QString output = it.value().value(QStringLiteral("output")).toString();
+            QVERIFY2(status == QLatin1String("cleaned") || status == QLatin1String("cancelled"),
+                     qPrintable(it.key() + QLatin1Char(' ') + status));
+            QCOMPARE(QFileInfo::exists(output), status == QLatin1String("cleaned"));
+            if (status == QLatin1String("cleaned")) {
+                ++cleaned;
+                outputs << output;
+            }
+            QCOMPARE(TestSupport::ReadAll(it.key()), original);
+        }
+        QCOMPARE(summary.value(QStringLiteral("cleaned")).toInt(), cleaned);
+        for (const QStringList& tags : TestImages::TagsOfFiles(outputs)) {
+            QVERIFY(tags.contains(QStringLiteral("File:ImageWidth")));
+            QVERIFY(!CliFixture::HasGps(tags));
+        }
+        QCOMPARE(FaultKit::Leftovers(folder), QStringList());
+        QCOMPARE(FaultKit::Leftovers(f.Path(QStringLiteral("temp"))), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_CliStop)
+#include "tst_CliStop.moc"
