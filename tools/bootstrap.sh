@@ -9,7 +9,8 @@ build=${PELARO_BUILD_DIR:-$here/build}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
           qt6-image-formats-plugins libgl-dev libimage-exiftool-perl fonts-dejavu-core
-          clang-format)
+          clang-format
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,9 +4,14 @@
 // The window is started like the tests start it (a program folder of its own in a temporary
 // folder, every dialog answered by a script), so rendering never touches real settings.
 //
-// Usage: pelaro_render_pages <output folder> <name suffix>
+// Usage: pelaro_render_pages <output folder> <name suffix> [dark] [LANGUAGE]
+//   dark      Fusion with a dark palette, as a dark desktop theme gives it
+//   LANGUAGE  the translation to show ("de"), loaded as the program loads it
 
 #include "wizard/WizardFixture.h"
+
+#include "engine/CleaningRun.h"
+#include "platform/Translations.h"
 
 #include "window/BalloonTip.h"
 #include "window/CTooltip.h"
@@ -24,6 +29,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
+#include <QStyleFactory>
 #include <QTextStream>
 
 namespace {
@@ -53,12 +59,19 @@ void ShowPage(frmMain& w, int page)
 void FillFinished(frmMain& w, bool problems)
 {
     FinishedPage* f = w.finishedPage();
-    f->lblExecuteInfo->setText(QStringLiteral("3 images processed.\nSaved 1,234 KB in 2 seconds."));
+    // The texts a run writes, in the window's language.
+    f->lblExecuteInfo->setText(SummaryText(3, 1234 * 1024, 2, problems ? 1 : 0, problems, false));
     f->lblErrorInfo->setVisible(problems);
-    f->lblErrorInfo->setText(QStringLiteral("Some files could not be cleaned. See the problem log."));
+    f->lblErrorInfo->setText(
+        QCoreApplication::translate("ProblemFiles", "1 problem file was moved to recycle bin."));
     f->lblLinkButton3->setVisible(problems);
-    f->lblLinkButton3->setText(QStringLiteral("Open problem log..."));
-    f->lblCleanedFiles->setText(QStringLiteral("Cleaned files:"));
+    f->lblLinkButton3->setText(CleaningRun::tr("Open problem log..."));
+    f->lblWhatIsLeft->setText(
+        problems ? QCoreApplication::translate("WhatIsLeft", "1 file still holds identifying metadata.")
+                 : QCoreApplication::translate("WhatIsLeft",
+                                               "All cleaned files are free of identifying metadata."));
+    f->lblWhatIsLeft->show();
+    f->lblLinkButton7->setVisible(problems);
     f->lwFilesCleaned->clear();
     for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "holiday.png"})
         f->lwFilesCleaned->addItem(
@@ -85,7 +98,7 @@ bool RenderAll(WizardFixture& f, frmMain& w, const QString& prefix)
     w.additionalOptionsPage()->chkResetFileDates->setChecked(false);
     w.additionalOptionsPage()->chkDeleteFileOnFail->setChecked(false);
     w.executePage()->ProgressBar->setValue(40);
-    w.executePage()->lblProcessing->setText(QStringLiteral("Processing chunk 1 of 2..."));
+    w.executePage()->lblProcessing->setText(CleaningRun::tr("Cleaning images..."));
     ShowPage(w, 7);
     ok = Save(&w, prefix + QStringLiteral("page7-running")) && ok;
     Q_UNUSED(f);
@@ -147,11 +160,21 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
-        QTextStream(stderr) << "usage: pelaro_render_pages <output folder> <name suffix>" << Qt::endl;
+        QTextStream(stderr) << "usage: pelaro_render_pages <output folder> <name suffix> [dark] [LANGUAGE]"
+                            << Qt::endl;
         return 2;
     }
     g_folder = args.at(1);
     g_suffix = args.at(2);
+    for (const QString& option : args.mid(3)) {
+        if (option == QLatin1String("dark")) {
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+            QApplication::setPalette(WizardFixture::DarkPalette());
+        } else if (Platform::InstallTranslations(app, QLocale(option)).isEmpty()) {
+            QTextStream(stderr) << "no translation for " << option << Qt::endl;
+            return 2;
+        }
+    }
     QDir().mkpath(g_folder);
 
     bool ok = true;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Renders every page of Pelaro's main window offscreen into review/ as PNG files, at the
-# default scale and at 150%, so the look can be checked without a display.
+# default scale and at 150%, under a dark palette and in German, so the look can be checked
+# without a display.
 #
 #   tools/render-pages.sh [build folder]     (default: build-render)
 #
@@ -19,4 +20,7 @@ program="$build/bin/pelaro_render_pages"
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$program" "$out" 100
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 "$program" "$out" 150
+QT_QPA_PLATFORM=offscreen "$program" "$out" dark-100 dark
+QT_QPA_PLATFORM=offscreen "$program" "$out" de-100 de
+QT_QPA_PLATFORM=offscreen "$program" "$out" de-dark-100 dark de
 echo "Pages written to $out"

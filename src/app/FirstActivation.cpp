@@ -51,11 +51,12 @@ void FontCheck(frmMain& window)
         return;
     Prompts().Message(
         &window,
-        QStringLiteral("Because of a bug in Windows 7, your system is using a font set that is too "
-                       "large for your current DPI settings. This may cause Pelaro (and other "
-                       "applications) to look distorted. Although only a visual problem, I recommend "
-                       "you to fix this problem, and will now open a page with help!"),
-        IPrompt::Icon::Warning, QStringLiteral("Important Information"));
+        QCoreApplication::translate(
+            "FirstActivation", "Because of a bug in Windows 7, your system is using a font set that is too "
+                               "large for your current DPI settings. This may cause Pelaro (and other "
+                               "applications) to look distorted. Although only a visual problem, I recommend "
+                               "you to fix this problem, and will now open a page with help!"),
+        IPrompt::Icon::Warning, QCoreApplication::translate("FirstActivation", "Important Information"));
     QDesktopServices::openUrl(QUrl(MakerHost + QStringLiteral("/misc/windows_7_font_bug.asp")));
     window.bFontSizeWarningShown = true;
 }
@@ -66,7 +67,8 @@ void AddFromCommandLine(frmMain& window, const std::function<void()>& adder)
     window.NextAction();
     QCoreApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    window.filesPage()->lblNumFileAdded->setText(QStringLiteral("Adding files..."));
+    window.filesPage()->lblNumFileAdded->setText(
+        QCoreApplication::translate("FirstActivation", "Adding files..."));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     adder();
@@ -91,8 +93,10 @@ public:
         m_window->bAutoRun = true;
         AddFromCommandLine(*m_window, [this] { m_window->AddFolderFiles(m_folder); });
         if (!m_window->cmdNext->isEnabled()) {
-            m_window->filesPage()->lblNumFileAdded->setText(QStringLiteral("No files to process..."));
-            Report(QStringLiteral("No files to process in %1").arg(QDir::toNativeSeparators(m_folder)));
+            m_window->filesPage()->lblNumFileAdded->setText(
+                QCoreApplication::translate("FirstActivation", "No files to process..."));
+            Report(QCoreApplication::translate("FirstActivation", "No files to process in %1")
+                       .arg(QDir::toNativeSeparators(m_folder)));
             QTimer::singleShot(Settings().beforeEnd, this, [] { EndProgram(0); });
             return;
         }
@@ -106,7 +110,7 @@ private:
         if (!m_window || m_window->iCurrentPage == 7 || m_window->iCurrentPage == 8)
             return;
         if (!m_window->cmdNext->isEnabled()) {
-            Report(QStringLiteral("The stored options do not allow a run: %1")
+            Report(QCoreApplication::translate("FirstActivation", "The stored options do not allow a run: %1")
                        .arg(m_window->NextBlockedReason()));
             EndProgram(2);
             return;
@@ -154,7 +158,8 @@ void HandleCommandLine(frmMain& window, const QStringList& arguments)
         (new UnattendedRun(window, request.folder))->Start();
         break;
     case CommandLineRequest::Kind::AutoRunNotFound:
-        Report(QStringLiteral("The folder to clean does not exist: %1").arg(request.text));
+        Report(QCoreApplication::translate("FirstActivation", "The folder to clean does not exist: %1")
+                   .arg(request.text));
         EndProgram(2);
         break;
     case CommandLineRequest::Kind::AddFolder:
@@ -171,7 +176,9 @@ void HandleCommandLine(frmMain& window, const QStringList& arguments)
     case CommandLineRequest::Kind::NotFound:
         Prompts().Message(
             &window,
-            QStringLiteral("Pelaro cannot open \"%1\": there is no such file or folder.").arg(request.text),
+            QCoreApplication::translate("FirstActivation",
+                                        "Pelaro cannot open \"%1\": there is no such file or folder.")
+                .arg(request.text),
             IPrompt::Icon::Warning);
         break;
     case CommandLineRequest::Kind::None:

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/FirstActivation.h"
 #include "platform/Platform.h"
+#include "platform/Translations.h"
 #include "window/Icons.h"
 #include "wizard/frmMain.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    // Wayland desktops match the window to its desktop entry (and so to its icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.corvane.Pelaro"));
+    Platform::InstallTranslations(app);
     QApplication::setWindowIcon(Icons::WindowIcon());
     frmMain window;
     ConnectFirstActivation(window, QCoreApplication::arguments());

@@ -5,6 +5,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliRequest.h"
 #include "cli/InspectCommands.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelaro-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELARO_VERSION));
+    Platform::InstallTranslations(app);
 
     const CliRequest request = ParseCliArguments(QCoreApplication::arguments());
     if (!request.usageError.isEmpty()) {

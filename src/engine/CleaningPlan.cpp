@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -38,18 +39,22 @@ QString FreeName(const QString& folder, const QString& name, const QSet<QString>
 QString SkipReason(const CleanOptions& options, const PlannedFile& file, const QSet<QString>& inputs)
 {
     if (NameCannotBeCarried(file.listed))
-        return QStringLiteral("The file name is not valid UTF-8 and cannot be handed to ExifTool exactly; "
-                              "rename the file, not cleaned");
+        return QCoreApplication::translate(
+            "CleaningPlan", "The file name is not valid UTF-8 and cannot be handed to ExifTool exactly; "
+                            "rename the file, not cleaned");
     if (HoldsLineBreak(file.input) || HoldsLineBreak(file.output))
-        return QStringLiteral("File name holds a line break and cannot be handed to ExifTool, not cleaned");
+        return QCoreApplication::translate(
+            "CleaningPlan", "File name holds a line break and cannot be handed to ExifTool, not cleaned");
     if (!QFileInfo(file.input).isFile())
-        return QStringLiteral("File not found, not cleaned");
+        return QCoreApplication::translate("CleaningPlan", "File not found, not cleaned");
     if (options.optOutputMode == 0)
         return QString();
     if (Platform::SameFileName(file.output, file.input))
-        return QStringLiteral("Output would overwrite the original, not cleaned");
+        return QCoreApplication::translate("CleaningPlan",
+                                           "Output would overwrite the original, not cleaned");
     if (inputs.contains(Platform::FileNameKey(file.output)))
-        return QStringLiteral("Output would overwrite another image of this batch, not cleaned");
+        return QCoreApplication::translate("CleaningPlan",
+                                           "Output would overwrite another image of this batch, not cleaned");
     return QString();
 }
 
@@ -108,18 +113,20 @@ QString OutputPathFor(const CleanOptions& options, const QString& input, const Q
 QString NamePartProblem(const QString& text)
 {
     if (text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\')))
-        return QStringLiteral("holds a folder separator (\"/\" or \"\\\")");
+        return QCoreApplication::translate("CleaningPlan", "holds a folder separator (\"/\" or \"\\\")");
     if (!text.isEmpty() &&
         std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char('.'); }))
-        return QStringLiteral("is only dots");
+        return QCoreApplication::translate("CleaningPlan", "is only dots");
     for (const QChar c : text) {
         if (c.unicode() < 32)
-            return QStringLiteral("holds a control character");
+            return QCoreApplication::translate("CleaningPlan", "holds a control character");
         if (Platform::ForbiddenFileNameCharacters().contains(c))
-            return QStringLiteral("holds \"%1\", which file names cannot hold here").arg(c);
+            return QCoreApplication::translate("CleaningPlan",
+                                               "holds \"%1\", which file names cannot hold here")
+                .arg(c);
     }
     if (HoldsLineBreak(text))
-        return QStringLiteral("holds a line break");
+        return QCoreApplication::translate("CleaningPlan", "holds a line break");
     return QString();
 }
 
@@ -130,13 +137,15 @@ QString OptionsProblem(const CleanOptions& options)
     if (options.optOutputMode == 2) {
         const QString problem = NamePartProblem(options.txtPrefix);
         if (!problem.isEmpty())
-            return QStringLiteral("The prefix \"%1\" %2; it must be a plain part of a file name.")
+            return QCoreApplication::translate(
+                       "CleaningPlan", "The prefix \"%1\" %2; it must be a plain part of a file name.")
                 .arg(PrintablePath(options.txtPrefix), problem);
     }
     if (options.optOutputMode == 3) {
         const QString problem = NamePartProblem(options.txtSuffix);
         if (!problem.isEmpty())
-            return QStringLiteral("The suffix \"%1\" %2; it must be a plain part of a file name.")
+            return QCoreApplication::translate(
+                       "CleaningPlan", "The suffix \"%1\" %2; it must be a plain part of a file name.")
                 .arg(PrintablePath(options.txtSuffix), problem);
     }
     return QString();
@@ -203,7 +212,8 @@ RunPlan PlanRun(const clsListEmu& fileList, const CleanOptions& options, const Q
             const QString natural = file.output;
             file.output = FreeName(parts.folder, parts.baseName + parts.extension, outputs);
             file.warning =
-                QStringLiteral("Another image of this batch has the same output name %1; saved as %2")
+                QCoreApplication::translate(
+                    "CleaningPlan", "Another image of this batch has the same output name %1; saved as %2")
                     .arg(PrintablePath(natural), PrintablePath(file.output));
         }
         outputs.insert(Platform::FileNameKey(file.output));

@@ -129,44 +129,45 @@ struct CleaningRun::InFlight
 
 QString ExifToolTooOldMessage(const QString& version, const QString& program)
 {
-    return QStringLiteral(
+    return CleaningRun::tr(
                "ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden "
                "in crafted images, and versions before 12.38 run commands hidden in file names. "
                "Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install "
                "libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool "
                "beside Pelaro.")
-        .arg(version.isEmpty() ? QStringLiteral("(version unknown)") : version,
+        .arg(version.isEmpty() ? CleaningRun::tr("(version unknown)") : version,
              QDir::toNativeSeparators(program));
 }
 
 QString OverwriteQuestionText()
 {
-    return QStringLiteral(
+    return CleaningRun::tr(
         "One or more output file already exist! Do you want to overwrite existing file(s)?");
 }
 
 QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedSeconds, qint64 notCleaned,
                     bool problems, bool cancelled)
 {
-    QString text = QString::number(processed) + (processed == 1 ? QStringLiteral(" image processed")
-                                                                : QStringLiteral(" images processed"));
+    QString text = processed == 1 ? CleaningRun::tr("%1 image processed").arg(processed)
+                                  : CleaningRun::tr("%1 images processed").arg(processed);
     if (savedBytes >= 1 && processed >= 1) {
         const double kilobytes = RoundHalfEven(static_cast<double>(savedBytes) / 1024.0, 0);
-        text += QStringLiteral(" (") + ShortestNumber(kilobytes) + QStringLiteral(" KB saved)");
+        text += CleaningRun::tr(" (%1 KB saved)").arg(ShortestNumber(kilobytes));
     }
     if (processed > 0) {
         const double average = RoundHalfEven(static_cast<double>(elapsedSeconds) / processed, 2);
-        text += QStringLiteral("\nin ") + QString::number(elapsedSeconds) +
-                (elapsedSeconds == 1 ? QStringLiteral(" second (") : QStringLiteral(" seconds (")) +
-                ShortestNumber(average) + QStringLiteral(" sec avg)");
+        text += (elapsedSeconds == 1 ? CleaningRun::tr("\nin %1 second (%2 sec avg)")
+                                     : CleaningRun::tr("\nin %1 seconds (%2 sec avg)"))
+                    .arg(elapsedSeconds)
+                    .arg(ShortestNumber(average));
     }
     if (cancelled)
-        text += QStringLiteral("\nCancelled.");
+        text += CleaningRun::tr("\nCancelled.");
     if (notCleaned > 0)
-        text += notCleaned == 1 ? QStringLiteral("\n1 file could not be cleaned.")
-                                : QStringLiteral("\n%1 files could not be cleaned.").arg(notCleaned);
+        text += notCleaned == 1 ? CleaningRun::tr("\n1 file could not be cleaned.")
+                                : CleaningRun::tr("\n%1 files could not be cleaned.").arg(notCleaned);
     if (problems)
-        text += QStringLiteral("\n\nProblems were reported. See log for details.");
+        text += CleaningRun::tr("\n\nProblems were reported. See log for details.");
     return text;
 }
 
@@ -222,7 +223,7 @@ void CleaningRun::Fail(const QString& message)
 {
     m_result.internalError = true;
     m_result.errorMessage = message;
-    m_result.summary = QStringLiteral("Internal program error!\n") + message;
+    m_result.summary = tr("Internal program error!\n") + message;
     for (int i = 0; i < m_fileList.ListCount(); ++i)
         m_result.remainingFiles << m_fileList.List(i);
     if (!m_environment.tempFolder.isEmpty()) {
@@ -231,7 +232,7 @@ void CleaningRun::Fail(const QString& message)
         // A missing work folder holds no log, and a link to none would open nothing.
         if (SaveTextToFile(m_logPath, QStringLiteral("Error: ") + message, false)) {
             m_result.showLogLink = true;
-            m_result.logLinkCaption = QStringLiteral("Open problem log...");
+            m_result.logLinkCaption = tr("Open problem log...");
         }
     }
     QTimer::singleShot(0, this, &CleaningRun::End);
@@ -245,12 +246,11 @@ void CleaningRun::Begin()
         return Fail(ExifToolMissingMessage());
     // Without a folder of its own the work files would land in the current folder.
     if (m_environment.tempFolder.isEmpty() || !QFileInfo(m_environment.tempFolder).isDir())
-        return Fail(
-            QStringLiteral("Pelaro found no private folder for its work files%1. Set TEMP to a folder "
-                           "you can write to.")
-                .arg(m_environment.tempFolder.isEmpty()
-                         ? QString()
-                         : QStringLiteral(" (%1 is missing)").arg(m_environment.tempFolder)));
+        return Fail(tr("Pelaro found no private folder for its work files%1. Set TEMP to a folder "
+                       "you can write to.")
+                        .arg(m_environment.tempFolder.isEmpty()
+                                 ? QString()
+                                 : tr(" (%1 is missing)").arg(m_environment.tempFolder)));
     const QString problem = OptionsProblem(m_options);
     if (!problem.isEmpty())
         return Fail(problem);
@@ -264,7 +264,7 @@ void CleaningRun::Begin()
         m_runner = m_ownRunner.get();
     }
     m_replies = connect(m_runner, &IExifToolRunner::Finished, this, &CleaningRun::OnReply);
-    Status(QStringLiteral("Preparing..."));
+    Status(tr("Preparing..."));
     CheckVersion();
 }
 
@@ -314,8 +314,8 @@ void CleaningRun::Prepare()
             Log(QStringLiteral("Warning: %1 - %2").arg(file.skipReason, PrintablePath(file.input)));
         } else if (file.duplicate) {
             task.result.outcome = FileOutcome::Duplicate;
-            Log(QStringLiteral("Warning: Listed more than once, cleaned once - %1")
-                    .arg(PrintablePath(file.listed)));
+            Log(QStringLiteral("Warning: %1 - %2")
+                    .arg(tr("Listed more than once, cleaned once"), PrintablePath(file.listed)));
         } else if (file.outputExists && !m_overwrite) {
             task.result.outcome = FileOutcome::Declined;
             ++m_result.declined;
@@ -330,7 +330,7 @@ void CleaningRun::Prepare()
     m_tag = QString::number(QRandomGenerator::global()->generate64(), 36);
     m_categories = CategoryArguments(m_options);
     m_start = ClockSeconds();
-    Status(QStringLiteral("Cleaning images..."));
+    Status(tr("Cleaning images..."));
     BuildChunks();
     for (int c = 0; c < static_cast<int>(m_chunks.size()); ++c)
         SubmitChunk(c);
@@ -426,7 +426,7 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt)
             file.written =
                 single ? staging.SingleName(task.plan, m_serial) : staging.BatchName(m_options, task.plan);
         if (!overwrite && file.written.isEmpty()) {
-            FailInHand(task, QString(), QStringLiteral("No safe place to write the cleaned copy"));
+            FailInHand(task, QString(), tr("No safe place to write the cleaned copy"));
             continue;
         }
         if (single)
@@ -458,7 +458,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
     if (sent.chunk < 0) {
         // The answer to the version question.
         if (reply.ending != ExifToolReply::Ending::Completed || reply.status != 0)
-            return Fail(QStringLiteral("ExifTool could not be run: %1")
+            return Fail(tr("ExifTool could not be run: %1")
                             .arg(reply.failureText.isEmpty() ? reply.errors.trimmed() : reply.failureText));
         KnownVersions().insert(m_environment.exifTool, reply.output.trimmed());
         return CheckVersion();
@@ -495,10 +495,9 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
         const int started = std::clamp(reply.filesStarted, 0, count);
         for (int i = 0; i + 1 < started; ++i)
             settle(i);
-        const QString why =
-            reply.ending == Ending::Stalled
-                ? QStringLiteral("ExifTool made no progress on this file for too long and was stopped")
-                : QStringLiteral("ExifTool ended abnormally while cleaning this file");
+        const QString why = reply.ending == Ending::Stalled
+                                ? tr("ExifTool made no progress on this file for too long and was stopped")
+                                : tr("ExifTool ended abnormally while cleaning this file");
         if (started >= 1) {
             const CommandFile& inHand = files[size_t(started - 1)];
             FailInHand(m_tasks[size_t(inHand.task)], inHand.written, why);
@@ -511,9 +510,8 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
                 // Not sent again: these files stay as they were.
             } else if (started == 0 && sent.attempt >= 1) {
                 for (int t : rest)
-                    FailInHand(
-                        m_tasks[size_t(t)], QString(),
-                        QStringLiteral("ExifTool could not clean this file (%1)").arg(reply.failureText));
+                    FailInHand(m_tasks[size_t(t)], QString(),
+                               tr("ExifTool could not clean this file (%1)").arg(reply.failureText));
             } else {
                 Submit(sent.chunk, rest, started == 0 ? sent.attempt + 1 : 0);
             }
@@ -524,13 +522,13 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
     case Ending::NotStarted:
         for (const CommandFile& file : files)
             FailInHand(m_tasks[size_t(file.task)], QString(),
-                       QStringLiteral("ExifTool could not be started (%1)").arg(reply.failureText));
+                       tr("ExifTool could not be started (%1)").arg(reply.failureText));
         break;
     case Ending::NotSent:
         if (!m_cancelled) {
             for (const CommandFile& file : files)
                 FailInHand(m_tasks[size_t(file.task)], QString(),
-                           QStringLiteral("The command was refused (%1)").arg(reply.failureText));
+                           tr("The command was refused (%1)").arg(reply.failureText));
         }
         break;
     }
@@ -562,7 +560,7 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
         return;
     }
     if (!QFileInfo(written).isFile())
-        return FailInHand(task, written, QStringLiteral("ExifTool wrote no cleaned copy"));
+        return FailInHand(task, written, tr("ExifTool wrote no cleaned copy"));
     // An output that existed when the run was planned is replaced only when the user said so;
     // one that appeared meanwhile is never replaced.
     const bool replace = task.plan.outputExists && m_overwrite;
@@ -576,7 +574,7 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
     }
     if (!placed)
         return FailInHand(task, written,
-                          QStringLiteral("The cleaned copy could not be moved into place (%1)").arg(error));
+                          tr("The cleaned copy could not be moved into place (%1)").arg(error));
     result.outcome = FileOutcome::Cleaned;
 }
 
@@ -641,7 +639,7 @@ void CleaningRun::Check()
     }
     if (!m_environment.checkWhatIsLeft || m_cancelled || outputs.isEmpty())
         return Collect();
-    Status(QStringLiteral("Checking files..."));
+    Status(tr("Checking files..."));
     m_check = std::make_unique<WhatIsLeftCheck>(*m_runner);
     connect(m_check.get(), &WhatIsLeftCheck::Finished, this, [this] {
         m_result.whatIsLeft = m_check->Results();
@@ -654,8 +652,7 @@ void CleaningRun::Check()
 // Lists the outputs this run made, sums their sizes and gives them new dates when asked.
 void CleaningRun::Collect()
 {
-    Status(m_options.chkResetFileDates ? QStringLiteral("Obfuscating file dates...")
-                                       : QStringLiteral("Checking files..."));
+    Status(m_options.chkResetFileDates ? tr("Obfuscating file dates...") : tr("Checking files..."));
     for (Task& task : m_tasks) {
         if (task.toClean && task.result.outcome == FileOutcome::Cancelled && !m_cancelled)
             task.result.outcome = FileOutcome::Failed;
@@ -667,7 +664,7 @@ void CleaningRun::Collect()
         m_result.outputBytes += std::max<qint64>(0, info.size());
         if (m_options.chkResetFileDates && !SetFileDate(task.plan.output, m_options)) {
             ++m_result.problems;
-            Log(QStringLiteral("Error: The file date could not be set - %1").arg(task.plan.output));
+            Log(QStringLiteral("Error: %1 - %2").arg(tr("The file date could not be set"), task.plan.output));
         }
         m_result.cleanedFiles.push_back(CleanedFile{GetFileNameFromPath(task.plan.output), task.plan.output});
     }
@@ -688,7 +685,7 @@ void CleaningRun::Finish()
     m_result.problems += m_result.failed + m_result.skipped;
     m_result.cancelled = m_cancelled;
 
-    Status(QStringLiteral("Checking files..."));
+    Status(tr("Checking files..."));
     m_result.elapsedSeconds = std::max<qint64>(0, ClockSeconds() - m_start);
     m_result.summary =
         SummaryText(m_result.processed, m_result.inputBytes - m_result.outputBytes, m_result.elapsedSeconds,
@@ -708,7 +705,7 @@ void CleaningRun::Finish()
     // Warnings alone (a renamed output, a file listed twice) are worth a look too.
     m_result.showLogLink = m_result.problems > 0 || QFileInfo(m_logPath).size() > 0;
     if (m_result.showLogLink)
-        m_result.logLinkCaption = QStringLiteral("Open problem log...");
+        m_result.logLinkCaption = tr("Open problem log...");
 
     for (const Task& task : m_tasks) {
         m_result.files.push_back(task.result);
@@ -724,7 +721,7 @@ void CleaningRun::Finish()
             m_result.remainingFiles << task.plan.listed;
     }
 
-    Status(QStringLiteral("Finished!"));
+    Status(tr("Finished!"));
     After(1000, &CleaningRun::End);
 }
 

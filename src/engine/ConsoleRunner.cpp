@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -23,7 +24,8 @@ ConsoleResult RunConsoleCommand(const QString& program, const QStringList& argum
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(-1)) {
         result.status = -1;
-        result.sConsoleErrors = QStringLiteral("Could not start %1: %2").arg(program, process.errorString());
+        result.sConsoleErrors = QCoreApplication::translate("ConsoleRunner", "Could not start %1: %2")
+                                    .arg(program, process.errorString());
         return result;
     }
 
@@ -55,14 +57,16 @@ ConsoleResult RunConsoleCommand(const QString& program, const QStringList& argum
 
     if (timedOut) {
         result.status = -1;
-        result.sConsoleErrors = QStringLiteral("%1 did not finish within %2 ms and was stopped.")
-                                    .arg(program)
-                                    .arg(options.timeoutMs);
+        result.sConsoleErrors =
+            QCoreApplication::translate("ConsoleRunner", "%1 did not finish within %2 ms and was stopped.")
+                .arg(program)
+                .arg(options.timeoutMs);
         return result;
     }
     if (process.exitStatus() == QProcess::CrashExit) {
         result.status = -1;
-        result.sConsoleErrors = QStringLiteral("%1 ended abnormally: %2").arg(program, process.errorString());
+        result.sConsoleErrors = QCoreApplication::translate("ConsoleRunner", "%1 ended abnormally: %2")
+                                    .arg(program, process.errorString());
         return result;
     }
 
@@ -82,8 +86,10 @@ QString FindExifTool()
 
 QString ExifToolMissingMessage()
 {
-    return QStringLiteral("ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the "
-                          "PATH. Install it (on Debian and Ubuntu: apt-get install "
-                          "libimage-exiftool-perl) or put %1 beside Pelaro.")
+    return QCoreApplication::translate(
+               "ConsoleRunner",
+               "ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the "
+               "PATH. Install it (on Debian and Ubuntu: apt-get install "
+               "libimage-exiftool-perl) or put %1 beside Pelaro.")
         .arg(Platform::ExifToolFileName(), QDir::toNativeSeparators(Platform::ProgramFolder()));
 }

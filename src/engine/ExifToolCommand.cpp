@@ -1,5 +1,6 @@
 #include "engine/ExifToolCommand.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -29,11 +30,15 @@ QString ExifToolRefusal(const ExifToolCommand& command)
     for (qsizetype i = 0; i < command.arguments.size(); ++i) {
         const QString& argument = command.arguments.at(i);
         if (argument.contains(QLatin1Char('\n')) || argument.contains(QLatin1Char('\r')))
-            return QStringLiteral("Not sent to ExifTool: argument %1 holds a line break.").arg(i + 1);
+            return QCoreApplication::translate("ExifToolCommand",
+                                               "Not sent to ExifTool: argument %1 holds a line break.")
+                .arg(i + 1);
         const QString option = OptionName(argument);
         if (!option.isEmpty() && protocolOption.match(option).hasMatch())
-            return QStringLiteral("Not sent to ExifTool: argument %1 (%2) would change how the commands "
-                                  "are separated.")
+            return QCoreApplication::translate(
+                       "ExifToolCommand",
+                       "Not sent to ExifTool: argument %1 (%2) would change how the commands "
+                       "are separated.")
                 .arg(i + 1)
                 .arg(argument);
     }

@@ -1,5 +1,6 @@
 #include "engine/ExifToolErrors.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -59,24 +60,31 @@ QString PlainReason(const QString& message)
         const char* words;
     };
     static const Rule rules[] = {
-        {{"temporary file already exists"}, "a temporary file of an earlier, interrupted run is in the way"},
-        {{"already exists"}, "a file of the output's name is in the way"},
-        {{"no space", "error writing"}, "the cleaned copy could not be written (is the disk full?)"},
-        {{"error creating", "permission", "read-only"}, "the output folder cannot be written to"},
-        {{"error renaming"}, "the cleaned copy could not replace the original"},
-        {{"error opening file", "file not found"}, "the file could not be opened (was it moved or deleted?)"},
+        {{"temporary file already exists"},
+         QT_TRANSLATE_NOOP("ExifToolErrors",
+                           "a temporary file of an earlier, interrupted run is in the way")},
+        {{"already exists"},
+         QT_TRANSLATE_NOOP("ExifToolErrors", "a file of the output's name is in the way")},
+        {{"no space", "error writing"},
+         QT_TRANSLATE_NOOP("ExifToolErrors", "the cleaned copy could not be written (is the disk full?)")},
+        {{"error creating", "permission", "read-only"},
+         QT_TRANSLATE_NOOP("ExifToolErrors", "the output folder cannot be written to")},
+        {{"error renaming"},
+         QT_TRANSLATE_NOOP("ExifToolErrors", "the cleaned copy could not replace the original")},
+        {{"error opening file", "file not found"},
+         QT_TRANSLATE_NOOP("ExifToolErrors", "the file could not be opened (was it moved or deleted?)")},
         {{"not yet supported", "not supported", "can't delete all meta information"},
-         "ExifTool cannot write this kind of file"},
+         QT_TRANSLATE_NOOP("ExifToolErrors", "ExifTool cannot write this kind of file")},
         {{"format error", "not a valid", "unknown file type", "corrupt", "truncated", "eoi marker",
           "garbage"},
-         "the file is damaged or is not an image ExifTool can read"},
+         QT_TRANSLATE_NOOP("ExifToolErrors", "the file is damaged or is not an image ExifTool can read")},
     };
     for (const Rule& rule : rules) {
         if (ContainsAny(message, rule.parts))
-            return QString::fromLatin1(rule.words) + QStringLiteral(" (ExifTool: ") + message +
-                   QLatin1Char(')');
+            return QCoreApplication::translate("ExifToolErrors", "%1 (ExifTool: %2)")
+                .arg(QCoreApplication::translate("ExifToolErrors", rule.words), message);
     }
     if (message.isEmpty())
-        return QStringLiteral("ExifTool reported an error");
-    return QStringLiteral("ExifTool reported: ") + message;
+        return QCoreApplication::translate("ExifToolErrors", "ExifTool reported an error");
+    return QCoreApplication::translate("ExifToolErrors", "ExifTool reported: %1").arg(message);
 }

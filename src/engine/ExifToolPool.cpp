@@ -46,7 +46,7 @@ void ExifToolPool::CancelPending()
     for (const Pending& pending : cancelled) {
         ExifToolReply reply;
         reply.ending = ExifToolReply::Ending::NotSent;
-        reply.failureText = QStringLiteral("Cancelled before it was handed to ExifTool.");
+        reply.failureText = tr("Cancelled before it was handed to ExifTool.");
         Deliver(pending.id, reply);
     }
 }

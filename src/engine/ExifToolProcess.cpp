@@ -130,7 +130,7 @@ QString ExifToolProcess::FailureText(End end, int exitCode) const
     const QString program = QDir::toNativeSeparators(m_setup.program);
     const int started = std::max(m_output.FilesStarted(), m_errors.FilesStarted());
     const QString inHand = started > 0 && started <= m_command.files.size()
-                               ? QStringLiteral(" while working on %1 (file %2 of %3)")
+                               ? tr(" while working on %1 (file %2 of %3)")
                                      .arg(QDir::toNativeSeparators(m_command.files.at(started - 1)))
                                      .arg(started)
                                      .arg(m_command.files.size())
@@ -139,21 +139,20 @@ QString ExifToolProcess::FailureText(End end, int exitCode) const
     case End::FailedToStart:
         if (!m_startError.isEmpty())
             return m_startError;
-        return QStringLiteral("Could not start ExifTool (%1): %2").arg(program, m_process.errorString());
+        return tr("Could not start ExifTool (%1): %2").arg(program, m_process.errorString());
     case End::Exited:
-        return QStringLiteral("ExifTool (%1) ended with exit code %2 before the command was done%3.")
+        return tr("ExifTool (%1) ended with exit code %2 before the command was done%3.")
             .arg(program)
             .arg(exitCode)
             .arg(inHand);
     case End::Crashed:
-        return QStringLiteral("ExifTool (%1) ended abnormally%2: %3")
-            .arg(program, inHand, m_process.errorString());
+        return tr("ExifTool (%1) ended abnormally%2: %3").arg(program, inHand, m_process.errorString());
     case End::Stalled:
-        return QStringLiteral("ExifTool (%1) made no progress for %2 s%3 and was stopped.")
+        return tr("ExifTool (%1) made no progress for %2 s%3 and was stopped.")
             .arg(program, Seconds(m_stallLimitMs), inHand);
     case End::Stopped:
-        return QStringLiteral("ExifTool (%1) was stopped before the command was done%2, because it was "
-                              "shut down.")
+        return tr("ExifTool (%1) was stopped before the command was done%2, because it was "
+                  "shut down.")
             .arg(program, inHand);
     }
     return QString();

@@ -43,7 +43,7 @@ void ExifToolProcessRunner::CancelPending()
     for (const Pending& pending : cancelled) {
         ExifToolReply reply;
         reply.ending = ExifToolReply::Ending::NotSent;
-        reply.failureText = QStringLiteral("Cancelled before it was handed to ExifTool.");
+        reply.failureText = tr("Cancelled before it was handed to ExifTool.");
         Deliver(pending.id, reply);
     }
 }
@@ -82,7 +82,7 @@ void ExifToolProcessRunner::StartNext()
             !file->flush()) {
             ExifToolReply reply;
             reply.ending = ExifToolReply::Ending::NotStarted;
-            reply.failureText = QStringLiteral("Could not write ExifTool's argument file in %1: %2")
+            reply.failureText = tr("Could not write ExifTool's argument file in %1: %2")
                                     .arg(QDir::toNativeSeparators(m_argumentFolder), file->errorString());
             Deliver(next.id, reply);
             continue;

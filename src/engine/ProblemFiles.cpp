@@ -3,6 +3,7 @@
 #include "platform/FileOps.h"
 #include "platform/Trash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -41,12 +42,14 @@ bool MoveIntoFolder(const QString& path, const QString& folder, QString* error)
     if (!QFileInfo(folder).isDir())
         QDir().mkdir(folder);
     if (!QFileInfo(folder).isDir()) {
-        *error = QStringLiteral("the folder %1 does not exist and cannot be created").arg(folder);
+        *error =
+            QCoreApplication::translate("ProblemFiles", "the folder %1 does not exist and cannot be created")
+                .arg(folder);
         return false;
     }
     const QString name = GetUniqueFileName(folder, GetFileNameFromPath(path));
     if (Platform::PathExists(folder + name)) {
-        *error = QStringLiteral("%1 is taken in %2").arg(name, folder);
+        *error = QCoreApplication::translate("ProblemFiles", "%1 is taken in %2").arg(name, folder);
         return false;
     }
     return Platform::MoveFileSafely(path, folder + name, false, error);
@@ -70,16 +73,24 @@ Disposal DisposeProblemFiles(const QStringList& paths, const CleanOptions& optio
         if (moved)
             ++disposal.moved;
         else
-            disposal.problemLines << QStringLiteral(
-                                         "Warning: The failed file could not be moved away (%1) - %2")
-                                         .arg(error, path);
+            disposal.problemLines << QStringLiteral("Warning: %1 - %2")
+                                         .arg(QCoreApplication::translate(
+                                                  "ProblemFiles",
+                                                  "The failed file could not be moved away (%1)")
+                                                  .arg(error),
+                                              path);
     }
-    if (disposal.moved > 0) {
-        const QString files = disposal.moved == 1
-                                  ? QStringLiteral("1 problem file was")
-                                  : QStringLiteral("%1 problem files were").arg(disposal.moved);
-        disposal.info = toFolder ? files + QStringLiteral(" moved to specified folder.")
-                                 : files + QStringLiteral(" moved to recycle bin.");
-    }
+    if (disposal.moved == 1)
+        disposal.info =
+            toFolder
+                ? QCoreApplication::translate("ProblemFiles", "1 problem file was moved to specified folder.")
+                : QCoreApplication::translate("ProblemFiles", "1 problem file was moved to recycle bin.");
+    else if (disposal.moved > 1)
+        disposal.info =
+            (toFolder
+                 ? QCoreApplication::translate("ProblemFiles",
+                                               "%1 problem files were moved to specified folder.")
+                 : QCoreApplication::translate("ProblemFiles", "%1 problem files were moved to recycle bin."))
+                .arg(disposal.moved);
     return disposal;
 }

@@ -6,6 +6,7 @@
 #include "engine/WhatIsLeftTable.h"
 #include "platform/ExtendedAttributes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -20,7 +21,6 @@
 namespace {
 
 const QString kAttributeGroup = QStringLiteral("xattr");
-const QString kKeptByChoice = QStringLiteral("kept by your choice");
 // Values longer than this are cut in the report.
 constexpr int kShownValueLength = 60;
 
@@ -31,6 +31,11 @@ struct CompiledRule
     QRegularExpression tags;
     QRegularExpression value;
 };
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("WhatIsLeft", text);
+}
 
 QRegularExpression WholeName(const char* pattern)
 {
@@ -179,7 +184,7 @@ public:
                 ++block.count;
                 if (!block.groups.contains(group1))
                     block.groups << group1;
-                m_findings[block.index].value = QStringLiteral("%1 tags in %2")
+                m_findings[block.index].value = QCoreApplication::translate("WhatIsLeft", "%1 tags in %2")
                                                     .arg(block.count)
                                                     .arg(block.groups.join(QStringLiteral(", ")));
                 return;
@@ -197,8 +202,9 @@ public:
         const unsigned boxes = tiffIfd0 ? rule.boxes & ~static_cast<unsigned>(kBoxExif) : rule.boxes;
         finding.keptByChoice = boxes != kNoBox && !AnyRemoves(m_options, boxes);
         finding.why = finding.keptByChoice
-                          ? kKeptByChoice
-                          : QStringLiteral("could not be removed (%1)").arg(Cause(rule, group0, tiffIfd0));
+                          ? QCoreApplication::translate("WhatIsLeft", "kept by your choice")
+                          : QCoreApplication::translate("WhatIsLeft", "could not be removed (%1)")
+                                .arg(Cause(rule, group0, tiffIfd0));
         m_findings.push_back(std::move(finding));
     }
 
@@ -215,14 +221,16 @@ private:
     QString Cause(const LeftoverRule& rule, const QString& group0, bool tiffIfd0) const
     {
         if (group0 == kAttributeGroup)
-            return QStringLiteral("an attribute the file system keeps beside the file, not image metadata");
+            return QCoreApplication::translate(
+                "WhatIsLeft", "an attribute the file system keeps beside the file, not image metadata");
         if (m_raw)
-            return QStringLiteral("part of the RAW format");
+            return QCoreApplication::translate("WhatIsLeft", "part of the RAW format");
         if (tiffIfd0)
-            return QStringLiteral("part of the TIFF structure");
+            return QCoreApplication::translate("WhatIsLeft", "part of the TIFF structure");
         if (rule.note)
-            return QString::fromLatin1(rule.note);
-        return QStringLiteral("ExifTool left it in the file although its category was ticked");
+            return Tr(rule.note);
+        return QCoreApplication::translate("WhatIsLeft",
+                                           "ExifTool left it in the file although its category was ticked");
     }
 
     const CleanOptions& m_options;
@@ -239,11 +247,6 @@ QString Shortened(QString value)
     if (value.size() > kShownValueLength)
         value = value.left(kShownValueLength - 3) + QStringLiteral("...");
     return value;
-}
-
-QString Plural(qsizetype count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
 // How ExifTool names a file in its SourceFile: with "/" on every system.
@@ -305,15 +308,22 @@ QString WhatIsLeftSummary(const std::vector<FileFindings>& files)
     }
     QString summary;
     if (alarms > 0)
-        summary =
-            Plural(alarms, "file still holds", "files still hold") + QStringLiteral(" identifying metadata.");
+        summary = alarms == 1
+                      ? QCoreApplication::translate("WhatIsLeft", "1 file still holds identifying metadata.")
+                      : QCoreApplication::translate("WhatIsLeft", "%1 files still hold identifying metadata.")
+                            .arg(alarms);
     else if (unread == 0)
-        summary = QStringLiteral("All cleaned files are free of identifying metadata.");
+        summary =
+            QCoreApplication::translate("WhatIsLeft", "All cleaned files are free of identifying metadata.");
     else
-        summary = QStringLiteral("No file that could be checked holds identifying metadata.");
+        summary = QCoreApplication::translate("WhatIsLeft",
+                                              "No file that could be checked holds identifying metadata.");
     if (unread > 0)
         summary +=
-            QLatin1Char(' ') + Plural(unread, "file", "files") + QStringLiteral(" could not be checked.");
+            QLatin1Char(' ') +
+            (unread == 1
+                 ? QCoreApplication::translate("WhatIsLeft", "1 file could not be checked.")
+                 : QCoreApplication::translate("WhatIsLeft", "%1 files could not be checked.").arg(unread));
     return summary;
 }
 
@@ -329,16 +339,20 @@ QString WhatIsLeftReport(const std::vector<FileFindings>& files)
         }
         lines << QString() << QDir::toNativeSeparators(file.path);
         if (!file.error.isEmpty())
-            lines << QStringLiteral("    could not be checked: ") + file.error;
+            lines
+                << QStringLiteral("    ") +
+                       QCoreApplication::translate("WhatIsLeft", "could not be checked: %1").arg(file.error);
         for (const Finding& finding : file.findings) {
             lines << QStringLiteral("    %1: %2:%3 = %4 - %5")
-                         .arg(finding.kind, finding.group, finding.tag, Shortened(finding.value),
-                              finding.why);
+                         .arg(Tr(finding.kind.toUtf8().constData()), finding.group, finding.tag,
+                              Shortened(finding.value), finding.why);
         }
     }
     if (clean > 0) {
         lines << QString()
-              << Plural(clean, "file holds", "files hold") + QStringLiteral(" nothing identifying.");
+              << (clean == 1 ? QCoreApplication::translate("WhatIsLeft", "1 file holds nothing identifying.")
+                             : QCoreApplication::translate("WhatIsLeft", "%1 files hold nothing identifying.")
+                                   .arg(clean));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
@@ -440,21 +454,20 @@ void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
                 if (read.contains(i))
                     continue;
                 const QString message = messages.value(result.path);
-                result.error = message.isEmpty()
-                                   ? QStringLiteral("ExifTool gave no information about this file")
-                                   : PlainReason(message);
+                result.error = message.isEmpty() ? tr("ExifTool gave no information about this file")
+                                                 : PlainReason(message);
             }
             return;
         }
-        failure = QStringLiteral("ExifTool's answer could not be read (%1)").arg(parseError.errorString());
+        failure = tr("ExifTool's answer could not be read (%1)").arg(parseError.errorString());
     } else if (reply.ending == Ending::Crashed) {
-        failure = QStringLiteral("ExifTool ended abnormally while reading this file");
+        failure = tr("ExifTool ended abnormally while reading this file");
     } else if (reply.ending == Ending::Stalled) {
-        failure = QStringLiteral("ExifTool made no progress on this file for too long and was stopped");
+        failure = tr("ExifTool made no progress on this file for too long and was stopped");
     } else if (reply.ending == Ending::NotStarted) {
-        failure = QStringLiteral("ExifTool could not be started (%1)").arg(reply.failureText);
+        failure = tr("ExifTool could not be started (%1)").arg(reply.failureText);
     } else {
-        failure = QStringLiteral("The check was not sent to ExifTool (%1)").arg(reply.failureText);
+        failure = tr("The check was not sent to ExifTool (%1)").arg(reply.failureText);
     }
     // One file can bring ExifTool down; the others of its command deserve their own try.
     const bool retry = reply.ending == Ending::Completed || reply.ending == Ending::Crashed ||

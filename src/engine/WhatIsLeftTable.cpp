@@ -1,5 +1,7 @@
 #include "engine/WhatIsLeftTable.h"
 
+#include <QCoreApplication>
+
 // Tag names that appear in several groups (macros, so rows can join them to other names).
 #define CAPTURE_DATES                                                                                        \
     "DateTimeOriginal|CreateDate|DateTimeDigitized|SubSecTimeOriginal|SubSecTimeDigitized|"                  \
@@ -16,7 +18,22 @@
 
 namespace {
 
-const char* const kCannotWriteHere = "ExifTool cannot remove it from this kind of file";
+// What a finding is, as the report names it.
+const char* const kComment = QT_TRANSLATE_NOOP("WhatIsLeft", "comment");
+const char* const kContentCredentials = QT_TRANSLATE_NOOP("WhatIsLeft", "content credentials");
+const char* const kDate = QT_TRANSLATE_NOOP("WhatIsLeft", "date");
+const char* const kDevice = QT_TRANSLATE_NOOP("WhatIsLeft", "device");
+const char* const kDownloadOrigin = QT_TRANSLATE_NOOP("WhatIsLeft", "download origin");
+const char* const kEditHistory = QT_TRANSLATE_NOOP("WhatIsLeft", "edit history");
+const char* const kEmbeddedImage = QT_TRANSLATE_NOOP("WhatIsLeft", "embedded image");
+const char* const kGeneratorText = QT_TRANSLATE_NOOP("WhatIsLeft", "generator text");
+const char* const kIdentifier = QT_TRANSLATE_NOOP("WhatIsLeft", "identifier");
+const char* const kLocation = QT_TRANSLATE_NOOP("WhatIsLeft", "location");
+const char* const kPerson = QT_TRANSLATE_NOOP("WhatIsLeft", "person");
+const char* const kTrailingData = QT_TRANSLATE_NOOP("WhatIsLeft", "trailing data");
+
+const char* const kCannotWriteHere =
+    QT_TRANSLATE_NOOP("WhatIsLeft", "ExifTool cannot remove it from this kind of file");
 
 } // namespace
 
@@ -31,74 +48,74 @@ const std::vector<LeftoverRule>& LeftoverRules()
         {".*", "Orientation", "", kNoBox},
         // ExifTool's warning about data after the image, then its own and derived tags (the tags
         // they come from are reported themselves).
-        {"ExifTool", "Warning", "trailing data", kBoxOther, "(?i)trailer"},
+        {"ExifTool", "Warning", kTrailingData, kBoxOther, "(?i)trailer"},
         {"ExifTool|System|Composite", ".*", "", kNoBox},
 
         // Blocks reported whole.
-        {"JUMBF", ".*", "content credentials", kBoxOther, nullptr, "All", kCannotWriteHere},
-        {"Trailer|AFCP|CanonVRD|FotoStation|Insta360|NikonApp|PhotoMechanic", ".*", "trailing data",
-         kBoxOther, nullptr, "All"},
-        {"MPF", "MPImage\\d+", "trailing data", kBoxOther},
-        {"MPF", "PreviewImage", "embedded image", kBoxOther},
+        {"JUMBF", ".*", kContentCredentials, kBoxOther, nullptr, "All", kCannotWriteHere},
+        {"Trailer|AFCP|CanonVRD|FotoStation|Insta360|NikonApp|PhotoMechanic", ".*", kTrailingData, kBoxOther,
+         nullptr, "All"},
+        {"MPF", "MPImage\\d+", kTrailingData, kBoxOther},
+        {"MPF", "PreviewImage", kEmbeddedImage, kBoxOther},
 
         // Places.
-        {"GPS", ".*", "location", kBoxExif | kBoxGps},
-        {"XMP", "GPS.*", "location", kBoxXmp},
-        {"MakerNotes", "GPS.*", "location", kBoxExif},
-        {"GeoTiff", ".*", "location", kBoxGeoTiff},
-        {"EXIF", "GeoTiff.*|ModelTiePoint|ModelTransform|ModelPixelScale|PixelScale", "location",
+        {"GPS", ".*", kLocation, kBoxExif | kBoxGps},
+        {"XMP", "GPS.*", kLocation, kBoxXmp},
+        {"MakerNotes", "GPS.*", kLocation, kBoxExif},
+        {"GeoTiff", ".*", kLocation, kBoxGeoTiff},
+        {"EXIF", "GeoTiff.*|ModelTiePoint|ModelTransform|ModelPixelScale|PixelScale", kLocation,
          kBoxExif | kBoxGeoTiff},
-        {"IPTC", PLACES, "location", kBoxIptc},
-        {"XMP", PLACES "|LocationCreated.*|LocationShown.*", "location", kBoxXmp},
-        {".*", "GPS.*|LocationInformation|.*ISO6709.*", "location", kBoxOther},
+        {"IPTC", PLACES, kLocation, kBoxIptc},
+        {"XMP", PLACES "|LocationCreated.*|LocationShown.*", kLocation, kBoxXmp},
+        {".*", "GPS.*|LocationInformation|.*ISO6709.*", kLocation, kBoxOther},
 
         // People and owners.
-        {"IFD0", "Artist|Copyright|XPAuthor", "person", kBoxExif | kBoxTiffIfd0},
-        {"IFD0", "XPComment", "comment", kBoxExif | kBoxTiffIfd0},
-        {"EXIF|MakerNotes", OWNERS, "person", kBoxExif},
-        {"EXIF|MakerNotes", "UserComment", "comment", kBoxExif},
-        {"XMP-mwg-rs|XMP-MP", "RegionName|RegionPersonDisplayName", "person", kBoxXmp},
-        {"XMP-mwg-rs|XMP-MP", "Region.*", "person", kBoxXmp, nullptr, "Regions"},
-        {"XMP", OWNERS "|PersonInImage.*|CreatorContactInfo.*", "person", kBoxXmp},
-        {"XMP", "UserComment", "comment", kBoxXmp},
-        {"IPTC", OWNERS "|Writer-Editor|Contact", "person", kBoxIptc},
+        {"IFD0", "Artist|Copyright|XPAuthor", kPerson, kBoxExif | kBoxTiffIfd0},
+        {"IFD0", "XPComment", kComment, kBoxExif | kBoxTiffIfd0},
+        {"EXIF|MakerNotes", OWNERS, kPerson, kBoxExif},
+        {"EXIF|MakerNotes", "UserComment", kComment, kBoxExif},
+        {"XMP-mwg-rs|XMP-MP", "RegionName|RegionPersonDisplayName", kPerson, kBoxXmp},
+        {"XMP-mwg-rs|XMP-MP", "Region.*", kPerson, kBoxXmp, nullptr, "Regions"},
+        {"XMP", OWNERS "|PersonInImage.*|CreatorContactInfo.*", kPerson, kBoxXmp},
+        {"XMP", "UserComment", kComment, kBoxXmp},
+        {"IPTC", OWNERS "|Writer-Editor|Contact", kPerson, kBoxIptc},
 
         // Text of the programs that made a picture (image generators put their prompt here).
         {"PNG",
          "Parameters|Prompt|Workflow|Software|Comment|Sd-metadata|Invokeai_metadata|Dream|Generation_data",
-         "generator text", kBoxOther},
-        {".*", OWNERS, "person", kBoxOther},
-        {".*", "Comment|UserComment|XPComment", "comment", kBoxOther},
+         kGeneratorText, kBoxOther},
+        {".*", OWNERS, kPerson, kBoxOther},
+        {".*", "Comment|UserComment|XPComment", kComment, kBoxOther},
 
         // Devices.
-        {"EXIF|MakerNotes", ".*SerialNumber", "device", kBoxExif},
-        {"XMP", ".*SerialNumber", "device", kBoxXmp},
-        {".*", ".*SerialNumber", "device", kBoxOther},
+        {"EXIF|MakerNotes", ".*SerialNumber", kDevice, kBoxExif},
+        {"XMP", ".*SerialNumber", kDevice, kBoxXmp},
+        {".*", ".*SerialNumber", kDevice, kBoxOther},
 
         // Dates of capture.
-        {"EXIF|MakerNotes", CAPTURE_DATES, "date", kBoxExif},
-        {"XMP", CAPTURE_DATES, "date", kBoxXmp},
-        {"IPTC", CAPTURE_DATES, "date", kBoxIptc},
-        {".*", CAPTURE_DATES, "date", kBoxOther},
+        {"EXIF|MakerNotes", CAPTURE_DATES, kDate, kBoxExif},
+        {"XMP", CAPTURE_DATES, kDate, kBoxXmp},
+        {"IPTC", CAPTURE_DATES, kDate, kBoxIptc},
+        {".*", CAPTURE_DATES, kDate, kBoxOther},
 
         // Unique identifiers and edit history.
-        {"EXIF", DOCUMENT_IDS, "identifier", kBoxExif},
-        {"XMP", DOCUMENT_IDS, "identifier", kBoxXmp},
-        {"XMP", "History.*", "edit history", kBoxXmp, nullptr, "History"},
-        {".*", DOCUMENT_IDS, "identifier", kBoxOther},
+        {"EXIF", DOCUMENT_IDS, kIdentifier, kBoxExif},
+        {"XMP", DOCUMENT_IDS, kIdentifier, kBoxXmp},
+        {"XMP", "History.*", kEditHistory, kBoxXmp, nullptr, "History"},
+        {".*", DOCUMENT_IDS, kIdentifier, kBoxOther},
 
         // Embedded pictures, which may carry metadata of their own.
-        {"EXIF|MakerNotes", EMBEDDED_IMAGES, "embedded image", kBoxExif | kBoxThumbnail},
-        {"Photoshop", "PhotoshopThumbnail|" EMBEDDED_IMAGES, "embedded image", kBoxPhotoshop},
-        {"XMP", "Thumbnails.*|" EMBEDDED_IMAGES, "embedded image", kBoxXmp},
-        {".*", EMBEDDED_IMAGES, "embedded image", kBoxOther},
+        {"EXIF|MakerNotes", EMBEDDED_IMAGES, kEmbeddedImage, kBoxExif | kBoxThumbnail},
+        {"Photoshop", "PhotoshopThumbnail|" EMBEDDED_IMAGES, kEmbeddedImage, kBoxPhotoshop},
+        {"XMP", "Thumbnails.*|" EMBEDDED_IMAGES, kEmbeddedImage, kBoxXmp},
+        {".*", EMBEDDED_IMAGES, kEmbeddedImage, kBoxOther},
 
         // What is left of a maker's notes: settings and ids of one camera body and lens.
-        {"MakerNotes", ".*", "device", kBoxExif, nullptr, "All"},
-        {"EXIF", "MakerNote.*", "device", kBoxExif, nullptr, "MakerNotes"},
+        {"MakerNotes", ".*", kDevice, kBoxExif, nullptr, "All"},
+        {"EXIF", "MakerNote.*", kDevice, kBoxExif, nullptr, "MakerNotes"},
 
         // Where a download came from, recorded by browsers beside the file.
-        {"xattr", "user\\.xdg\\.(origin|referrer)\\..*", "download origin", kNoBox},
+        {"xattr", "user\\.xdg\\.(origin|referrer)\\..*", kDownloadOrigin, kNoBox},
     };
     return rules;
 }

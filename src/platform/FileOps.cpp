@@ -1,5 +1,6 @@
 #include "platform/FileOps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +94,7 @@ bool RenameFile(const QString& from, const QString& to, bool replace, QString* e
     const DWORD flags = replace ? MOVEFILE_REPLACE_EXISTING : 0;
     if (MoveFileExW(source.c_str(), target.c_str(), flags))
         return true;
-    SetError(error, QStringLiteral("Windows error %1").arg(GetLastError()));
+    SetError(error, QCoreApplication::translate("FileOps", "Windows error %1").arg(GetLastError()));
     return false;
 #else
     const QByteArray source = QFile::encodeName(from);
@@ -172,7 +173,7 @@ bool MoveFileSafely(const QString& from, const QString& to, bool replace, QStrin
     close(in);
     struct stat copyInfo;
     if (ok && (lstat(temporaryName.constData(), &copyInfo) != 0 || copyInfo.st_size != sourceInfo.st_size)) {
-        SetError(error, QStringLiteral("the copy is incomplete"));
+        SetError(error, QCoreApplication::translate("FileOps", "the copy is incomplete"));
         ok = false;
     }
     if (ok)
@@ -193,14 +194,16 @@ bool MoveFileSafely(const QString& from, const QString& to, bool replace, QStrin
 QString PrivateFolderIn(const QString& base, QString* error)
 {
     if (base.isEmpty()) {
-        SetError(error, QStringLiteral("no folder given"));
+        SetError(error, QCoreApplication::translate("FileOps", "no folder given"));
         return QString();
     }
 #ifdef Q_OS_WIN
     // A TEMP folder on Windows belongs to its user already.
     const QString folder = QDir(base).filePath(QStringLiteral("pelaro"));
     if (!QDir().mkpath(folder)) {
-        SetError(error, QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(folder)));
+        SetError(
+            error,
+            QCoreApplication::translate("FileOps", "cannot create %1").arg(QDir::toNativeSeparators(folder)));
         return QString();
     }
     return folder;
@@ -208,24 +211,31 @@ QString PrivateFolderIn(const QString& base, QString* error)
     const QString folder = QDir(base).filePath(QStringLiteral("pelaro-%1").arg(geteuid()));
     const QByteArray native = QFile::encodeName(folder);
     if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        SetError(error, QStringLiteral("cannot create %1: %2").arg(folder, SystemError(errno)));
+        SetError(
+            error,
+            QCoreApplication::translate("FileOps", "cannot create %1: %2").arg(folder, SystemError(errno)));
         return QString();
     }
     struct stat info;
     if (lstat(native.constData(), &info) != 0) {
-        SetError(error, QStringLiteral("cannot read %1: %2").arg(folder, SystemError(errno)));
+        SetError(
+            error,
+            QCoreApplication::translate("FileOps", "cannot read %1: %2").arg(folder, SystemError(errno)));
         return QString();
     }
     if (!S_ISDIR(info.st_mode)) {
-        SetError(error, QStringLiteral("%1 is not a folder (it may be a link somebody planted)").arg(folder));
+        SetError(error, QCoreApplication::translate("FileOps",
+                                                    "%1 is not a folder (it may be a link somebody planted)")
+                            .arg(folder));
         return QString();
     }
     if (info.st_uid != geteuid()) {
-        SetError(error, QStringLiteral("%1 belongs to another user").arg(folder));
+        SetError(error, QCoreApplication::translate("FileOps", "%1 belongs to another user").arg(folder));
         return QString();
     }
     if ((info.st_mode & 0077) != 0 && chmod(native.constData(), 0700) != 0) {
-        SetError(error, QStringLiteral("cannot close %1 to other users: %2").arg(folder, SystemError(errno)));
+        SetError(error, QCoreApplication::translate("FileOps", "cannot close %1 to other users: %2")
+                            .arg(folder, SystemError(errno)));
         return QString();
     }
     return folder;

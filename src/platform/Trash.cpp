@@ -2,6 +2,7 @@
 
 #include "platform/FileOps.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -98,26 +99,27 @@ bool MoveToTrash(const QString& path, QString* error)
 #ifdef Q_OS_WIN
     if (QFile::moveToTrash(path))
         return true;
-    SetError(error, QStringLiteral("the recycle bin refused it"));
+    SetError(error, QCoreApplication::translate("Trash", "the recycle bin refused it"));
     return false;
 #else
     const QString trash = HomeTrashFolder();
     if (trash.isEmpty()) {
-        SetError(error, QStringLiteral("no home folder to keep a trash in"));
+        SetError(error, QCoreApplication::translate("Trash", "no home folder to keep a trash in"));
         return false;
     }
     // The data folder itself may be missing on a fresh account.
     if (!QDir().mkpath(QFileInfo(trash).absolutePath()) || !EnsureTrashFolder(trash) ||
         !EnsureTrashFolder(trash + QStringLiteral("/files")) ||
         !EnsureTrashFolder(trash + QStringLiteral("/info"))) {
-        SetError(error, QStringLiteral("the trash folder %1 cannot be used").arg(trash));
+        SetError(error,
+                 QCoreApplication::translate("Trash", "the trash folder %1 cannot be used").arg(trash));
         return false;
     }
     const QFileInfo info(path);
     const QString absolute = info.absoluteFilePath();
     const QString name = ReserveTrashName(trash, info.fileName(), TrashInfo(absolute));
     if (name.isEmpty()) {
-        SetError(error, QStringLiteral("no free name in the trash %1").arg(trash));
+        SetError(error, QCoreApplication::translate("Trash", "no free name in the trash %1").arg(trash));
         return false;
     }
     QString moveError;

@@ -2,6 +2,7 @@
 
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -80,7 +81,8 @@ std::vector<bool> StoreSettingsBackend::WriteAll(const std::vector<KeyText>& val
         IniFile file;
         if (!file.Load(m_iniFile)) {
             if (error)
-                *error = QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(m_iniFile));
+                *error = QCoreApplication::translate("Settings", "%1 cannot be read")
+                             .arg(QDir::toNativeSeparators(m_iniFile));
             return written;
         }
         for (size_t i = 0; i < values.size(); ++i)
@@ -98,7 +100,8 @@ std::vector<bool> StoreSettingsBackend::WriteAll(const std::vector<KeyText>& val
     if (settings.status() == QSettings::NoError) {
         std::fill(written.begin(), written.end(), true);
     } else if (error) {
-        *error = QStringLiteral("the settings in %1 cannot be written").arg(settings.fileName());
+        *error = QCoreApplication::translate("Settings", "the settings in %1 cannot be written")
+                     .arg(settings.fileName());
     }
     return written;
 }

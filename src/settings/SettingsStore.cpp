@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -166,7 +167,8 @@ bool IniFile::Save(const QString& filePath, QString* error) const
     const QFileInfo info(filePath);
     // A file the user made read-only is read, never replaced.
     if (info.exists() && !info.isWritable())
-        return fail(QStringLiteral("%1 is read-only").arg(QDir::toNativeSeparators(filePath)));
+        return fail(QCoreApplication::translate("Settings", "%1 is read-only")
+                        .arg(QDir::toNativeSeparators(filePath)));
     // Written to a temporary file beside it and renamed over it only when every byte is on
     // disk, so a crash or a full disk leaves the old file as it was.
     QSaveFile file(filePath);

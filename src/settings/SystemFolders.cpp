@@ -2,6 +2,7 @@
 
 #include "platform/FileOps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -57,7 +58,8 @@ QString WorkFolder(QString* error)
     if (temp.isEmpty()) {
         const QString own = Platform::PrivateTempFolder();
         if (own.isEmpty() && error)
-            *error = QStringLiteral("no private folder could be made in the user's cache folder");
+            *error = QCoreApplication::translate(
+                "Settings", "no private folder could be made in the user's cache folder");
         return QDir::toNativeSeparators(own);
     }
     return QDir::toNativeSeparators(Platform::PrivateFolderIn(temp, error));

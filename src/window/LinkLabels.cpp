@@ -1,5 +1,7 @@
 #include "window/LinkLabels.h"
 
+#include "window/Theme.h"
+
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
@@ -48,7 +50,7 @@ void LinkLabels::AddLink(int index, QLabel* label)
     label->setAutoFillBackground(false);
     // In the Tab order, and Space or Return clicks it, as with a button.
     label->setFocusPolicy(Qt::StrongFocus);
-    SetColor(label, LinkColor);
+    SetColor(label, Theme::LinkColor(label->palette()));
     label->installEventFilter(this);
 }
 
@@ -60,7 +62,7 @@ QLabel* LinkLabels::Link(int index) const
 bool LinkLabels::IsHovered(int index) const
 {
     const QLabel* label = Link(index);
-    return label && ColorOf(label) != LinkColor;
+    return label && ColorOf(label) != Theme::LinkColor(label->palette());
 }
 
 void LinkLabels::SetCursorSource(std::function<QPoint()> source)
@@ -72,7 +74,7 @@ void LinkLabels::RestoreTick()
 {
     int hovered = 0;
     for (const QPointer<QLabel>& label : qAsConst(m_links)) {
-        if (!label || ColorOf(label) == LinkColor)
+        if (!label || ColorOf(label) == Theme::LinkColor(label->palette()))
             continue;
         // The label's own rectangle in its container's coordinates, the right and bottom
         // edges counting as inside.
@@ -82,7 +84,7 @@ void LinkLabels::RestoreTick()
         const bool outside = at.x() < box.left() || at.x() > box.left() + box.width() || at.y() < box.top() ||
                              at.y() > box.top() + box.height();
         if (outside)
-            SetColor(label, LinkColor);
+            SetColor(label, Theme::LinkColor(label->palette()));
         else
             ++hovered;
     }
@@ -135,14 +137,14 @@ void LinkLabels::Click(QLabel* label)
         return;
     // What the click opens (a dialog, another window) takes the mouse away without the label
     // seeing it leave; the link goes back to its colour now rather than staying red.
-    SetColor(label, LinkColor);
+    SetColor(label, Theme::LinkColor(label->palette()));
     emit LinkClicked(index);
 }
 
 void LinkLabels::Hover(QLabel* label)
 {
     label->setCursor(Qt::PointingHandCursor);
-    SetColor(label, HoverColor);
+    SetColor(label, Theme::HoverColor(label->palette()));
     if (!m_restoreTimer.isActive())
         m_restoreTimer.start();
 }

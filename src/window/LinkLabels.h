@@ -38,6 +38,7 @@ class LinkLabels : public QObject
     Q_OBJECT
 
 public:
+    // The colours under a light palette; a dark one gets lighter ones (see Theme).
     static inline const QColor LinkColor{0, 0, 192};
     static inline const QColor HoverColor{255, 0, 0};
 

@@ -2,6 +2,7 @@
 
 #include "window/Prompt.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
@@ -23,19 +24,41 @@ struct Question
 // The year's upper bound holds although its prompt does not name one; day and month are
 // checked apart, so day 31 passes with any month.
 const Question kQuestions[] = {
-    {&ResetDateFields::SetDate_Year, "Set date",
-     "Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY", 1980,
-     2100, "Not a valid year..."},
-    {&ResetDateFields::SetDate_Month, "Set date", "Please enter a month. Default is 1. (1-12 is valid).", 1,
-     12, "Not a valid month..."},
-    {&ResetDateFields::SetDate_Day, "Set date", "Please enter a day. Default is 1 (1-31 is valid).", 1, 31,
-     "Not a valid day..."},
-    {&ResetDateFields::SetDate_Hour, "Set time",
-     "Please enter an hour. Default is 0 (24H time only - 0-23 is valid).", 0, 23, "Not a valid hour..."},
-    {&ResetDateFields::SetDate_Min, "Set time", "Please enter a minute. Default is 0 (0-59 is valid).", 0, 59,
-     "Not a valid minute..."},
-    {&ResetDateFields::SetDate_Sec, "Set time", "Please enter a second. Default is 0 (0-59 is valid).", 0, 59,
-     "Not a valid second..."},
+    {&ResetDateFields::SetDate_Year, QT_TRANSLATE_NOOP("ResetDate", "Set date"),
+     QT_TRANSLATE_NOOP(
+         "ResetDate",
+         "Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY"),
+     1980, 2100, QT_TRANSLATE_NOOP("ResetDate", "Not a valid year...")},
+    {&ResetDateFields::SetDate_Month, QT_TRANSLATE_NOOP("ResetDate", "Set date"),
+     QT_TRANSLATE_NOOP("ResetDate", "Please enter a month. Default is 1. (1-12 is valid)."), 1, 12,
+     QT_TRANSLATE_NOOP("ResetDate", "Not a valid month...")},
+    {&ResetDateFields::SetDate_Day, QT_TRANSLATE_NOOP("ResetDate", "Set date"),
+     QT_TRANSLATE_NOOP("ResetDate", "Please enter a day. Default is 1 (1-31 is valid)."), 1, 31,
+     QT_TRANSLATE_NOOP("ResetDate", "Not a valid day...")},
+    {&ResetDateFields::SetDate_Hour, QT_TRANSLATE_NOOP("ResetDate", "Set time"),
+     QT_TRANSLATE_NOOP("ResetDate", "Please enter an hour. Default is 0 (24H time only - 0-23 is valid)."), 0,
+     23, QT_TRANSLATE_NOOP("ResetDate", "Not a valid hour...")},
+    {&ResetDateFields::SetDate_Min, QT_TRANSLATE_NOOP("ResetDate", "Set time"),
+     QT_TRANSLATE_NOOP("ResetDate", "Please enter a minute. Default is 0 (0-59 is valid)."), 0, 59,
+     QT_TRANSLATE_NOOP("ResetDate", "Not a valid minute...")},
+    {&ResetDateFields::SetDate_Sec, QT_TRANSLATE_NOOP("ResetDate", "Set time"),
+     QT_TRANSLATE_NOOP("ResetDate", "Please enter a second. Default is 0 (0-59 is valid)."), 0, 59,
+     QT_TRANSLATE_NOOP("ResetDate", "Not a valid second...")},
+};
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("ResetDate", text);
+}
+
+// The month names in the language of the window, not of the system's locale.
+const char* const kMonths[] = {
+    QT_TRANSLATE_NOOP("ResetDate", "January"),   QT_TRANSLATE_NOOP("ResetDate", "February"),
+    QT_TRANSLATE_NOOP("ResetDate", "March"),     QT_TRANSLATE_NOOP("ResetDate", "April"),
+    QT_TRANSLATE_NOOP("ResetDate", "May"),       QT_TRANSLATE_NOOP("ResetDate", "June"),
+    QT_TRANSLATE_NOOP("ResetDate", "July"),      QT_TRANSLATE_NOOP("ResetDate", "August"),
+    QT_TRANSLATE_NOOP("ResetDate", "September"), QT_TRANSLATE_NOOP("ResetDate", "October"),
+    QT_TRANSLATE_NOOP("ResetDate", "November"),  QT_TRANSLATE_NOOP("ResetDate", "December"),
 };
 
 QString Padded(const QString& text, int width)
@@ -61,7 +84,9 @@ QString MonthWithoutDay(const QString& year, const QString& month, const QString
     const QDate date(Rounded(year), Rounded(month), Rounded(day));
     if (date.isValid())
         return QString();
-    return QLocale::c().monthName(Rounded(month)) + QLatin1Char(' ') + QString::number(Rounded(year));
+    return QCoreApplication::translate("ResetDate", "%1 %2")
+        .arg(Translated(kMonths[Rounded(month) - 1]))
+        .arg(Rounded(year));
 }
 
 } // namespace
@@ -83,11 +108,11 @@ QString ChangeResetDate(QWidget* parent, ResetDateFields& fields)
         QString& field = fields.*(q.field);
         for (;;) {
             const std::optional<QString> answer =
-                Prompts().Input(parent, QString::fromUtf8(q.prompt), QString::fromUtf8(q.title), field);
+                Prompts().Input(parent, Translated(q.prompt), Translated(q.title), field);
             if (!answer || answer->isEmpty())
                 break;
             if (!IsNumberInRange(*answer, q.low, q.high)) {
-                Prompts().Message(parent, QString::fromUtf8(q.invalid), IPrompt::Icon::None,
+                Prompts().Message(parent, Translated(q.invalid), IPrompt::Icon::None,
                                   QStringLiteral("Pelaro"));
                 break;
             }
@@ -97,7 +122,8 @@ QString ChangeResetDate(QWidget* parent, ResetDateFields& fields)
             if (q.field == &ResetDateFields::SetDate_Day && !month.isEmpty()) {
                 Prompts().Message(
                     parent,
-                    QStringLiteral("Not a valid day... %1 has no day %2.").arg(month, answer->trimmed()),
+                    QCoreApplication::translate("ResetDate", "Not a valid day... %1 has no day %2.")
+                        .arg(month, answer->trimmed()),
                     IPrompt::Icon::None, QStringLiteral("Pelaro"));
                 continue;
             }

@@ -48,10 +48,10 @@ TextViewer::TextViewer(const QString& title, const QString& text, QWidget* paren
     m_text->setFont(FixedFont());
     m_text->setPlainText(text);
 
-    auto* findLabel = new QLabel(QStringLiteral("&Find:"), m_findBar);
+    auto* findLabel = new QLabel(tr("&Find:"), m_findBar);
     findLabel->setBuddy(m_findField);
     m_findField->setObjectName(QStringLiteral("txtFind"));
-    auto* findNext = new QPushButton(QStringLiteral("&Next"), m_findBar);
+    auto* findNext = new QPushButton(tr("&Next"), m_findBar);
     auto* findBar = new QHBoxLayout(m_findBar);
     findBar->setContentsMargins(6, 4, 6, 0);
     findBar->addWidget(findLabel);
@@ -59,11 +59,11 @@ TextViewer::TextViewer(const QString& title, const QString& text, QWidget* paren
     findBar->addWidget(findNext);
     m_findBar->hide();
 
-    auto* copy = new QPushButton(QStringLiteral("&Copy"), this);
+    auto* copy = new QPushButton(tr("&Copy"), this);
     copy->setObjectName(QStringLiteral("cmdCopy"));
-    auto* save = new QPushButton(QStringLiteral("&Save As..."), this);
+    auto* save = new QPushButton(tr("&Save As..."), this);
     save->setObjectName(QStringLiteral("cmdSaveAs"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 0, 6, 6);
@@ -120,15 +120,15 @@ bool TextViewer::FindText(const QString& text, bool backwards)
 
 bool TextViewer::SaveAs()
 {
-    const QString path = Prompts().SaveFile(this, QStringLiteral("Save As"), QDir::homePath(),
-                                            QStringLiteral("Text files (*.txt);;All files (*)"));
+    const QString path =
+        Prompts().SaveFile(this, tr("Save As"), QDir::homePath(), tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
     const QByteArray bytes = m_text->toPlainText().toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         Prompts().Message(this,
-                          QStringLiteral("The text could not be saved to %1: %2")
+                          tr("The text could not be saved to %1: %2")
                               .arg(QDir::toNativeSeparators(path), file.errorString()),
                           IPrompt::Icon::Warning);
         return false;

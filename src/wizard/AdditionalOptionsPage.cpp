@@ -16,17 +16,14 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
 
     auto* Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    chkResetFileDates =
-        CheckBox(QStringLiteral("chkResetFileDates"), QStringLiteral("Obfuscate File &Dates"), Frame1);
+    chkResetFileDates = CheckBox(QStringLiteral("chkResetFileDates"), tr("Obfuscate File &Dates"), Frame1);
     picTooltip12 = InfoIcon(12, Frame1);
     optDate = Group(QStringLiteral("optDate"), this);
-    optDateButton[1] =
-        Option(optDate, QStringLiteral("optDate"), 1, QStringLiteral("Generate a &random date"), Frame1);
-    optDateButton[0] =
-        Option(optDate, QStringLiteral("optDate"), 0, QStringLiteral("Set to ne&w date:"), Frame1);
+    optDateButton[1] = Option(optDate, QStringLiteral("optDate"), 1, tr("Generate a &random date"), Frame1);
+    optDateButton[0] = Option(optDate, QStringLiteral("optDate"), 0, tr("Set to ne&w date:"), Frame1);
     lblResetDateTo = new QLabel(QStringLiteral("0000-00-00 00:00:00"), Frame1);
     lblResetDateTo->setObjectName(QStringLiteral("lblResetDateTo"));
-    lblLinkButton6 = new QLabel(QStringLiteral("(change)"), Frame1);
+    lblLinkButton6 = new QLabel(tr("(change)"), Frame1);
     lblLinkButton6->setObjectName(QStringLiteral("lblLinkButton6"));
 
     auto* dateRow = new QHBoxLayout;
@@ -47,24 +44,23 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
     frameLayout->setColumnStretch(2, 1);
 
     chkDeleteFileOnFail = CheckBox(QStringLiteral("chkDeleteFileOnFail"),
-                                   QStringLiteral("If processing &fails, move original file to:"), this);
+                                   tr("If processing &fails, move original file to:"), this);
     picTooltip13 = InfoIcon(13, this);
     optProcessingFail = Group(QStringLiteral("optProcessingFail"), this);
-    optProcessingFailButton[0] = Option(optProcessingFail, QStringLiteral("optProcessingFail"), 0,
-                                        QStringLiteral("Recycle b&in"), this);
+    optProcessingFailButton[0] =
+        Option(optProcessingFail, QStringLiteral("optProcessingFail"), 0, tr("Recycle b&in"), this);
     optProcessingFailButton[1] =
-        Option(optProcessingFail, QStringLiteral("optProcessingFail"), 1, QStringLiteral("F&older:"), this);
+        Option(optProcessingFail, QStringLiteral("optProcessingFail"), 1, tr("F&older:"), this);
     txtProcessingFailFolder = new QLineEdit(this);
     txtProcessingFailFolder->setObjectName(QStringLiteral("txtProcessingFailFolder"));
     cmdProcessingFailBrowse = BrowseButton(QStringLiteral("cmdProcessingFailBrowse"), this);
 
-    chkKeepOrientation =
-        CheckBox(QStringLiteral("chkKeepOrientation"), QStringLiteral("&Keep image orientation"), this);
+    chkKeepOrientation = CheckBox(QStringLiteral("chkKeepOrientation"), tr("&Keep image orientation"), this);
     picTooltip17 = InfoIcon(17, this);
 
     // Kept for the cleaning run, which reads it; nothing in the window shows it.
-    chkIgnoreMinorWarnings = CheckBox(QStringLiteral("chkIgnoreMinorWarnings"),
-                                      QStringLiteral("Ignore minor errors and warnings"), this);
+    chkIgnoreMinorWarnings =
+        CheckBox(QStringLiteral("chkIgnoreMinorWarnings"), tr("Ignore minor errors and warnings"), this);
     chkIgnoreMinorWarnings->hide();
     picTooltip14 = InfoIcon(14, this);
     picTooltip14->hide();
@@ -84,7 +80,7 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 16, 8);
-    layout->addWidget(Heading(QStringLiteral("Additional Options"), this));
+    layout->addWidget(Heading(tr("Additional Options"), this));
     layout->addWidget(Frame1);
     layout->addLayout(failHead);
     layout->addLayout(failRow);
@@ -125,8 +121,8 @@ void AdditionalOptionsPage::BrowseFailFolder()
 {
     txtProcessingFailFolder->setText(FileAdding::WithoutTrailingSeparator(txtProcessingFailFolder->text()));
     const QString folder =
-        FileAdding::ShowFolderBrowser(&m_main, QStringLiteral("Select output folder:"),
-                                      txtProcessingFailFolder->text(), false, AppSystemFolders().NetHoodDir);
+        FileAdding::ShowFolderBrowser(&m_main, tr("Select output folder:"), txtProcessingFailFolder->text(),
+                                      false, AppSystemFolders().NetHoodDir);
     if (!folder.isEmpty())
         txtProcessingFailFolder->setText(folder);
     optProcessingFailButton[1]->setChecked(true);

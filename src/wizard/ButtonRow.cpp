@@ -17,9 +17,9 @@ QPushButton* WizardButton(const QString& name, const QString& caption, QWidget* 
 
 ButtonRow::ButtonRow(QWidget* parent) : QWidget(parent)
 {
-    cmdBack = WizardButton(QStringLiteral("cmdBack"), QStringLiteral("< &Back"), this);
-    cmdNext = WizardButton(QStringLiteral("cmdNext"), QStringLiteral("&Next >"), this);
-    cmdCancel = WizardButton(QStringLiteral("cmdCancel"), QStringLiteral("&Close"), this);
+    cmdBack = WizardButton(QStringLiteral("cmdBack"), tr("< &Back"), this);
+    cmdNext = WizardButton(QStringLiteral("cmdNext"), tr("&Next >"), this);
+    cmdCancel = WizardButton(QStringLiteral("cmdCancel"), tr("&Close"), this);
 
     // The buttons sit 12 pixels below the lower separator and above the bottom edge, Close 8
     // pixels from the right edge; Back and Next side by side, Close a little apart.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -17,15 +18,15 @@ struct ErrorInfo
 inline ErrorInfo DescribeError(const std::exception& error)
 {
     if (dynamic_cast<const std::bad_alloc*>(&error))
-        return {7, QStringLiteral("Out of memory")};
+        return {7, QCoreApplication::translate("ErrorInfo", "Out of memory")};
     if (dynamic_cast<const std::out_of_range*>(&error))
-        return {9, QStringLiteral("Subscript out of range")};
+        return {9, QCoreApplication::translate("ErrorInfo", "Subscript out of range")};
     return {51, QString::fromLocal8Bit(error.what())};
 }
 
 inline ErrorInfo UnknownError()
 {
-    return {51, QStringLiteral("Internal error")};
+    return {51, QCoreApplication::translate("ErrorInfo", "Internal error")};
 }
 
 // The error being handled, for use inside a catch (...) block.

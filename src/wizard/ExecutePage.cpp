@@ -14,7 +14,7 @@ ExecutePage::ExecutePage(QWidget* parent) : QWidget(parent)
     imgProcessing->setObjectName(QStringLiteral("imgProcessing"));
     imgProcessing->setFixedSize(55, 53);
     Icons::ShowPicture(imgProcessing, QStringLiteral("processing"));
-    Label2 = new QLabel(QStringLiteral("Processing images, please wait..."), this);
+    Label2 = new QLabel(tr("Processing images, please wait..."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(14.25);

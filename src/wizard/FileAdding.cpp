@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "window/Prompt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -28,8 +29,8 @@ QString OpenFileFilter()
     // Qt's dialogs separate patterns with blanks; the list itself stays as written.
     const QStringList patterns =
         QString::fromLatin1(kOpenFilePatterns).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    return QStringLiteral("Supported image types (") + patterns.join(QLatin1Char(' ')) +
-           QStringLiteral(");;All files (*.*)");
+    return QCoreApplication::translate("FileAdding", "Supported image types (%1);;All files (*.*)")
+        .arg(patterns.join(QLatin1Char(' ')));
 }
 
 bool IsSupportedImagePath(const QString& path)
@@ -150,7 +151,8 @@ QString ShowFolderBrowser(QWidget* owner, const QString& title, const QString& i
 {
     // Qt's folder dialog has no way to hide its new-folder button.
     Q_UNUSED(hideNewFolderButton)
-    const QString caption = title.isEmpty() ? QStringLiteral("Select A Directory") : title;
+    const QString caption =
+        title.isEmpty() ? QCoreApplication::translate("FileAdding", "Select A Directory") : title;
     const QString path = Prompts().Folder(owner, caption, initialFolder);
     if (path.isEmpty())
         return QString();

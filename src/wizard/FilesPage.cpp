@@ -64,10 +64,9 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
 
     // The window gives the remove buttons their plain tooltips and the add buttons their
     // balloons, once every page exists.
-    cmdInput = FileButton(QStringLiteral("cmdInput"), QStringLiteral("add-images"),
-                          QStringLiteral("Add &Images"), this);
+    cmdInput = FileButton(QStringLiteral("cmdInput"), QStringLiteral("add-images"), tr("Add &Images"), this);
     cmdAddFolder = FileButton(QStringLiteral("cmdAddFolder"), QStringLiteral("add-folder"),
-                              QStringLiteral("Add from &Folder"), this);
+                              tr("Add from &Folder"), this);
     // The two add buttons are as wide as each other and at least as large as designed (89 x
     // 49 pixels), taller when picture and caption need it.
     for (QToolButton* button : {cmdInput, cmdAddFolder}) {
@@ -88,9 +87,9 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
     // Adding thousands of names must not make the list measure every one of them.
     lwFiles->setUniformItemSizes(true);
 
-    lblShowMetadataTip = new QLabel(QStringLiteral("Doubleclick an image to view metadata"), this);
+    lblShowMetadataTip = new QLabel(tr("Doubleclick an image to view metadata"), this);
     lblShowMetadataTip->setObjectName(QStringLiteral("lblShowMetadataTip"));
-    lblNumFileAdded = new QLabel(QStringLiteral("0 images"), this);
+    lblNumFileAdded = new QLabel(tr("0 images"), this);
     lblNumFileAdded->setObjectName(QStringLiteral("lblNumFileAdded"));
     lblNumFileAdded->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -169,9 +168,9 @@ void FilesPage::RefreshNames()
     }
 }
 
-void FilesPage::ShowCount(const QString& noun)
+void FilesPage::ShowCount(const QString& format)
 {
-    lblNumFileAdded->setText(QString::number(m_main.FileList.ListCount()) + noun);
+    lblNumFileAdded->setText(format.arg(m_main.FileList.ListCount()));
 }
 
 bool FilesPage::AddFile(const QString& path)
@@ -188,7 +187,7 @@ bool FilesPage::AddFile(const QString& path)
             m_main.FileList.AddItem(path);
             m_namesStale = true;
         }
-        ShowCount(QStringLiteral(" images"));
+        ShowCount(tr("%1 images"));
         // A turn of the event loop now and then keeps the window painted during long adds.
         if (lwFiles->count() % 49 == 0)
             QCoreApplication::processEvents();
@@ -197,7 +196,7 @@ bool FilesPage::AddFile(const QString& path)
         // Keep the two lists in step even when the error came between the two appends.
         while (lwFiles->count() > m_main.FileList.ListCount())
             delete lwFiles->takeItem(lwFiles->count() - 1);
-        Prompts().Message(this, QStringLiteral("Error adding file..."), IPrompt::Icon::Critical);
+        Prompts().Message(this, tr("Error adding file..."), IPrompt::Icon::Critical);
         return false;
     }
 }
@@ -249,7 +248,7 @@ void FilesPage::AddPaths(const QStringList& paths)
 
 void FilesPage::ReportAddingError(int number, const QString& description)
 {
-    Prompts().Message(this, QStringLiteral("Error adding files: Error%1 (%2)").arg(number).arg(description),
+    Prompts().Message(this, tr("Error adding files: Error%1 (%2)").arg(number).arg(description),
                       IPrompt::Icon::Warning);
 }
 
@@ -290,12 +289,12 @@ void FilesPage::AddFolderAction()
     try {
         m_main.sLastAddDir = FileAdding::WithoutTrailingSeparator(m_main.sLastAddDir);
         const QString folder = FileAdding::ShowFolderBrowser(
-            &m_main, QStringLiteral("Select a folder with images to add:"), StartFolder(m_main.sLastAddDir),
-            true, AppSystemFolders().NetHoodDir);
+            &m_main, tr("Select a folder with images to add:"), StartFolder(m_main.sLastAddDir), true,
+            AppSystemFolders().NetHoodDir);
         if (!folder.isEmpty()) {
             m_main.sLastAddDir = folder;
             wait.emplace();
-            lblNumFileAdded->setText(QStringLiteral("Adding files..."));
+            lblNumFileAdded->setText(tr("Adding files..."));
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             AddFolderFiles(folder);
@@ -363,7 +362,7 @@ void FilesPage::ReplaceAll(const QStringList& paths)
 bool FilesPage::UpdateSection(QPushButton& cmdNext)
 {
     const int count = m_main.FileList.ListCount();
-    ShowCount(count == 1 ? QStringLiteral(" image") : QStringLiteral(" images"));
+    ShowCount(count == 1 ? tr("%1 image") : tr("%1 images"));
     if (count == 0) {
         cmdNext.setEnabled(false);
         return false;

@@ -64,7 +64,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowCount(const QString& noun);
+    void ShowCount(const QString& format); // "%1 images", %1 the number listed
     // A list item for path: its name, with the full path as its tooltip.
     QListWidgetItem* NewItem(const QString& path) const;
     // Names files that share their name by their folders too.

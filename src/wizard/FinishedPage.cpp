@@ -14,7 +14,7 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("picFrameFinished"));
     OptionWidgets::WhiteBackground(this);
 
-    Label15 = new QLabel(QStringLiteral("Finished!"), this);
+    Label15 = new QLabel(tr("Finished!"), this);
     Label15->setObjectName(QStringLiteral("Label15"));
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(14.25);
@@ -28,20 +28,22 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     lblErrorInfo = new QLabel(this);
     lblErrorInfo->setObjectName(QStringLiteral("lblErrorInfo"));
     lblErrorInfo->setWordWrap(true);
-    lblLinkButton3 = new QLabel(QStringLiteral("Open log file..."), this);
+    lblLinkButton3 = new QLabel(tr("Open log file..."), this);
     lblLinkButton3->setObjectName(QStringLiteral("lblLinkButton3"));
     lblLinkButton3->hide();
     lblWhatIsLeft = new QLabel(this);
     lblWhatIsLeft->setObjectName(QStringLiteral("lblWhatIsLeft"));
     lblWhatIsLeft->setWordWrap(true);
     lblWhatIsLeft->hide();
-    lblLinkButton7 = new QLabel(QStringLiteral("Show what is left..."), this);
+    lblLinkButton7 = new QLabel(tr("Show what is left..."), this);
     lblLinkButton7->setObjectName(QStringLiteral("lblLinkButton7"));
     lblLinkButton7->hide();
     lblCleanedFiles = new QLabel(this);
     lblCleanedFiles->setObjectName(QStringLiteral("lblCleanedFiles"));
     lwFilesCleaned = new QListWidget(this);
     lwFilesCleaned->setObjectName(QStringLiteral("lwFilesCleaned"));
+    // A run with much to say shrinks the list (it scrolls) rather than cutting the texts.
+    lwFilesCleaned->setMinimumHeight(lwFilesCleaned->fontMetrics().height() * 2);
     txtErrorLog = new QPlainTextEdit(this);
     txtErrorLog->setObjectName(QStringLiteral("txtErrorLog"));
     txtErrorLog->setReadOnly(true);
@@ -50,7 +52,7 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setFixedSize(17, 15);
     Icons::ShowPicture(Image2, QStringLiteral("folder"));
-    lblLinkButton5 = new QLabel(QStringLiteral("Click here to open the destination folder..."), this);
+    lblLinkButton5 = new QLabel(tr("Click here to open the destination folder..."), this);
     lblLinkButton5->setObjectName(QStringLiteral("lblLinkButton5"));
 
     auto* folderLink = new QHBoxLayout;
@@ -67,12 +69,8 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(lblErrorInfo);
     // A link is only as wide as its caption, so only the caption hovers and clicks.
     layout->addWidget(lblLinkButton3, 0, Qt::AlignLeft);
-    auto* whatIsLeft = new QHBoxLayout;
-    whatIsLeft->setSpacing(8);
-    whatIsLeft->addWidget(lblWhatIsLeft);
-    whatIsLeft->addWidget(lblLinkButton7);
-    whatIsLeft->addStretch();
-    layout->addLayout(whatIsLeft);
+    layout->addWidget(lblWhatIsLeft);
+    layout->addWidget(lblLinkButton7, 0, Qt::AlignLeft);
     layout->addWidget(lblCleanedFiles);
     layout->addWidget(lwFilesCleaned, 1);
     layout->addWidget(txtErrorLog, 1);

@@ -35,27 +35,25 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
     using namespace OptionWidgets;
     setObjectName(QStringLiteral("picFrameOptions"));
 
-    chkCleanAll = CheckBox(QStringLiteral("chkCleanAll"), QStringLiteral("&All supported"), this);
-    chkCleanExif = CheckBox(QStringLiteral("chkCleanExif"), QStringLiteral("&Exif"), this);
-    chkCleanExifGPS = CheckBox(QStringLiteral("chkCleanExifGPS"), QStringLiteral("Exif &GPS"), this);
-    chkCleanThumbnail = CheckBox(QStringLiteral("chkCleanThumbnail"), QStringLiteral("Exif &Thumb"), this);
-    chkCleanXMP = CheckBox(QStringLiteral("chkCleanXMP"), QStringLiteral("&XMP"), this);
-    chkCleanIPTC = CheckBox(QStringLiteral("chkCleanIPTC"), QStringLiteral("&IPTC"), this);
-    chkCleanICC = CheckBox(QStringLiteral("chkCleanICC"), QStringLiteral("ICC &Profile"), this);
+    chkCleanAll = CheckBox(QStringLiteral("chkCleanAll"), tr("&All supported"), this);
+    chkCleanExif = CheckBox(QStringLiteral("chkCleanExif"), tr("&Exif"), this);
+    chkCleanExifGPS = CheckBox(QStringLiteral("chkCleanExifGPS"), tr("Exif &GPS"), this);
+    chkCleanThumbnail = CheckBox(QStringLiteral("chkCleanThumbnail"), tr("Exif &Thumb"), this);
+    chkCleanXMP = CheckBox(QStringLiteral("chkCleanXMP"), tr("&XMP"), this);
+    chkCleanIPTC = CheckBox(QStringLiteral("chkCleanIPTC"), tr("&IPTC"), this);
+    chkCleanICC = CheckBox(QStringLiteral("chkCleanICC"), tr("ICC &Profile"), this);
     // "&&" shows one ampersand, as the caption of the design does.
-    chkCleanPhotoshop =
-        CheckBox(QStringLiteral("chkCleanPhotoshop"), QStringLiteral("P&S Tag && Thumb"), this);
-    chkCleanGeoTiff = CheckBox(QStringLiteral("chkCleanGeoTiff"), QStringLiteral("Ge&oTIFF"), this);
-    chkCleanTiffIdf0 = CheckBox(QStringLiteral("chkCleanTiffIdf0"), QStringLiteral("Tiff IDF&0"), this);
-    chkCleanAdobeApp14 = CheckBox(QStringLiteral("chkCleanAdobeApp14"), QStringLiteral("APP1&4"), this);
-    chkCleanOther = CheckBox(QStringLiteral("chkCleanOther"), QStringLiteral("All Ot&her"), this);
+    chkCleanPhotoshop = CheckBox(QStringLiteral("chkCleanPhotoshop"), tr("P&S Tag && Thumb"), this);
+    chkCleanGeoTiff = CheckBox(QStringLiteral("chkCleanGeoTiff"), tr("Ge&oTIFF"), this);
+    chkCleanTiffIdf0 = CheckBox(QStringLiteral("chkCleanTiffIdf0"), tr("Tiff IDF&0"), this);
+    chkCleanAdobeApp14 = CheckBox(QStringLiteral("chkCleanAdobeApp14"), tr("APP1&4"), this);
+    chkCleanOther = CheckBox(QStringLiteral("chkCleanOther"), tr("All Ot&her"), this);
 
     lblDisclaimer = new QLabel(
-        QStringLiteral(
-            "Disclaimer: This program can not guarantee full support for all above tags in image formats "
-            "other than JPEG. RAW images are especially complicated. You should check the produced "
-            "images to make sure that undesired metadata has been removed. See the manual for more "
-            "information."),
+        tr("Disclaimer: This program can not guarantee full support for all above tags in image formats "
+           "other than JPEG. RAW images are especially complicated. You should check the produced "
+           "images to make sure that undesired metadata has been removed. See the manual for more "
+           "information."),
         this);
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     lblDisclaimer->setWordWrap(true);
@@ -91,7 +89,7 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 16, 8);
-    layout->addWidget(Heading(QStringLiteral("Metadata to remove:"), this));
+    layout->addWidget(Heading(tr("Metadata to remove:"), this));
     layout->addLayout(grid);
     layout->addStretch();
     layout->addLayout(disclaimer);

@@ -16,9 +16,9 @@ void MetadataViewer::Show(const QString& path)
 {
     const QString exifTool = FindExifTool();
     if (exifTool.isEmpty()) {
-        Prompts().Message(
-            m_owner, QStringLiteral("There was an error reading the file...\n\n") + ExifToolMissingMessage(),
-            IPrompt::Icon::Warning);
+        Prompts().Message(m_owner,
+                          tr("There was an error reading the file...\n\n%1").arg(ExifToolMissingMessage()),
+                          IPrompt::Icon::Warning);
         emit Answered();
         return;
     }
@@ -48,7 +48,7 @@ void MetadataViewer::OnReply(int id, const ExifToolReply& reply)
             reason = reply.failureText;
         reason.replace(QStringLiteral(" - ") + path, QString());
         Prompts().Message(m_owner,
-                          QStringLiteral("There was an error reading the file...\n\n%1: %2")
+                          tr("There was an error reading the file...\n\n%1: %2")
                               .arg(QDir::toNativeSeparators(path), reason),
                           IPrompt::Icon::Warning);
         emit Answered();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/Icons.h"
+#include "window/Theme.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,14 +54,10 @@ inline QLabel* InfoIcon(int index, QWidget* parent)
 }
 
 // The white background of the header band, the welcome page and the finished page, with
-// dark text on it whatever the system's colours are.
+// dark text on it; under a dark palette, the palette's own page colours.
 inline void WhiteBackground(QWidget* widget)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    Theme::PageBackground(widget);
 }
 
 inline QLabel* Heading(const QString& caption, QWidget* parent)

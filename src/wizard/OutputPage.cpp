@@ -23,11 +23,11 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
 
     const QString group = QStringLiteral("optOutputMode");
     optOutputMode = Group(group, this);
-    optOutputModeButton[0] = Option(optOutputMode, group, 0, QStringLiteral("&Overwrite original"), this);
+    optOutputModeButton[0] = Option(optOutputMode, group, 0, tr("&Overwrite original"), this);
     optOutputModeButton[1] =
-        Option(optOutputMode, group, 1, QStringLiteral("Save cleaned images in this fol&der:"), this);
-    optOutputModeButton[2] = Option(optOutputMode, group, 2, QStringLiteral("Add &prefix:"), this);
-    optOutputModeButton[3] = Option(optOutputMode, group, 3, QStringLiteral("Add s&uffix:"), this);
+        Option(optOutputMode, group, 1, tr("Save cleaned images in this fol&der:"), this);
+    optOutputModeButton[2] = Option(optOutputMode, group, 2, tr("Add &prefix:"), this);
+    optOutputModeButton[3] = Option(optOutputMode, group, 3, tr("Add s&uffix:"), this);
 
     txtOutput = new QLineEdit(this);
     txtOutput->setObjectName(QStringLiteral("txtOutput"));
@@ -44,7 +44,7 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
     lblOutputProblem->setObjectName(QStringLiteral("lblOutputProblem"));
     lblOutputProblem->setWordWrap(true);
     lblOutputProblem->hide();
-    cmdCreateOutputFolder = new QPushButton(QStringLiteral("C&reate Folder"), this);
+    cmdCreateOutputFolder = new QPushButton(tr("C&reate Folder"), this);
     cmdCreateOutputFolder->setObjectName(QStringLiteral("cmdCreateOutputFolder"));
     cmdCreateOutputFolder->hide();
 
@@ -70,7 +70,7 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(24, 16, 16, 8);
     page->setSpacing(8);
-    page->addWidget(Heading(QStringLiteral("Output Mode:"), this));
+    page->addWidget(Heading(tr("Output Mode:"), this));
     page->addLayout(layout);
     auto* problemRow = new QHBoxLayout;
     problemRow->setContentsMargins(8, 0, 0, 0);
@@ -127,9 +127,8 @@ bool OutputPage::eventFilter(QObject* watched, QEvent* event)
 void OutputPage::BrowseOutputFolder()
 {
     txtOutput->setText(FileAdding::WithoutTrailingSeparator(txtOutput->text()));
-    const QString folder =
-        FileAdding::ShowFolderBrowser(&m_main, QStringLiteral("Select output folder:"), txtOutput->text(),
-                                      false, AppSystemFolders().NetHoodDir);
+    const QString folder = FileAdding::ShowFolderBrowser(
+        &m_main, tr("Select output folder:"), txtOutput->text(), false, AppSystemFolders().NetHoodDir);
     if (!folder.isEmpty())
         txtOutput->setText(folder);
     // The folder mode is chosen even when the dialog was cancelled.
@@ -151,10 +150,9 @@ void OutputPage::CreateOutputFolder()
     if (folder.isEmpty())
         return;
     if (!QDir().mkpath(folder))
-        Prompts().Message(
-            &m_main,
-            QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder)),
-            IPrompt::Icon::Warning);
+        Prompts().Message(&m_main,
+                          tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder)),
+                          IPrompt::Icon::Warning);
     m_main.UpdateControls();
     if (QFileInfo(folder).isDir())
         m_main.cmdNext->setFocus();
@@ -191,9 +189,8 @@ bool OutputPage::UpdateSection(int page, QPushButton& cmdNext)
         }
         // Unattended, the run makes the folder; a user is told and offered to make it now.
         if (!m_main.bAutoRun && !QFileInfo(OutputFolder()).isDir())
-            return refuse(
-                QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(OutputFolder())),
-                true);
+            return refuse(tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(OutputFolder())),
+                          true);
         if (!m_typing)
             cmdNext.setFocus();
         return true;
@@ -208,8 +205,9 @@ bool OutputPage::UpdateSection(int page, QPushButton& cmdNext)
         }
         const QString problem = NamePartProblem(part);
         if (!problem.isEmpty())
-            return refuse(QStringLiteral("The %1 %2; it must be a plain part of a file name.")
-                              .arg(mode == 2 ? QStringLiteral("prefix") : QStringLiteral("suffix"), problem));
+            return refuse(mode == 2
+                              ? tr("The prefix %1; it must be a plain part of a file name.").arg(problem)
+                              : tr("The suffix %1; it must be a plain part of a file name.").arg(problem));
         return true;
     }
     default:

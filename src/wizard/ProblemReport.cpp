@@ -2,6 +2,7 @@
 
 #include "engine/CleaningRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -25,12 +26,15 @@ QString ProblemReport(const CleanResult* result, const std::optional<QByteArray>
 {
     QString text;
     if (result) {
-        AddFiles(text, *result, FileOutcome::Failed, QStringLiteral("Files that could not be cleaned:"));
-        AddFiles(text, *result, FileOutcome::Skipped, QStringLiteral("Files that were left out:"));
+        AddFiles(text, *result, FileOutcome::Failed,
+                 QCoreApplication::translate("ProblemReport", "Files that could not be cleaned:"));
+        AddFiles(text, *result, FileOutcome::Skipped,
+                 QCoreApplication::translate("ProblemReport", "Files that were left out:"));
     }
-    text += QStringLiteral("The log of the run:\n");
+    text += QCoreApplication::translate("ProblemReport", "The log of the run:\n");
     if (!log)
-        text += QStringLiteral("(There is no log: the last run reported no problems.)\n");
+        text += QCoreApplication::translate("ProblemReport",
+                                            "(There is no log: the last run reported no problems.)\n");
     else
         text += QString::fromUtf8(*log).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;

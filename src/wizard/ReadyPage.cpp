@@ -13,24 +13,23 @@ ReadyPage::ReadyPage(QWidget* parent) : QWidget(parent)
     imgReadyToStart->setObjectName(QStringLiteral("imgReadyToStart"));
     imgReadyToStart->setFixedSize(26, 27);
     Icons::ShowPicture(imgReadyToStart, QStringLiteral("ready"));
-    Label29 = new QLabel(QStringLiteral("Ready to start"), this);
+    Label29 = new QLabel(tr("Ready to start"), this);
     Label29->setObjectName(QStringLiteral("Label29"));
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(14.25);
     Label29->setFont(titleFont);
     Label28 = new QLabel(
-        QStringLiteral("The program has now collected enough information to begin processing the images."),
-        this);
+        tr("The program has now collected enough information to begin processing the images."), this);
     Label28->setObjectName(QStringLiteral("Label28"));
     Label28->setWordWrap(true);
-    Label27 = new QLabel(QStringLiteral("Press 'start' to begin!"), this);
+    Label27 = new QLabel(tr("Press 'start' to begin!"), this);
     Label27->setObjectName(QStringLiteral("Label27"));
     lblReadySummary = new QLabel(this);
     lblReadySummary->setObjectName(QStringLiteral("lblReadySummary"));
     lblReadySummary->setWordWrap(true);
     lblReadySummary->setTextFormat(Qt::PlainText);
     chkSkipReadyPage = OptionWidgets::CheckBox(QStringLiteral("chkSkipReadyPage"),
-                                               QStringLiteral("Skip this &page in the future."), this);
+                                               tr("Skip this &page in the future."), this);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(24, 21, 24, 8);

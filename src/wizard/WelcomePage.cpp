@@ -14,21 +14,20 @@ WelcomePage::WelcomePage(frmMain& main, QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("picFrameWelcome"));
     OptionWidgets::WhiteBackground(this);
 
-    Label3 = new QLabel(QStringLiteral("Welcome to Pelaro!"), this);
+    Label3 = new QLabel(tr("Welcome to Pelaro!"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(14.25);
     Label3->setFont(titleFont);
 
-    Label7 = new QLabel(
-        QStringLiteral("This program deletes metadata tags and thumbnails from inside image files. "
-                       "This helps to protect your online privacy, as well as saving disk space. "
-                       "Click 'next' to begin."),
-        this);
+    Label7 = new QLabel(tr("This program deletes metadata tags and thumbnails from inside image files. "
+                           "This helps to protect your online privacy, as well as saving disk space. "
+                           "Click 'next' to begin."),
+                        this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setWordWrap(true);
 
-    Label1 = new QLabel(QStringLiteral("Homepage:"), this);
+    Label1 = new QLabel(tr("Homepage:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     // The caption is the home page's address; the click opens the redirect page behind it.
     lblLinkButton2 = new QLabel(MakerHost, this);

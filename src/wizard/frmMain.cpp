@@ -144,8 +144,7 @@ void frmMain::Unload()
         return;
     // The settings stored before are kept as they were; the user should know today's were not.
     const QString text =
-        QStringLiteral("The settings could not be saved (%1). The settings saved before are kept.")
-            .arg(outcome.error);
+        tr("The settings could not be saved (%1). The settings saved before are kept.").arg(outcome.error);
     if (isVisible())
         Prompts().Message(this, text, IPrompt::Icon::Warning);
     else
@@ -385,31 +384,41 @@ using Focus = PageButtons::Focus;
 
 // Pages 1 to 8.
 const PageButtons kPageButtons[] = {
-    {false, Next::Enabled, "&Next >", true, nullptr, Focus::Unchanged},
-    {true, Next::ByUpdate, "&Next >", true, "&Close", Focus::NextIfEnabled},
-    {true, Next::ByUpdate, "&Next >", true, nullptr, Focus::NextIfEnabled},
-    {true, Next::ByUpdate, "&Next >", true, nullptr, Focus::NextIfEnabled},
+    {false, Next::Enabled, QT_TRANSLATE_NOOP("frmMain", "&Next >"), true, nullptr, Focus::Unchanged},
+    {true, Next::ByUpdate, QT_TRANSLATE_NOOP("frmMain", "&Next >"), true,
+     QT_TRANSLATE_NOOP("frmMain", "&Close"), Focus::NextIfEnabled},
+    {true, Next::ByUpdate, QT_TRANSLATE_NOOP("frmMain", "&Next >"), true, nullptr, Focus::NextIfEnabled},
+    {true, Next::ByUpdate, QT_TRANSLATE_NOOP("frmMain", "&Next >"), true, nullptr, Focus::NextIfEnabled},
     {true, Next::Enabled, nullptr, true, nullptr, Focus::NextIfEnabled},
-    {true, Next::Enabled, "&Start >", true, nullptr, Focus::Unchanged},
-    {false, Next::Disabled, nullptr, true, "&Cancel", Focus::Cancel},
-    {true, Next::Disabled, nullptr, true, "&Quit", Focus::Cancel},
+    {true, Next::Enabled, QT_TRANSLATE_NOOP("frmMain", "&Start >"), true, nullptr, Focus::Unchanged},
+    {false, Next::Disabled, nullptr, true, QT_TRANSLATE_NOOP("frmMain", "&Cancel"), Focus::Cancel},
+    {true, Next::Disabled, nullptr, true, QT_TRANSLATE_NOOP("frmMain", "&Quit"), Focus::Cancel},
 };
 
 // The header texts of pages 2 to 8 (page 1 leaves them alone; on page 8 the band is hidden but
 // its labels still get the texts).
 const char* const kPageHeaders[][2] = {
     {nullptr, nullptr},
-    {"Choose Image Files",
-     "Add the images you want to clean. When you are ready, click 'next' to continue to the output page."},
-    {"Options (1/3)",
-     "Decide where and how to save the cleaned files. Click 'next' to continue to the second options page."},
-    {"Options (2/3)", "Decide which metadata tags you want to remove."},
-    {"Options (3/3)", "Set additional options and processing rules."},
-    {"Ready to Start", "The wizard has now collected enough information to begin processing the images!"},
-    {"Cleaning Images", "Please wait while the images are being processed..."},
-    {"Finished",
-     "The wizard has finished cleaning the images! Press the exit button to quit, or the back button to "
-     "process more files."},
+    {QT_TRANSLATE_NOOP("frmMain", "Choose Image Files"),
+     QT_TRANSLATE_NOOP("frmMain", "Add the images you want to clean. When you are ready, click 'next' to "
+                                  "continue to the output page.")},
+    {QT_TRANSLATE_NOOP("frmMain", "Options (1/3)"),
+     QT_TRANSLATE_NOOP("frmMain", "Decide where and how to save the cleaned files. Click 'next' to continue "
+                                  "to the second options page.")},
+    {QT_TRANSLATE_NOOP("frmMain", "Options (2/3)"),
+     QT_TRANSLATE_NOOP("frmMain", "Decide which metadata tags you want to remove.")},
+    {QT_TRANSLATE_NOOP("frmMain", "Options (3/3)"),
+     QT_TRANSLATE_NOOP("frmMain", "Set additional options and processing rules.")},
+    {QT_TRANSLATE_NOOP("frmMain", "Ready to Start"),
+     QT_TRANSLATE_NOOP("frmMain",
+                       "The wizard has now collected enough information to begin processing the images!")},
+    {QT_TRANSLATE_NOOP("frmMain", "Cleaning Images"),
+     QT_TRANSLATE_NOOP("frmMain", "Please wait while the images are being processed...")},
+    {QT_TRANSLATE_NOOP("frmMain", "Finished"),
+     QT_TRANSLATE_NOOP(
+         "frmMain",
+         "The wizard has finished cleaning the images! Press the exit button to quit, or the back button to "
+         "process more files.")},
 };
 
 } // namespace
@@ -437,8 +446,7 @@ void frmMain::ShowPage()
                               m_additional, m_ready, m_execute, m_finished};
     m_stack->setCurrentWidget(pages[index]);
     if (kPageHeaders[index][0])
-        m_header->SetTexts(QString::fromLatin1(kPageHeaders[index][0]),
-                           QString::fromLatin1(kPageHeaders[index][1]));
+        m_header->SetTexts(tr(kPageHeaders[index][0]), tr(kPageHeaders[index][1]));
 
     if (iCurrentPage == 4)
         m_metadata->UpdateDisclaimer(FileList);
@@ -449,16 +457,15 @@ void frmMain::ShowPage()
 
     const PageButtons& buttons = kPageButtons[index];
     cmdBack->setEnabled(buttons.back);
-    QString nextCaption = QString::fromLatin1(buttons.nextCaption);
+    QString nextCaption = buttons.nextCaption ? tr(buttons.nextCaption) : QString();
     if (iCurrentPage == 5)
-        nextCaption =
-            m_ready->chkSkipReadyPage->isChecked() ? QStringLiteral("&Start >") : QStringLiteral("&Next >");
+        nextCaption = m_ready->chkSkipReadyPage->isChecked() ? tr("&Start >") : tr("&Next >");
     if (!nextCaption.isEmpty())
         cmdNext->setText(nextCaption);
     cmdNext->setEnabled(buttons.next != Next::Disabled);
     cmdCancel->setEnabled(buttons.cancel);
     if (buttons.cancelCaption)
-        cmdCancel->setText(QString::fromLatin1(buttons.cancelCaption));
+        cmdCancel->setText(tr(buttons.cancelCaption));
     if (buttons.next == Next::ByUpdate) {
         // An empty file list leaves Next disabled; the update enables it again when it may.
         if (iCurrentPage == 2)
@@ -505,7 +512,7 @@ void frmMain::NextAction()
             CleanImages();
     } catch (...) {
         const ErrorInfo info = DescribeCurrentError();
-        Prompts().Message(this, QStringLiteral("Error %1: %2").arg(info.number).arg(info.description),
+        Prompts().Message(this, tr("Error %1: %2").arg(info.number).arg(info.description),
                           IPrompt::Icon::Critical);
     }
 }
@@ -514,13 +521,13 @@ QString frmMain::NextBlockedReason() const
 {
     switch (iCurrentPage) {
     case 2:
-        return QStringLiteral("No images are listed.");
+        return tr("No images are listed.");
     case 3: {
         const QString problem = m_output->lblOutputProblem->text();
-        return problem.isEmpty() ? QStringLiteral("The output folder, prefix or suffix is empty.") : problem;
+        return problem.isEmpty() ? tr("The output folder, prefix or suffix is empty.") : problem;
     }
     case 4:
-        return QStringLiteral("No kind of metadata is chosen for removal.");
+        return tr("No kind of metadata is chosen for removal.");
     default:
         return QString();
     }
@@ -578,7 +585,7 @@ void frmMain::ShowProblemLog()
 {
     const QString path = ProblemLogPath(WorkFolder());
     const std::optional<QByteArray> log = Platform::ReadOwnFile(path);
-    auto* viewer = new TextViewer(QStringLiteral("Problem Log"), ProblemReport(LastCleanResult(), log), this);
+    auto* viewer = new TextViewer(tr("Problem Log"), ProblemReport(LastCleanResult(), log), this);
     viewer->setObjectName(QStringLiteral("frmProblemLog"));
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
@@ -589,7 +596,7 @@ void frmMain::ShowWhatIsLeft()
     const CleanResult* result = LastCleanResult();
     if (!result)
         return;
-    auto* viewer = new TextViewer(QStringLiteral("What Is Left"), WhatIsLeftReport(result->whatIsLeft), this);
+    auto* viewer = new TextViewer(tr("What Is Left"), WhatIsLeftReport(result->whatIsLeft), this);
     viewer->setObjectName(QStringLiteral("frmWhatIsLeft"));
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
@@ -650,8 +657,8 @@ void frmMain::keyPressEvent(QKeyEvent* event)
                 CancelAction();
             return;
         }
-        if (Prompts().Question(this, QStringLiteral("Do you want to close Pelaro?"),
-                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+        if (Prompts().Question(this, tr("Do you want to close Pelaro?"), QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes)
             close();
         return;
     }

@@ -6,8 +6,7 @@
 frmReport::frmReport(const QString& path, const QString& output, QWidget* parent)
     // The title names the file, so viewers of an original and its cleaned copy can be told
     // apart side by side.
-    : TextViewer(QStringLiteral("Metadata Viewer - ") + QFileInfo(path).fileName(), ReportText(output),
-                 parent)
+    : TextViewer(tr("Metadata Viewer - %1").arg(QFileInfo(path).fileName()), ReportText(output), parent)
 {
     setObjectName(QStringLiteral("frmReport"));
     Text()->setObjectName(QStringLiteral("txtReport"));

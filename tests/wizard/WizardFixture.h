@@ -3,6 +3,7 @@
 #include "window/Prompt.h"
 #include "wizard/frmMain.h"
 
+#include <QPalette>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,6 +58,10 @@ public:
     // Names shown by lwFiles and paths held by FileList, for comparing the two.
     QStringList ListedNames();
     QStringList ListedPaths();
+
+    // A dark palette as a dark desktop theme or Fusion's usual dark setup gives it; its own
+    // link colour is too dark to read on its window colour.
+    static QPalette DarkPalette();
 
     ScriptedPrompt prompt;
 
