@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Checks what "cmake --install" put under a prefix: exactly the programs, the desktop entry, the
+# metainfo, the icon at each size, the manual pages and a compiled translation for each
+# translations/pelaro_*.ts of the sources, each of them usable.
+#   check-tree.sh PREFIX VERSION WITH_CLI(0|1) [TRANSLATIONS_DIR]
+set -euo pipefail
+prefix=$1
+version=$2
+with_cli=$3
+translations=${4:-}
+id=example.corvane.Pelaro
+failures=0
+
+fail() {
+    echo "check-tree: $*" >&2
+    failures=1
+}
+
+need() {
+    command -v "$1" >/dev/null && return 0
+    echo "check-tree: $1 is not installed: apt-get install $2 (tools/bootstrap.sh installs it)" >&2
+    exit 1
+}
+need man man-db
+need groff groff-base
+
+sizes=(16 22 24 32 48 64 128 256)
+expected=(bin/pelaro "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+          "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/pelaro.1)
+for size in "${sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+if [ "$with_cli" = 1 ]; then
+    expected+=(bin/pelaro-cli share/man/man1/pelaro-cli.1)
+fi
+qm_files=()
+if [ -n "$translations" ]; then
+    for ts in "$translations"/pelaro_*.ts; do
+        [ -f "$ts" ] || continue
+        name=${ts##*/}
+        qm_files+=("share/pelaro/translations/${name%.ts}.qm")
+    done
+    expected+=("${qm_files[@]}")
+fi
+
+# Exactly these files, nothing missing and nothing more.
+if [ ! -d "$prefix" ]; then
+    echo "check-tree: nothing is installed in $prefix" >&2
+    exit 1
+fi
+want=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+have=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$want" != "$have" ]; then
+    fail "the installed files differ from the expected ones (< expected, > installed):"
+    diff <(echo "$want") <(echo "$have") >&2 || true
+fi
+
+# The programs: executables for this machine that start.
+programs=(pelaro)
+[ "$with_cli" = 1 ] && programs+=(pelaro-cli)
+for program in "${programs[@]}"; do
+    file=$prefix/bin/$program
+    [ -x "$file" ] || fail "bin/$program is not executable"
+    [ "$(od -An -tx1 -N4 "$file" 2>/dev/null | tr -d ' \n')" = 7f454c46 ] || fail "bin/$program is not a program"
+done
+if [ "$with_cli" = 1 ]; then
+    if ! out=$("$prefix/bin/pelaro-cli" --version 2>&1); then
+        fail "the installed pelaro-cli --version failed: $out"
+    elif [[ "$out" != *"$version"* ]]; then
+        fail "the installed pelaro-cli --version does not say $version: $out"
+    fi
+fi
+
+# The translations: Qt message files.
+for qm in "${qm_files[@]}"; do
+    [ -f "$prefix/$qm" ] || continue
+    [ "$(od -An -tx1 -N16 "$prefix/$qm" | tr -d ' \n')" = 3cb86418caef9c95cd211cbf60a1bddd ] ||
+        fail "$qm is not a Qt translation file"
+done
+
+# The icons: PNG files of their size, and the SVG.
+for size in "${sizes[@]}"; do
+    file=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [ -f "$file" ] || continue
+    signature=$(od -An -tx1 -N16 "$file" | tr -d ' \n')
+    if [ "$signature" != 89504e470d0a1a0a0000000d49484452 ]; then
+        fail "${file#"$prefix"/} is not a PNG image"
+        continue
+    fi
+    read -r -a b < <(od -An -tu1 -j16 -N8 "$file")
+    width=$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))
+    height=$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))
+    [ "$width" = "$size" ] && [ "$height" = "$size" ] ||
+        fail "${file#"$prefix"/} is ${width}x${height}, not ${size}x${size}"
+done
+svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+[ -f "$svg" ] && ! grep -q '<svg' "$svg" && fail "${svg#"$prefix"/} is not an SVG image"
+
+# The desktop entry starts the installed program with the files it is given, under the icon
+# installed above, for types the shared MIME database knows.
+desktop=$prefix/share/applications/$id.desktop
+if [ -f "$desktop" ]; then
+    grep -qx 'Exec=pelaro %F' "$desktop" || fail "the desktop entry does not run 'pelaro %F'"
+    grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+    grep -qx 'Categories=Graphics;Photography;' "$desktop" || fail "the desktop entry's categories are not Graphics;Photography;"
+    mime=/usr/share/mime
+    if [ ! -f "$mime/types" ]; then
+        fail "$mime/types is missing: apt-get install shared-mime-info (tools/bootstrap.sh installs it)"
+    else
+        types=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n' | sed '/^$/d')
+        [ -n "$types" ] || fail "the desktop entry names no MIME types"
+        for type in $types; do
+            grep -qxF "$type" "$mime/types" || awk -v t="$type" '$1 == t { found = 1 } END { exit !found }' "$mime/aliases" ||
+                fail "the desktop entry names $type, which the shared MIME database does not know"
+        done
+    fi
+fi
+
+# The metainfo describes this version and these programs, and launches the desktop entry.
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+if [ -f "$metainfo" ]; then
+    grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $id.desktop"
+    grep -q '<binary>pelaro</binary>' "$metainfo" || fail "the metainfo does not provide pelaro"
+    if [ "$with_cli" = 1 ]; then
+        grep -q '<binary>pelaro-cli</binary>' "$metainfo" || fail "the metainfo does not provide pelaro-cli"
+    else
+        grep -q '<binary>pelaro-cli</binary>' "$metainfo" && fail "the metainfo provides pelaro-cli, which is not built"
+    fi
+fi
+
+# The manual pages render without a warning, as lintian has man check them.
+for page in "$prefix"/share/man/man1/*.1; do
+    [ -f "$page" ] || continue
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "${page#"$prefix"/} renders with warnings: $warnings"
+    warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+    [ -z "$warnings" ] || fail "${page#"$prefix"/}: groff warns: $warnings"
+    grep -q '^\.SH EXIT STATUS' "$page" || fail "${page#"$prefix"/} has no EXIT STATUS section"
+done
+
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "check-tree: ${#expected[@]} files installed as expected in $prefix"
