@@ -3,6 +3,7 @@
 #include "engine/ExifToolCommand.h"
 #include "engine/ExifToolErrors.h"
 #include "engine/IExifToolRunner.h"
+#include "engine/JpegTrailer.h"
 #include "engine/WhatIsLeftTable.h"
 #include "platform/ExtendedAttributes.h"
 
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -57,18 +59,35 @@ const std::vector<CompiledRule>& CompiledRules()
     return compiled;
 }
 
+// The rows whose group and tag patterns take this tag, in table order. A check sees the same
+// few dozen tags in file after file, so the answer is kept rather than matched anew each time.
+const std::vector<const CompiledRule*>& RulesNaming(const QString& group0, const QString& group1,
+                                                    const QString& tag)
+{
+    constexpr int kRemembered = 20000;
+    thread_local QHash<QString, std::vector<const CompiledRule*>> remembered;
+    const QString key = group0 + QLatin1Char(':') + group1 + QLatin1Char(':') + tag;
+    const auto found = remembered.constFind(key);
+    if (found != remembered.constEnd())
+        return found.value();
+    if (remembered.size() >= kRemembered)
+        remembered.clear();
+    std::vector<const CompiledRule*> rules;
+    for (const CompiledRule& rule : CompiledRules()) {
+        if ((rule.groups.match(group0).hasMatch() || rule.groups.match(group1).hasMatch()) &&
+            rule.tags.match(tag).hasMatch())
+            rules.push_back(&rule);
+    }
+    return remembered.insert(key, std::move(rules)).value();
+}
+
 // The first row that matches, or null.
 const CompiledRule* RuleFor(const QString& group0, const QString& group1, const QString& tag,
                             const QString& value)
 {
-    for (const CompiledRule& rule : CompiledRules()) {
-        if (!rule.groups.match(group0).hasMatch() && !rule.groups.match(group1).hasMatch())
-            continue;
-        if (!rule.tags.match(tag).hasMatch())
-            continue;
-        if (rule.rule->value && !rule.value.match(value).hasMatch())
-            continue;
-        return &rule;
+    for (const CompiledRule* rule : RulesNaming(group0, group1, tag)) {
+        if (!rule->rule->value || rule->value.match(value).hasMatch())
+            return rule;
     }
     return nullptr;
 }
@@ -257,17 +276,29 @@ QString SourceName(const QString& path)
 
 } // namespace
 
-QStringList WhatIsLeftReadArguments()
+QStringList WhatIsLeftReadArguments(const QStringList& files)
 {
-    // -G0:1 tells a maker's notes (family 0 MakerNotes) from Exif; RequestTags=Trailer makes
-    // ExifTool look past the end of a JPEG image, which it otherwise skips.
-    return {QStringLiteral("-j"),
-            QStringLiteral("-a"),
-            QStringLiteral("-G0:1"),
-            QStringLiteral("-n"),
-            QStringLiteral("-u"),
-            QStringLiteral("-api"),
-            QStringLiteral("RequestTags=Trailer")};
+    // -G0:1 tells a maker's notes (family 0 MakerNotes) from Exif.
+    QStringList arguments{QStringLiteral("-j"), QStringLiteral("-a"), QStringLiteral("-G0:1"),
+                          QStringLiteral("-n"), QStringLiteral("-u"), QStringLiteral("-e")};
+    // -fast stops reading a JPEG where its compressed image begins (WithJpegTrailer looks
+    // past its end instead). In a GIF it would also stop at the first comment and miss what
+    // follows, so a command with a GIF reads in full.
+    const bool hasGif = std::any_of(files.begin(), files.end(), [](const QString& path) {
+        return path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive);
+    });
+    if (!hasGif)
+        arguments << QStringLiteral("-fast");
+    return arguments;
+}
+
+QJsonObject WithJpegTrailer(QJsonObject tags, const QString& path)
+{
+    const qint64 trailing = JpegTrailingBytes(path);
+    const QString key = QStringLiteral("Trailer:File:Trailer");
+    if (trailing > 0 && !tags.contains(key))
+        tags.insert(key, QStringLiteral("(Binary data %1 bytes)").arg(trailing));
+    return tags;
 }
 
 std::vector<Finding> FindingsFor(const QJsonObject& tags, const QMap<QString, QString>& attributes,
@@ -391,13 +422,12 @@ void WhatIsLeftCheck::Start(const QStringList& files, const CleanOptions& option
 void WhatIsLeftCheck::Submit(const std::vector<int>& files, int attempt)
 {
     ExifToolCommand command;
-    command.arguments = WhatIsLeftReadArguments();
     for (int i : files) {
         const QString& path = m_results[static_cast<size_t>(i)].path;
-        command.arguments << path;
         command.files << path;
         command.fileBytes.push_back(QFileInfo(path).size());
     }
+    command.arguments = WhatIsLeftReadArguments(command.files) + command.files;
     m_sent.insert(m_runner.Submit(command), Sent{files, attempt});
 }
 
@@ -446,7 +476,8 @@ void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
                 if (!error.isEmpty())
                     result.error = PlainReason(error);
                 else
-                    result.findings = FindingsFor(tags, Platform::ExtendedAttributes(result.path), m_options);
+                    result.findings = FindingsFor(WithJpegTrailer(tags, result.path),
+                                                  Platform::ExtendedAttributes(result.path), m_options);
             }
             const QHash<QString, QString> messages = ErrorMessagesByFile(reply.errors, names);
             for (int i : sent.files) {

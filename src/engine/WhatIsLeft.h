@@ -47,8 +47,13 @@ struct FileFindings
 
 // The ExifTool arguments, without the files, whose JSON output FindingsFor reads: every tag
 // with its duplicates, keys "Family0:Family1:Tag" (or "Group:Tag" where the two are the same),
-// values as numbers, unknown tags too, and the data after the end of a JPEG image.
-QStringList WhatIsLeftReadArguments();
+// values as numbers, unknown tags too. Composite tags are left out: they only repeat tags that
+// are listed themselves.
+QStringList WhatIsLeftReadArguments(const QStringList& files);
+
+// ExifTool's object for a file with "Trailer:File:Trailer" added when the file is a JPEG with
+// data after the end of its image, as ExifTool reports it when asked (RequestTags=Trailer).
+QJsonObject WithJpegTrailer(QJsonObject tags, const QString& path);
 
 // The findings for one file, from ExifTool's JSON object for it (WhatIsLeftReadArguments), the
 // file's extended attributes and the options that cleaned it; in the order of the object's keys

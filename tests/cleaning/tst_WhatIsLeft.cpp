@@ -581,6 +581,35 @@ private slots:
                  QStringLiteral("All cleaned files are free of identifying metadata."));
     }
 
+    void dataAfterTheImage_data()
+    {
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("stays when Other is clear")
+            << "Exif XMP IPTC ICC PS Orient Minor" << QStringList{"trailing data | Trailer:All | " + kKept};
+        QTest::newRow("goes with All supported") << "All Orient Minor" << QStringList();
+    }
+
+    void dataAfterTheImage()
+    {
+        QFETCH(QString, boxes);
+        QFETCH(QStringList, expected);
+        const QString input = Picture(QStringLiteral("jpg"), {});
+        QVERIFY(!input.isEmpty());
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write("camera's private block") > 0);
+        file.close();
+        const CleanOptions options = Boxes(boxes);
+        const QString output = Clean(input, options);
+        QVERIFY(!output.isEmpty());
+
+        const std::vector<FileFindings> results = Check({output}, options);
+        QCOMPARE(results.size(), size_t(1));
+        QCOMPARE(results[0].error, QString());
+        QCOMPARE(Described(results[0].findings), expected);
+    }
+
     void contentCredentialsInAPngStay()
     {
         const QString input = Picture(QStringLiteral("png"), {});
