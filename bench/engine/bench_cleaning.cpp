@@ -1,170 +1,1019 @@
-// Cleans N generated JPEGs three ways and prints images per second:
-//   engine  - CleanImages, as the wizard runs it
-//   direct  - ExifTool on the same 64-block argument files, one after the other
-//   single  - one plain ExifTool process over all files (exiftool -all= -o OUTDIR FILES)
-// Usage: bench_cleaning [--files N] [--engine-only]
-#include "engine/ArgumentFile.h"
+// Measures Pelaro's cleaning engine against plain ExifTool on the same generated JPEGs, and the
+// memory Pelaro itself needs for a long file list. It measures and prints; it never passes or
+// fails.
+//
+// Configurations, all on the same files, one after the other, outputs deleted in between:
+//   engineN - CleanImages with N ExifTool workers of its own, one command per chunk, as the
+//             wizard runs it (suffix "_cleaned" beside each original, outputs read back to say
+//             what is left)
+//   nocheck - the same with one worker per core, without reading the outputs back
+//   old     - how Pelaro cleaned before the engine: one ExifTool per chunk of 64 files, each
+//             file a command of its own (-execute) in an argument file, chunks one after the
+//             other
+//   plain   - one ExifTool process over the whole folder with the same category lines
+//
+// An unmeasured plain pass warms the machine up first. Every configuration must leave exactly
+// one output per file; any other count is reported loudly. The memory figure is the peak resident memory of
+// this process (ExifTool's processes not included) while the engine cleans a long list of small files.
+//
+// Usage: bench_cleaning [--files N] [--memory-files N] [--skip-memory] [--keep] [--rounds N]
+//                       [--only engine1,engine2,engine4,nocheck,old,plain]
+#include "engine/CleaningCommands.h"
 #include "engine/CleaningRun.h"
 #include "engine/ConsoleRunner.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
-class QuietView : public ICleanView
+constexpr qint64 kKiB = 1024;
+constexpr qint64 kMiB = 1024 * 1024;
+constexpr qint64 kSmallestImage = 100 * kKiB;
+constexpr qint64 kLargestImage = 2 * kMiB;
+constexpr qint64 kMemoryImage = 20 * kKiB;
+constexpr int kJpegQuality = 90;
+constexpr int kFilesPerChunk = 64;
+// Fixed, so every run cleans the same pictures.
+constexpr quint32 kSeed = 20240611;
+
+QString Suffix()
 {
-public:
-    void SetStatus(const QString&) override {}
-    void SetProgress(int) override {}
-    bool AskOverwrite() override { return true; }
+    return QStringLiteral("_cleaned");
+}
+
+// Where the wall-clock time of one engine run went, in seconds.
+struct EnginePhases
+{
+    double startUp = 0.0;  // until the chunks go out: the worker's start, the version, the plan
+    double cleaning = 0.0; // until the last chunk is done
+    double checking = 0.0; // reading the outputs back (what is left), listing them, the summary
+    double windDown = 0.0; // until CleanImages returns: the workers exit
 };
 
-// Runs a program with its output thrown away, as the engine does not print it either.
-void RunQuietly(const QString& program, const QStringList& arguments)
+// Shows nothing; notes when the run reaches each phase, from what it tells the window: the
+// status "Cleaning images..." as the chunks go out, the bar at 100 when the last chunk is done,
+// and "Finished!" at the end.
+class TimingView : public ICleanView
+{
+public:
+    explicit TimingView(const QElapsedTimer& clock) : m_clock(clock) {}
+    void SetStatus(const QString& text) override
+    {
+        if (text == QLatin1String("Cleaning images...") && m_cleaning < 0)
+            m_cleaning = Now();
+        else if (text == QLatin1String("Finished!"))
+            m_finished = Now();
+    }
+    void SetProgress(int percent) override
+    {
+        if (percent >= 100 && m_cleaned < 0)
+            m_cleaned = Now();
+    }
+    bool AskOverwrite() override { return true; }
+
+    // The phases of a run that ended at end; all zero when the run did not say enough to tell.
+    EnginePhases Phases(double end) const
+    {
+        EnginePhases phases;
+        if (m_cleaning < 0 || m_cleaned < m_cleaning || m_finished < m_cleaned)
+            return phases;
+        phases.startUp = m_cleaning;
+        phases.cleaning = m_cleaned - m_cleaning;
+        phases.checking = m_finished - m_cleaned;
+        phases.windDown = end - m_finished;
+        return phases;
+    }
+
+private:
+    double Now() const { return m_clock.nsecsElapsed() / 1e9; }
+
+    const QElapsedTimer& m_clock;
+    double m_cleaning = -1.0;
+    double m_cleaned = -1.0;
+    double m_finished = -1.0;
+};
+
+struct ProcessOutcome
+{
+    bool started = false;
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+// Runs a program to its end; its output is kept, not printed.
+ProcessOutcome RunProcess(const QString& program, const QStringList& arguments)
 {
     QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments);
+    ProcessOutcome outcome;
+    if (!process.waitForStarted(-1)) {
+        outcome.errors = process.errorString().toUtf8();
+        return outcome;
+    }
+    outcome.started = true;
     process.waitForFinished(-1);
+    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    outcome.output = process.readAllStandardOutput();
+    outcome.errors = process.readAllStandardError();
+    return outcome;
 }
 
-QByteArray MakeTemplate(const QString& folder)
+// The last non-empty line of a program's output, to say in one line what went wrong.
+QString LastLine(const QByteArray& text)
 {
-    // About 100 KB: a noisy picture compresses badly.
-    QImage image(360, 300, QImage::Format_RGB32);
-    QRandomGenerator random(42);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x % 256, random.bounded(256), y % 256));
-    const QString path = QDir(folder).filePath(QStringLiteral("template.jpg"));
-    image.save(path, "JPEG", 92);
-    RunQuietly(QStringLiteral("exiftool"),
-               {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=Bench"),
-                QStringLiteral("-Model=One"), QStringLiteral("-DateTimeOriginal=2020:01:02 03:04:05"),
-                QStringLiteral("-GPSLatitude=12.5"), QStringLiteral("-GPSLatitudeRef=N"),
-                QStringLiteral("-GPSLongitude=7.25"), QStringLiteral("-GPSLongitudeRef=E"),
-                QStringLiteral("-XMP-dc:Title=Bench"), QStringLiteral("-XMP-dc:Creator=Somebody"), path});
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    const QList<QByteArray> lines = text.trimmed().split('\n');
+    return QString::fromUtf8(lines.isEmpty() ? QByteArray() : lines.last().trimmed());
 }
 
-qint64 PeakMemoryKb()
+// Processor time in seconds: of this process, and of its children that have ended (ExifTool).
+struct CpuTimes
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    double self = 0.0;
+    double children = 0.0;
+    double childrenSystem = 0.0; // the part of children spent in the kernel (file reads and writes)
+};
+
+CpuTimes ReadCpuTimes()
+{
+    CpuTimes times;
+#ifdef Q_OS_UNIX
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        times.self = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    if (getrusage(RUSAGE_CHILDREN, &usage) == 0) {
+        times.children = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        times.childrenSystem = seconds(usage.ru_stime);
+    }
+#endif
+    return times;
+}
+
+// Processor time every program on the machine has used since it started, in seconds; with
+// this process's and ExifTool's own time taken off, what other programs took meanwhile.
+double MachineBusySeconds()
+{
+#ifdef Q_OS_LINUX
+    QFile file(QStringLiteral("/proc/stat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0.0;
+    // cpu  user nice system idle iowait irq softirq steal ...
+    const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+    if (fields.size() < 9)
+        return 0.0;
+    qint64 ticks = 0;
+    for (int i : {1, 2, 3, 6, 7, 8})
+        ticks += fields.at(i).toLongLong();
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+#else
+    return 0.0;
+#endif
+}
+
+// The most memory this process has held in RAM so far, in KiB; -1 when unknown.
+qint64 PeakResidentKiB()
+{
+#ifdef Q_OS_UNIX
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        return usage.ru_maxrss;
+#endif
     return -1;
 }
 
-double Rate(int files, qint64 ms)
+// Writes dirty pages out, so what one configuration wrote is not flushed during the next.
+void FlushDisks()
 {
-    return ms > 0 ? files * 1000.0 / ms : 0.0;
+#ifdef Q_OS_UNIX
+    ::sync();
+#endif
+}
+
+QString LoadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+QString Bytes(qint64 bytes)
+{
+    if (bytes >= 1000 * kMiB)
+        return QString::number(static_cast<double>(bytes) / (1024.0 * kMiB), 'f', 2) + QStringLiteral(" GB");
+    if (bytes >= kMiB)
+        return QString::number(static_cast<double>(bytes) / kMiB, 'f', 1) + QStringLiteral(" MB");
+    return QString::number(static_cast<double>(bytes) / kKiB, 'f', 0) + QStringLiteral(" KB");
+}
+
+QString Count(qint64 n)
+{
+    return QLocale(QLocale::English).toString(n);
+}
+
+// The choices of a first run: remove everything except the APP14 segment, keep the orientation,
+// ignore minor warnings, write a copy with a suffix beside each original.
+CleanOptions FirstRunOptions()
+{
+    CleanOptions options;
+    options.optOutputMode = 3;
+    options.txtSuffix = Suffix();
+    options.chkCleanAll = true;
+    options.chkCleanExif = true;
+    options.chkCleanExifGPS = true;
+    options.chkCleanThumbnail = true;
+    options.chkCleanXMP = true;
+    options.chkCleanIPTC = true;
+    options.chkCleanICC = true;
+    options.chkCleanOther = true;
+    options.chkCleanTiffIdf0 = true;
+    options.chkCleanPhotoshop = true;
+    options.chkCleanGeoTiff = true;
+    options.chkCleanAdobeApp14 = false;
+    options.chkIgnoreMinorWarnings = true;
+    options.chkKeepOrientation = true;
+    options.chkResetFileDates = false;
+    options.chkDeleteFileOnFail = false;
+    return options;
+}
+
+// Camera tags with the date taken, a GPS position and XMP creator and title: what a photo from
+// a phone or camera typically carries. The ICC profile comes with the JPEG itself.
+QStringList MetadataArguments()
+{
+    return {QStringLiteral("-Make=Canon"),
+            QStringLiteral("-Model=Canon EOS 5D Mark IV"),
+            QStringLiteral("-SerialNumber=032021001234"),
+            QStringLiteral("-LensModel=EF24-105mm f/4L IS USM"),
+            QStringLiteral("-Software=Firmware Version 1.3.3"),
+            QStringLiteral("-Orientation#=1"),
+            QStringLiteral("-DateTimeOriginal=2023:06:14 17:42:08"),
+            QStringLiteral("-CreateDate=2023:06:14 17:42:08"),
+            QStringLiteral("-ExposureTime=1/250"),
+            QStringLiteral("-FNumber=8"),
+            QStringLiteral("-ISO=200"),
+            QStringLiteral("-FocalLength=47"),
+            QStringLiteral("-GPSLatitude=48.858370"),
+            QStringLiteral("-GPSLatitudeRef=N"),
+            QStringLiteral("-GPSLongitude=2.294481"),
+            QStringLiteral("-GPSLongitudeRef=E"),
+            QStringLiteral("-GPSAltitude=35"),
+            QStringLiteral("-XMP-dc:Creator=Jane Doe"),
+            QStringLiteral("-XMP-dc:Title=Evening by the river")};
+}
+
+// Random pixels in every channel: a picture JPEG cannot compress well, so its size in bytes
+// follows its dimensions. Tagged sRGB, so Qt embeds an ICC profile when saving it.
+QImage NoiseImage(int width, int height, QRandomGenerator& random)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        random.fillRange(reinterpret_cast<quint32*>(image.scanLine(y)), width);
+    image.setColorSpace(QColorSpace::SRgb);
+    return image;
+}
+
+// What a noise picture costs per pixel as a JPEG, so picture dimensions can be picked for a
+// wanted file size.
+double JpegBytesPerPixel(QRandomGenerator& random)
+{
+    const int width = 800;
+    const int height = 600;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    NoiseImage(width, height, random).save(&buffer, "JPEG", kJpegQuality);
+    return static_cast<double>(buffer.size()) / (width * height);
+}
+
+// Saves a noise picture of 4:3 shape whose JPEG is about bytes long.
+bool SaveNoiseJpeg(const QString& path, qint64 bytes, double bytesPerPixel, QRandomGenerator& random)
+{
+    const double pixels = static_cast<double>(bytes) / bytesPerPixel;
+    const int width = std::max(16, static_cast<int>(std::lround(std::sqrt(pixels * 4.0 / 3.0))));
+    const int height = std::max(16, static_cast<int>(std::lround(width * 3.0 / 4.0)));
+    return NoiseImage(width, height, random).save(path, "JPEG", kJpegQuality);
+}
+
+// Writes the metadata into every JPEG of folder with one ExifTool.
+bool WriteMetadata(const QString& exifTool, const QString& target, int expected)
+{
+    const ProcessOutcome outcome = RunProcess(exifTool, QStringList{QStringLiteral("-overwrite_original")} +
+                                                            MetadataArguments() + QStringList{target});
+    const QByteArray summary = QByteArray::number(expected) + " image files updated";
+    const QList<QByteArray> lines = outcome.output.split('\n');
+    const bool allUpdated = std::any_of(
+        lines.begin(), lines.end(), [&summary](const QByteArray& line) { return line.trimmed() == summary; });
+    if (outcome.exitCode != 0 || !allUpdated) {
+        std::fprintf(stderr, "ExifTool could not write the metadata (exit code %d): %s %s\n",
+                     outcome.exitCode, qPrintable(LastLine(outcome.output)),
+                     qPrintable(LastLine(outcome.errors)));
+        return false;
+    }
+    return true;
+}
+
+// How many of the sample tags (camera make, GPS, XMP title, ICC profile) a file holds.
+int SampleTagsPresent(const QString& exifTool, const QString& path)
+{
+    const ProcessOutcome outcome =
+        RunProcess(exifTool, {QStringLiteral("-s3"), QStringLiteral("-f"), QStringLiteral("-Make"),
+                              QStringLiteral("-GPSLatitude"), QStringLiteral("-XMP-dc:Title"),
+                              QStringLiteral("-ICC_Profile:ProfileDescription"), path});
+    int present = 0;
+    for (const QByteArray& line : outcome.output.split('\n')) {
+        const QByteArray value = line.trimmed();
+        if (!value.isEmpty() && value != "-")
+            ++present;
+    }
+    return present;
+}
+
+struct ImageSet
+{
+    QString folder;
+    QStringList paths;
+    QSet<QString> names;
+    qint64 totalBytes = 0;
+    qint64 smallest = 0;
+    qint64 largest = 0;
+};
+
+QString ImageName(int i)
+{
+    return QStringLiteral("img_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+void MeasureSet(ImageSet& set)
+{
+    set.totalBytes = 0;
+    set.smallest = std::numeric_limits<qint64>::max();
+    set.largest = 0;
+    for (const QString& path : set.paths) {
+        const qint64 size = QFileInfo(path).size();
+        set.totalBytes += size;
+        set.smallest = std::min(set.smallest, size);
+        set.largest = std::max(set.largest, size);
+    }
+}
+
+// count JPEGs between 100 KB and 2 MB, their sizes spread evenly on a log scale and shuffled
+// so a file list mixes small and large, each with the metadata above.
+bool GenerateImages(const QString& folder, int count, const QString& exifTool, ImageSet& set)
+{
+    QDir().mkpath(folder);
+    set.folder = QDir::toNativeSeparators(folder);
+    QRandomGenerator random(kSeed);
+    std::vector<qint64> targets(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double step = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
+        targets[size_t(i)] = static_cast<qint64>(std::llround(
+            kSmallestImage * std::pow(static_cast<double>(kLargestImage) / kSmallestImage, step)));
+    }
+    for (int i = count - 1; i > 0; --i)
+        std::swap(targets[size_t(i)], targets[size_t(random.bounded(i + 1))]);
+
+    QElapsedTimer clock;
+    clock.start();
+    const double bytesPerPixel = JpegBytesPerPixel(random);
+    for (int i = 0; i < count; ++i) {
+        const QString path = QDir::toNativeSeparators(QDir(folder).filePath(ImageName(i)));
+        if (!SaveNoiseJpeg(path, targets[size_t(i)], bytesPerPixel, random)) {
+            std::fprintf(stderr, "Could not save %s\n", qPrintable(path));
+            return false;
+        }
+        set.paths << path;
+        set.names.insert(ImageName(i));
+    }
+    const double pictureSeconds = clock.nsecsElapsed() / 1e9;
+    clock.restart();
+    if (!WriteMetadata(exifTool, set.folder, count))
+        return false;
+    const double metadataSeconds = clock.nsecsElapsed() / 1e9;
+    MeasureSet(set);
+    std::printf("Generated %s JPEGs in %.1f s (pictures %.1f s, metadata with one ExifTool %.1f s)\n",
+                qPrintable(Count(count)), pictureSeconds + metadataSeconds, pictureSeconds, metadataSeconds);
+    std::printf("  %s in all, %s to %s each, %s on average\n", qPrintable(Bytes(set.totalBytes)),
+                qPrintable(Bytes(set.smallest)), qPrintable(Bytes(set.largest)),
+                qPrintable(Bytes(set.totalBytes / std::max(1, count))));
+    std::fflush(stdout);
+    return true;
+}
+
+// What a configuration left in the image folder besides the originals.
+struct Leftovers
+{
+    int outputs = 0; // NAME_cleaned.jpg for some original NAME.jpg
+    QStringList strays;
+};
+
+Leftovers FindLeftovers(const ImageSet& set)
+{
+    Leftovers found;
+    const QStringList entries =
+        QDir(set.folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : entries) {
+        if (set.names.contains(name))
+            continue;
+        const QString original =
+            QString(name).replace(Suffix() + QStringLiteral(".jpg"), QStringLiteral(".jpg"));
+        if (name.endsWith(Suffix() + QStringLiteral(".jpg")) && set.names.contains(original))
+            ++found.outputs;
+        else
+            found.strays << name;
+    }
+    return found;
+}
+
+void DeleteLeftovers(const ImageSet& set)
+{
+    const QStringList entries =
+        QDir(set.folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : entries) {
+        if (!set.names.contains(name))
+            QFile::remove(QDir(set.folder).filePath(name));
+    }
+}
+
+struct Config
+{
+    enum class Kind
+    {
+        Engine,
+        Old,
+        Plain
+    };
+    QString key;
+    QString label;
+    Kind kind = Kind::Plain;
+    int workers = 0;
+    // Engine only: whether the run reads its outputs back to say what is left (as the wizard).
+    bool check = true;
+};
+
+struct Measurement
+{
+    Config config;
+    double seconds = 0.0;
+    double exifToolCpu = 0.0; // ExifTool processes, user + system
+    double exifToolSystem = 0.0;
+    double selfCpu = 0.0;   // this process, user + system
+    double othersCpu = 0.0; // every other program on the machine meanwhile
+    EnginePhases phases;
+    int outputs = 0;
+    QStringList strays;
+    QString note; // what went wrong, if anything
+};
+
+struct Context
+{
+    QString exifTool;
+    QString workFolder;
+    QString programFolder;
+    QStringList categories;
+};
+
+// One run of the engine with a pool of its own; returns what went wrong, if anything.
+QString RunEngine(const Context& context, const QStringList& paths, int workers, bool check, double* seconds,
+                  EnginePhases* phases)
+{
+    clsListEmu list;
+    for (const QString& path : paths)
+        list.AddItem(path);
+    CleanEnvironment environment;
+    environment.exifTool = context.exifTool;
+    environment.tempFolder = context.workFolder;
+    environment.programFolder = context.programFolder;
+    environment.workers = workers;
+    environment.perChunk = kFilesPerChunk;
+    environment.batched = true;
+    environment.checkWhatIsLeft = check;
+    QElapsedTimer clock;
+    TimingView view(clock);
+    clock.start();
+    const CleanResult result = CleanImages(list, FirstRunOptions(), environment, view);
+    *seconds = clock.nsecsElapsed() / 1e9;
+    if (phases)
+        *phases = view.Phases(*seconds);
+    if (result.internalError)
+        return QStringLiteral("internal error: ") + result.errorMessage;
+    QStringList problems;
+    if (result.processed != paths.size())
+        problems << QStringLiteral("%1 processed").arg(result.processed);
+    if (result.failed > 0)
+        problems << QStringLiteral("%1 failed").arg(result.failed);
+    if (result.skipped > 0)
+        problems << QStringLiteral("%1 skipped").arg(result.skipped);
+    if (result.problems > 0)
+        problems << QStringLiteral("%1 problems").arg(result.problems);
+    // The check's verdict on the outputs; every sample tag is removed, so it should find none.
+    if (!result.whatIsLeftSummary.isEmpty() &&
+        result.whatIsLeftSummary != QLatin1String("All cleaned files are free of identifying metadata."))
+        problems << QStringLiteral("check: ") + result.whatIsLeftSummary;
+    return problems.join(QStringLiteral(", "));
+}
+
+// How Pelaro cleaned before the engine: for each chunk of 64 files an argument file holding one
+// command per file, run by an ExifTool of its own; the chunks one after the other.
+QString RunOldWay(const Context& context, const ImageSet& set, double* seconds)
+{
+    const QString argumentFile = QDir(context.workFolder).filePath(QStringLiteral("old-chunk.args"));
+    int failedChunks = 0;
+    QString lastError;
+    QElapsedTimer clock;
+    clock.start();
+    for (int first = 0; first < set.paths.size(); first += kFilesPerChunk) {
+        QByteArray text;
+        const int end = std::min<int>(first + kFilesPerChunk, set.paths.size());
+        for (int i = first; i < end; ++i) {
+            const QString& input = set.paths.at(i);
+            const QFileInfo info(input);
+            const QString output =
+                QDir::toNativeSeparators(info.path() + QLatin1Char('/') + info.completeBaseName() + Suffix() +
+                                         QLatin1Char('.') + info.suffix());
+            for (const QString& line : context.categories)
+                text += line.toUtf8() + '\n';
+            text += input.toUtf8() + "\n-P\n-o\n" + output.toUtf8() + "\n-execute\n";
+        }
+        QFile file(argumentFile);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+            return QStringLiteral("could not write %1").arg(argumentFile);
+        file.close();
+        const ProcessOutcome outcome = RunProcess(context.exifTool, {QStringLiteral("-@"), argumentFile});
+        if (outcome.exitCode != 0) {
+            ++failedChunks;
+            lastError = LastLine(outcome.errors);
+        }
+    }
+    *seconds = clock.nsecsElapsed() / 1e9;
+    QFile::remove(argumentFile);
+    if (failedChunks > 0)
+        return QStringLiteral("%1 chunks ended with errors (%2)").arg(failedChunks).arg(lastError);
+    return QString();
+}
+
+// One ExifTool over the whole folder with the same category lines.
+QString RunPlain(const Context& context, const ImageSet& set, double* seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessOutcome outcome =
+        RunProcess(context.exifTool,
+                   context.categories + QStringList{QStringLiteral("-P"), QStringLiteral("-o"),
+                                                    QStringLiteral("%d%f") + Suffix() + QStringLiteral(".%e"),
+                                                    set.folder});
+    *seconds = clock.nsecsElapsed() / 1e9;
+    if (outcome.exitCode != 0)
+        return QStringLiteral("exit code %1 (%2)").arg(outcome.exitCode).arg(LastLine(outcome.errors));
+    return QString();
+}
+
+Measurement Measure(const Context& context, const ImageSet& set, const Config& config)
+{
+    Measurement m;
+    m.config = config;
+    DeleteLeftovers(set);
+    FlushDisks();
+    std::printf("%-8s ", qPrintable(config.key));
+    std::fflush(stdout);
+    const CpuTimes before = ReadCpuTimes();
+    const double busyBefore = MachineBusySeconds();
+    switch (config.kind) {
+    case Config::Kind::Engine:
+        m.note = RunEngine(context, set.paths, config.workers, config.check, &m.seconds, &m.phases);
+        break;
+    case Config::Kind::Old:
+        m.note = RunOldWay(context, set, &m.seconds);
+        break;
+    case Config::Kind::Plain:
+        m.note = RunPlain(context, set, &m.seconds);
+        break;
+    }
+    const double busy = MachineBusySeconds() - busyBefore;
+    const CpuTimes after = ReadCpuTimes();
+    m.exifToolCpu = after.children - before.children;
+    m.exifToolSystem = after.childrenSystem - before.childrenSystem;
+    m.selfCpu = after.self - before.self;
+    m.othersCpu = std::max(0.0, busy - m.exifToolCpu - m.selfCpu);
+    const Leftovers leftovers = FindLeftovers(set);
+    m.outputs = leftovers.outputs;
+    m.strays = leftovers.strays;
+    std::printf(
+        "%8.2f s %8.1f images/s   CPU: ExifTool %6.2f s (%.2f s in the kernel), this program %5.2f s, "
+        "other programs %6.2f s   %d outputs\n",
+        m.seconds, set.paths.size() / std::max(m.seconds, 1e-9), m.exifToolCpu, m.exifToolSystem, m.selfCpu,
+        m.othersCpu, m.outputs);
+    if (config.kind == Config::Kind::Engine)
+        std::printf("         start-up %.2f s, cleaning %.2f s, check %.2f s, wind-down %.2f s\n",
+                    m.phases.startUp, m.phases.cleaning, m.phases.checking, m.phases.windDown);
+    if (!m.note.isEmpty())
+        std::printf("         reported: %s\n", qPrintable(m.note));
+    if (m.outputs != set.paths.size())
+        std::fprintf(stderr, "\n*** OUTPUT COUNT MISMATCH: %s made %d outputs for %d files ***\n\n",
+                     qPrintable(config.key), m.outputs, static_cast<int>(set.paths.size()));
+    if (!m.strays.isEmpty())
+        std::fprintf(stderr, "\n*** %s left %d other files behind, e.g. %s ***\n\n", qPrintable(config.key),
+                     static_cast<int>(m.strays.size()), qPrintable(m.strays.first()));
+    if (m.outputs > 0) {
+        // One output must have lost every sample tag, so all configurations did the same work.
+        const QString sample = QDir(set.folder)
+                                   .filePath(QFileInfo(set.paths.first()).completeBaseName() + Suffix() +
+                                             QStringLiteral(".jpg"));
+        const int left = QFileInfo::exists(sample) ? SampleTagsPresent(context.exifTool, sample) : -1;
+        if (left != 0)
+            std::fprintf(stderr, "*** %s: %s still holds %d of 4 sample tags ***\n", qPrintable(config.key),
+                         qPrintable(sample), left);
+    }
+    std::fflush(stdout);
+    return m;
+}
+
+struct StartupCost
+{
+    double seconds = 0.0;
+    double cpu = 0.0;
+};
+
+// What one ExifTool costs before any work: a process that cleans a single file, best of three.
+// Every ExifTool a configuration starts pays this once.
+StartupCost MeasureStartupCost(const Context& context, const QString& input)
+{
+    const QString output = QDir(context.workFolder).filePath(QStringLiteral("startup.jpg"));
+    StartupCost best;
+    for (int i = 0; i < 3; ++i) {
+        QFile::remove(output);
+        const CpuTimes before = ReadCpuTimes();
+        QElapsedTimer clock;
+        clock.start();
+        RunProcess(context.exifTool, context.categories + QStringList{QStringLiteral("-P"),
+                                                                      QStringLiteral("-o"), output, input});
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        const double cpu = ReadCpuTimes().children - before.children;
+        if (i == 0 || seconds < best.seconds)
+            best = StartupCost{seconds, cpu};
+    }
+    QFile::remove(output);
+    return best;
+}
+
+struct MemoryFigure
+{
+    qint64 beforeKiB = -1;
+    qint64 peakKiB = -1;
+    double seconds = 0.0;
+    int outputs = 0;
+    QString note;
+};
+
+// The peak memory of this process while the engine cleans count small copies of one JPEG with
+// the default workers. Runs before anything else, so the peak is the engine's and not that of
+// the large pictures generated later.
+bool MeasureMemory(const Context& context, const QString& folder, int count, MemoryFigure& figure)
+{
+    QDir().mkpath(folder);
+    QRandomGenerator random(kSeed + 1);
+    const double bytesPerPixel = JpegBytesPerPixel(random);
+    const QString templatePath = QDir(context.workFolder).filePath(QStringLiteral("template.jpg"));
+    // The metadata and the ICC profile weigh a few KB, a good part of a small file: a second
+    // attempt makes the picture that much smaller.
+    qint64 pictureBytes = kMemoryImage;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!SaveNoiseJpeg(templatePath, pictureBytes, bytesPerPixel, random))
+            return false;
+        const qint64 picture = QFileInfo(templatePath).size();
+        if (!WriteMetadata(context.exifTool, templatePath, 1))
+            return false;
+        pictureBytes = std::max(kKiB, kMemoryImage - (QFileInfo(templatePath).size() - picture));
+    }
+    QFile templateFile(templatePath);
+    if (!templateFile.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = templateFile.readAll();
+    templateFile.close();
+    QFile::remove(templatePath);
+    ImageSet set;
+    set.folder = QDir::toNativeSeparators(folder);
+    for (int i = 0; i < count; ++i) {
+        const QString path = QDir::toNativeSeparators(QDir(folder).filePath(ImageName(i)));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+        set.paths << path;
+        set.names.insert(ImageName(i));
+    }
+    std::printf("Memory: %s copies of one %s JPEG, engine with one worker per core\n",
+                qPrintable(Count(count)), qPrintable(Bytes(bytes.size())));
+    std::fflush(stdout);
+    FlushDisks();
+    figure.beforeKiB = PeakResidentKiB();
+    figure.note = RunEngine(context, set.paths, 0, true, &figure.seconds, nullptr);
+    figure.peakKiB = PeakResidentKiB();
+    figure.outputs = FindLeftovers(set).outputs;
+    std::printf("  %.1f s, %d outputs, peak resident memory %.1f MB (%.1f MB before the run)%s%s\n",
+                figure.seconds, figure.outputs, static_cast<double>(figure.peakKiB) / kKiB,
+                static_cast<double>(figure.beforeKiB) / kKiB,
+                figure.note.isEmpty() ? "" : ", reported: ", qPrintable(figure.note));
+    if (figure.outputs != count)
+        std::fprintf(stderr,
+                     "\n*** OUTPUT COUNT MISMATCH: the memory run made %d outputs for %d files ***\n\n",
+                     figure.outputs, count);
+    std::fflush(stdout);
+    QDir(folder).removeRecursively();
+    return true;
+}
+
+std::vector<Config> AllConfigs(int cores)
+{
+    std::vector<Config> configs;
+    QList<int> workerCounts{1, 2, 4};
+    if (!workerCounts.contains(cores))
+        workerCounts << cores;
+    std::sort(workerCounts.begin(), workerCounts.end());
+    for (int workers : workerCounts) {
+        Config config;
+        config.key = QStringLiteral("engine%1").arg(workers);
+        config.label = QStringLiteral("Pelaro engine, %1 worker%2%3")
+                           .arg(workers)
+                           .arg(workers == 1 ? "" : "s")
+                           .arg(workers == cores ? " (default here)" : "");
+        config.kind = Config::Kind::Engine;
+        config.workers = workers;
+        configs.push_back(config);
+    }
+    // The default workers without the check, to show what reading the outputs back costs.
+    Config unchecked;
+    unchecked.key = QStringLiteral("nocheck");
+    unchecked.label = QStringLiteral("Pelaro engine, %1 worker%2 (default here), what-is-left check off")
+                          .arg(cores)
+                          .arg(cores == 1 ? "" : "s");
+    unchecked.kind = Config::Kind::Engine;
+    unchecked.workers = cores;
+    unchecked.check = false;
+    configs.push_back(unchecked);
+    configs.push_back({QStringLiteral("old"),
+                       QStringLiteral("Before: one ExifTool per 64 files, one command each"),
+                       Config::Kind::Old, 0, false});
+    configs.push_back({QStringLiteral("plain"), QStringLiteral("Plain ExifTool, one process over the folder"),
+                       Config::Kind::Plain, 0, false});
+    return configs;
+}
+
+// Plain first, then the engine as it runs by default, without its check, with other worker
+// counts, and the old way.
+int RunPriority(const Config& config, int cores)
+{
+    switch (config.kind) {
+    case Config::Kind::Plain:
+        return 0;
+    case Config::Kind::Engine:
+        if (config.workers == cores)
+            return config.check ? 1 : 2;
+        return 3;
+    case Config::Kind::Old:
+        return 4;
+    }
+    return 5;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Times Pelaro's cleaning engine against plain ExifTool."));
     parser.addHelpOption();
-    QCommandLineOption filesOption(QStringLiteral("files"), QStringLiteral("Number of images."),
-                                   QStringLiteral("N"), QStringLiteral("512"));
-    QCommandLineOption engineOnly(QStringLiteral("engine-only"), QStringLiteral("Run only the engine."));
-    parser.addOption(filesOption);
-    parser.addOption(engineOnly);
+    const QCommandLineOption filesOption(QStringLiteral("files"),
+                                         QStringLiteral("Number of generated JPEGs."), QStringLiteral("N"),
+                                         QStringLiteral("2048"));
+    const QCommandLineOption memoryFilesOption(QStringLiteral("memory-files"),
+                                               QStringLiteral("Number of files for the memory measurement."),
+                                               QStringLiteral("N"), QStringLiteral("10000"));
+    const QCommandLineOption skipMemoryOption(QStringLiteral("skip-memory"),
+                                              QStringLiteral("Leave out the memory measurement."));
+    const QCommandLineOption keepOption(QStringLiteral("keep"),
+                                        QStringLiteral("Keep the generated files and print where they are."));
+    const QCommandLineOption onlyOption(
+        QStringLiteral("only"),
+        QStringLiteral(
+            "Comma-separated configurations to run (engine1, engine2, engine4, nocheck, old, plain)."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption roundsOption(
+        QStringLiteral("rounds"),
+        QStringLiteral("Rounds of every configuration; the median round is reported."), QStringLiteral("N"),
+        QStringLiteral("1"));
+    parser.addOptions(
+        {filesOption, memoryFilesOption, skipMemoryOption, keepOption, onlyOption, roundsOption});
     parser.process(app);
-    const int files = parser.value(filesOption).toInt();
-    const QString exifTool = FindExifTool();
-    if (exifTool.isEmpty()) {
+
+    bool ok = false;
+    const int files = parser.value(filesOption).toInt(&ok);
+    if (!ok || files < 1) {
+        std::fprintf(stderr, "--files needs a positive number\n");
+        return 2;
+    }
+    const int memoryFiles = parser.value(memoryFilesOption).toInt(&ok);
+    if (!ok || memoryFiles < 1) {
+        std::fprintf(stderr, "--memory-files needs a positive number\n");
+        return 2;
+    }
+    const int roundCount = parser.value(roundsOption).toInt(&ok);
+    if (!ok || roundCount < 1) {
+        std::fprintf(stderr, "--rounds needs a positive number\n");
+        return 2;
+    }
+    const int cores = QThread::idealThreadCount();
+    std::vector<Config> configs = AllConfigs(cores);
+    if (parser.isSet(onlyOption)) {
+        QStringList wanted = parser.value(onlyOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (QString& key : wanted)
+            key = key.trimmed();
+        for (const QString& key : wanted) {
+            const bool known =
+                std::any_of(configs.begin(), configs.end(), [&key](const Config& c) { return c.key == key; });
+            if (!known) {
+                std::fprintf(stderr, "Unknown configuration %s\n", qPrintable(key));
+                return 2;
+            }
+        }
+        configs.erase(std::remove_if(configs.begin(), configs.end(),
+                                     [&wanted](const Config& c) { return !wanted.contains(c.key); }),
+                      configs.end());
+    }
+
+    Context context;
+    context.exifTool = FindExifTool();
+    if (context.exifTool.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(ExifToolMissingMessage()));
         return 1;
     }
+    context.categories = CategoryArguments(FirstRunOptions());
+    const QString version =
+        QString::fromUtf8(RunProcess(context.exifTool, {QStringLiteral("-ver")}).output.trimmed());
 
-    QTemporaryDir root;
-    const QString in = root.filePath(QStringLiteral("in"));
-    const QString temp = root.filePath(QStringLiteral("temp"));
-    QDir().mkpath(in);
-    QDir().mkpath(temp);
-    const QByteArray image = MakeTemplate(root.path());
-    clsListEmu list;
-    for (int i = 0; i < files; ++i) {
-        const QString path = QDir(in).filePath(QStringLiteral("img%1.jpg").arg(i, 6, 10, QLatin1Char('0')));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(image);
-        list.AddItem(path);
+    QTemporaryDir root(QDir::tempPath() + QStringLiteral("/pelaro-bench-XXXXXX"));
+    if (!root.isValid()) {
+        std::fprintf(stderr, "Could not make a folder under %s\n", qPrintable(QDir::tempPath()));
+        return 1;
     }
-    std::printf("%d images of %lld bytes, ExifTool %s\n", files, static_cast<long long>(image.size()),
-                qPrintable(RunConsoleCommand(exifTool, {QStringLiteral("-ver")}).sConsoleOutput.trimmed()));
+    root.setAutoRemove(!parser.isSet(keepOption));
+    context.workFolder = root.filePath(QStringLiteral("work"));
+    context.programFolder = root.path();
+    QDir().mkpath(context.workFolder);
+    QFile::setPermissions(context.workFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    CleanOptions options;
-    options.optOutputMode = 1;
+    std::printf("ExifTool %s (%s), %d cores, load average %s, category lines: %s\n", qPrintable(version),
+                qPrintable(context.exifTool), cores, qPrintable(LoadAverage()),
+                qPrintable(context.categories.join(QLatin1Char(' '))));
+    std::fflush(stdout);
 
-    // Engine.
-    options.txtOutput = root.filePath(QStringLiteral("out-engine"));
-    QuietView view;
-    QElapsedTimer clock;
-    clock.start();
-    const CleanResult result =
-        CleanImages(list, options, CleanEnvironment{exifTool, temp, root.path()}, view);
-    const qint64 engineMs = clock.elapsed();
-    std::printf("engine: %lld processed, %lld problems, %lld ms, %.1f images/s, peak memory %lld KB\n",
-                static_cast<long long>(result.processed), static_cast<long long>(result.problems),
-                static_cast<long long>(engineMs), Rate(files, engineMs),
-                static_cast<long long>(PeakMemoryKb()));
-    if (parser.isSet(engineOnly))
-        return 0;
-
-    // Direct: the same argument files, ExifTool run on each in turn, nothing else.
-    options.txtOutput = root.filePath(QStringLiteral("out-direct"));
-    const ArgumentBlocks blocks =
-        BuildArgumentBlocks(PlanRun(list, options, root.path()), options, [] { return true; });
-    const std::vector<ArgumentChunk> chunks = ChunkArgumentBlocks(blocks.blocks);
-    QStringList argumentFiles;
-    for (size_t i = 0; i < chunks.size(); ++i) {
-        const QString path = QDir(temp).filePath(QStringLiteral("direct%1.txt").arg(i));
-        SaveTextToFile(path, chunks[i].text, true);
-        argumentFiles << path;
+    MemoryFigure memory;
+    const bool measureMemory = !parser.isSet(skipMemoryOption);
+    if (measureMemory &&
+        !MeasureMemory(context, root.filePath(QStringLiteral("memory")), memoryFiles, memory)) {
+        std::fprintf(stderr, "Could not prepare the memory measurement\n");
+        return 1;
     }
-    clock.restart();
-    for (const QString& path : argumentFiles)
-        RunQuietly(exifTool, {QStringLiteral("-@"), path});
-    const qint64 directMs = clock.elapsed();
-    std::printf("direct: %lld ms, %.1f images/s\n", static_cast<long long>(directMs), Rate(files, directMs));
 
-    // One plain process over every file.
-    const QString single = root.filePath(QStringLiteral("out-single")) + QLatin1Char('/');
-    const QString listFile = QDir(temp).filePath(QStringLiteral("single.txt"));
-    QStringList names;
-    for (int i = 0; i < list.ListCount(); ++i)
-        names << list.List(i);
-    SaveTextToFile(listFile, names.join(QStringLiteral("\r\n")), true);
-    clock.restart();
-    RunQuietly(exifTool,
-               {QStringLiteral("-all="), QStringLiteral("-o"), single, QStringLiteral("-@"), listFile});
-    const qint64 singleMs = clock.elapsed();
-    std::printf("single: %lld ms, %.1f images/s\n", static_cast<long long>(singleMs), Rate(files, singleMs));
+    ImageSet set;
+    if (!GenerateImages(root.filePath(QStringLiteral("images")), files, context.exifTool, set))
+        return 1;
+    const int tagsBefore = SampleTagsPresent(context.exifTool, set.paths.first());
+    if (tagsBefore != 4)
+        std::fprintf(stderr, "*** %s holds only %d of the 4 sample tags ***\n", qPrintable(set.paths.first()),
+                     tagsBefore);
 
-    std::printf("engine / direct time: %.3f (overhead %+.1f%%)\n", double(engineMs) / directMs,
-                (double(engineMs) / directMs - 1.0) * 100.0);
-    std::printf("engine / single time: %.3f\n", double(engineMs) / singleMs);
+    const StartupCost startup = MeasureStartupCost(context, set.paths.first());
+    std::printf("One ExifTool cleaning one file (its fixed cost, best of 3): %.2f s, %.2f s CPU\n",
+                startup.seconds, startup.cpu);
+
+    // The first pass over fresh files pays for things no configuration should be charged with
+    // alone (memory the system has to find for the first outputs, ExifTool's modules read from
+    // disk): an unmeasured plain pass takes it first.
+    {
+        double seconds = 0.0;
+        const QString problem = RunPlain(context, set, &seconds);
+        std::printf("Warm-up, not measured: one plain pass, %.2f s%s%s\n", seconds,
+                    problem.isEmpty() ? "" : ", reported: ", qPrintable(problem));
+        DeleteLeftovers(set);
+    }
+
+    // Round after round of every configuration, so a change in what else the machine runs
+    // spreads over all of them; each configuration is reported by its median round. Within a
+    // round the reference and the default engine go first, the long old way last, so the
+    // figures that matter most are taken closest together.
+    std::vector<size_t> runOrder(configs.size());
+    for (size_t c = 0; c < configs.size(); ++c)
+        runOrder[c] = c;
+    std::stable_sort(runOrder.begin(), runOrder.end(), [&configs, cores](size_t a, size_t b) {
+        return RunPriority(configs[a], cores) < RunPriority(configs[b], cores);
+    });
+    std::vector<std::vector<Measurement>> rounds(configs.size());
+    for (int round = 1; round <= roundCount; ++round) {
+        if (roundCount > 1)
+            std::printf("Round %d of %d\n", round, roundCount);
+        for (size_t c : runOrder)
+            rounds[c].push_back(Measure(context, set, configs[c]));
+    }
+    DeleteLeftovers(set);
+    std::vector<Measurement> measurements;
+    int mismatches = 0;
+    for (std::vector<Measurement>& runs : rounds) {
+        for (const Measurement& m : runs)
+            mismatches += m.outputs != files || !m.strays.isEmpty() ? 1 : 0;
+        std::sort(runs.begin(), runs.end(),
+                  [](const Measurement& a, const Measurement& b) { return a.seconds < b.seconds; });
+        measurements.push_back(runs[runs.size() / 2]);
+    }
+
+    const auto plain = std::find_if(measurements.begin(), measurements.end(), [](const Measurement& m) {
+        return m.config.kind == Config::Kind::Plain;
+    });
+    std::printf("\nLoad average after the runs: %s\n\n", qPrintable(LoadAverage()));
+    std::printf("%s JPEGs, %s in all (%s to %s each), ExifTool %s, %d cores:\n\n", qPrintable(Count(files)),
+                qPrintable(Bytes(set.totalBytes)), qPrintable(Bytes(set.smallest)),
+                qPrintable(Bytes(set.largest)), qPrintable(version), cores);
+    std::printf("| Configuration | Files | Total size | Seconds | Images/s | x plain |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    for (const Measurement& m : measurements) {
+        const QString ratio = plain != measurements.end() && m.seconds > 0
+                                  ? QString::number(plain->seconds / m.seconds, 'f', 2)
+                                  : QStringLiteral("-");
+        QString label = m.config.label;
+        if (m.outputs != files)
+            label += QStringLiteral(" (**%1 outputs**)").arg(m.outputs);
+        std::printf("| %s | %s | %s | %.1f | %.1f | %s |\n", qPrintable(label), qPrintable(Count(files)),
+                    qPrintable(Bytes(set.totalBytes)), m.seconds, files / std::max(m.seconds, 1e-9),
+                    qPrintable(ratio));
+    }
+    if (roundCount > 1)
+        std::printf("\nMedian of %d rounds.\n", roundCount);
+    const auto find = [&measurements](const QString& key) {
+        return std::find_if(measurements.begin(), measurements.end(),
+                            [&key](const Measurement& m) { return m.config.key == key; });
+    };
+    const auto checked = find(QStringLiteral("engine%1").arg(cores));
+    const auto unchecked = find(QStringLiteral("nocheck"));
+    if (checked != measurements.end() && unchecked != measurements.end() && unchecked->seconds > 0)
+        std::printf(
+            "\nThe what-is-left check adds %.0f %% to the default engine's time (goal: at most 30 %%).\n",
+            100.0 * (checked->seconds / unchecked->seconds - 1.0));
+    if (measureMemory)
+        std::printf(
+            "\nPeak memory of Pelaro while cleaning %s files: %.1f MB (goal: under 100 MB; ExifTool's "
+            "own processes not counted).\n",
+            qPrintable(Count(memoryFiles)), static_cast<double>(memory.peakKiB) / kKiB);
+
+    // Not for the README: where the time went. Cores busy is processor time over wall-clock
+    // time; the other programs' share says how much of the machine this run had.
+    std::printf("\n| Configuration | Seconds | Start-up | Cleaning | Check | Wind-down | ExifTool CPU s | "
+                "Pelaro CPU s | Cores busy (this run) | Cores busy (other programs) |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (const Measurement& m : measurements) {
+        const double wall = std::max(m.seconds, 1e-9);
+        auto phase = [&m](double seconds) {
+            return m.config.kind == Config::Kind::Engine ? QString::number(seconds, 'f', 2)
+                                                         : QStringLiteral("-");
+        };
+        std::printf("| %s | %.2f | %s | %s | %s | %s | %.2f | %.2f | %.2f | %.2f |\n",
+                    qPrintable(m.config.key), m.seconds, qPrintable(phase(m.phases.startUp)),
+                    qPrintable(phase(m.phases.cleaning)), qPrintable(phase(m.phases.checking)),
+                    qPrintable(phase(m.phases.windDown)), m.exifToolCpu, m.selfCpu,
+                    (m.exifToolCpu + m.selfCpu) / wall, m.othersCpu / wall);
+    }
+    if (mismatches > 0)
+        std::fprintf(stderr, "\n*** %d runs did not leave exactly one output per file; see above ***\n",
+                     mismatches);
+    if (parser.isSet(keepOption))
+        std::printf("\nFiles kept in %s\n", qPrintable(QDir::toNativeSeparators(root.path())));
     return 0;
 }
