@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -74,12 +75,19 @@ qint64 JpegTrailingBytes(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
+    char start[2] = {};
+    if (file.read(start, 2) != 2 || static_cast<uchar>(start[0]) != kMarker ||
+        static_cast<uchar>(start[1]) != kStartOfImage)
+        return -1;
+    // One buffer for every file a check reads: reading into memory that is already there is
+    // several times faster than mapping each file anew.
+    constexpr qint64 kKeptBuffer = 64 * 1024 * 1024;
+    thread_local std::vector<uchar> kept;
+    std::vector<uchar> large;
     const qint64 size = file.size();
-    if (uchar* mapped = file.map(0, size)) {
-        const qint64 trailing = JpegTrailingBytes(mapped, size);
-        file.unmap(mapped);
-        return trailing;
-    }
-    const QByteArray bytes = file.readAll();
-    return JpegTrailingBytes(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    std::vector<uchar>& buffer = size <= kKeptBuffer ? kept : large;
+    buffer.resize(static_cast<size_t>(size));
+    if (!file.seek(0) || file.read(reinterpret_cast<char*>(buffer.data()), size) != size)
+        return -1;
+    return JpegTrailingBytes(buffer.data(), size);
 }
