@@ -1339,6 +1339,10 @@ This program is primarily designed to work on JPEG images, but also works with o
         <source>ExifTool cannot remove it from this kind of file</source>
         <translation>ExifTool kann es aus dieser Art von Datei nicht entfernen</translation>
     </message>
+    <message>
+        <source>in a category to remove</source>
+        <translation>in einer zu entfernenden Kategorie</translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>

@@ -106,7 +106,7 @@ int RunCheck(const CliRequest& request)
     WhatIsLeftCheck check(pool);
     QEventLoop loop;
     QObject::connect(&check, &WhatIsLeftCheck::Finished, &loop, &QEventLoop::quit);
-    check.Start(files, request.options);
+    check.Start(files, request.options, CheckedFiles::AsTheyAre);
     if (check.IsRunning())
         loop.exec();
 

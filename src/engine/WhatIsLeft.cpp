@@ -183,8 +183,8 @@ QString ValueText(const QJsonValue& value)
 class FindingsBuilder
 {
 public:
-    FindingsBuilder(const CleanOptions& options, const QString& fileType)
-        : m_options(options), m_raw(IsRaw(fileType)), m_tiffBased(IsTiffBased(fileType))
+    FindingsBuilder(const CleanOptions& options, CheckedFiles checked, const QString& fileType)
+        : m_options(options), m_checked(checked), m_raw(IsRaw(fileType)), m_tiffBased(IsTiffBased(fileType))
     {
     }
 
@@ -220,10 +220,13 @@ public:
         const bool tiffIfd0 = m_tiffBased && group1 == QLatin1String("IFD0");
         const unsigned boxes = tiffIfd0 ? rule.boxes & ~static_cast<unsigned>(kBoxExif) : rule.boxes;
         finding.keptByChoice = boxes != kNoBox && !AnyRemoves(m_options, boxes);
-        finding.why = finding.keptByChoice
-                          ? QCoreApplication::translate("WhatIsLeft", "kept by your choice")
-                          : QCoreApplication::translate("WhatIsLeft", "could not be removed (%1)")
-                                .arg(Cause(rule, group0, tiffIfd0));
+        const QString cause = Cause(rule, group0, tiffIfd0);
+        if (finding.keptByChoice)
+            finding.why = QCoreApplication::translate("WhatIsLeft", "kept by your choice");
+        else if (cause.isEmpty())
+            finding.why = QCoreApplication::translate("WhatIsLeft", "in a category to remove");
+        else
+            finding.why = QCoreApplication::translate("WhatIsLeft", "could not be removed (%1)").arg(cause);
         m_findings.push_back(std::move(finding));
     }
 
@@ -248,11 +251,15 @@ private:
             return QCoreApplication::translate("WhatIsLeft", "part of the TIFF structure");
         if (rule.note)
             return Tr(rule.note);
+        // Of a file taken as it is, nothing says that ExifTool ever tried.
+        if (m_checked == CheckedFiles::AsTheyAre)
+            return QString();
         return QCoreApplication::translate("WhatIsLeft",
                                            "ExifTool left it in the file although its category was ticked");
     }
 
     const CleanOptions& m_options;
+    const CheckedFiles m_checked;
     bool m_raw;
     bool m_tiffBased;
     std::vector<Finding> m_findings;
@@ -302,9 +309,9 @@ QJsonObject WithJpegTrailer(QJsonObject tags, const QString& path)
 }
 
 std::vector<Finding> FindingsFor(const QJsonObject& tags, const QMap<QString, QString>& attributes,
-                                 const CleanOptions& options)
+                                 const CleanOptions& options, CheckedFiles checked)
 {
-    FindingsBuilder builder(options, tags.value(QStringLiteral("File:FileType")).toString());
+    FindingsBuilder builder(options, checked, tags.value(QStringLiteral("File:FileType")).toString());
     for (auto it = tags.begin(); it != tags.end(); ++it) {
         const QStringList parts = it.key().split(QLatin1Char(':'));
         if (parts.size() < 2)
@@ -393,11 +400,12 @@ WhatIsLeftCheck::WhatIsLeftCheck(IExifToolRunner& runner, QObject* parent) : QOb
     connect(&m_runner, &IExifToolRunner::Finished, this, &WhatIsLeftCheck::OnFinished);
 }
 
-void WhatIsLeftCheck::Start(const QStringList& files, const CleanOptions& options)
+void WhatIsLeftCheck::Start(const QStringList& files, const CleanOptions& options, CheckedFiles checked)
 {
     const quint64 generation = ++m_generation;
     m_sent.clear();
     m_options = options;
+    m_checked = checked;
     m_results.assign(static_cast<size_t>(files.size()), FileFindings());
     m_running = true;
     std::vector<int> chunk;
@@ -476,8 +484,9 @@ void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
                 if (!error.isEmpty())
                     result.error = PlainReason(error);
                 else
-                    result.findings = FindingsFor(WithJpegTrailer(tags, result.path),
-                                                  Platform::ExtendedAttributes(result.path), m_options);
+                    result.findings =
+                        FindingsFor(WithJpegTrailer(tags, result.path),
+                                    Platform::ExtendedAttributes(result.path), m_options, m_checked);
             }
             const QHash<QString, QString> messages = ErrorMessagesByFile(reply.errors, names);
             for (int i : sent.files) {

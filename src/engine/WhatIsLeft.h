@@ -55,11 +55,22 @@ QStringList WhatIsLeftReadArguments(const QStringList& files);
 // data after the end of its image, as ExifTool reports it when asked (RequestTags=Trailer).
 QJsonObject WithJpegTrailer(QJsonObject tags, const QString& path);
 
+// What the checked files are: the outputs just cleaned with the options, or files taken as
+// they are (pelaro-cli check). Only of the first can it be said that a finding whose category
+// was to go is one ExifTool could not remove; of the second it is only known that it is there.
+enum class CheckedFiles
+{
+    CleanedWithOptions,
+    AsTheyAre
+};
+
 // The findings for one file, from ExifTool's JSON object for it (WhatIsLeftReadArguments), the
-// file's extended attributes and the options that cleaned it; in the order of the object's keys
-// (QJsonObject sorts them), the attributes last. Pure: nothing is read or run.
+// file's extended attributes and the options that cleaned it (or that say which categories
+// are to go); in the order of the object's keys (QJsonObject sorts them), the attributes last.
+// Pure: nothing is read or run.
 std::vector<Finding> FindingsFor(const QJsonObject& tags, const QMap<QString, QString>& attributes,
-                                 const CleanOptions& options);
+                                 const CleanOptions& options,
+                                 CheckedFiles checked = CheckedFiles::CleanedWithOptions);
 
 // True when the file holds a finding that is not kept by choice: something the user asked to
 // remove, or that no box removes.
@@ -92,7 +103,8 @@ public:
 
     // Checks files (absolute paths) cleaned with options. A new start drops an unfinished
     // check. Finished always comes from the event loop, also for an empty list.
-    void Start(const QStringList& files, const CleanOptions& options);
+    void Start(const QStringList& files, const CleanOptions& options,
+               CheckedFiles checked = CheckedFiles::CleanedWithOptions);
     // True from Start until Finished.
     bool IsRunning() const { return m_running; }
     // One entry per file given to Start, in that order; complete once Finished has come.
@@ -115,6 +127,7 @@ private:
 
     IExifToolRunner& m_runner;
     CleanOptions m_options;
+    CheckedFiles m_checked = CheckedFiles::CleanedWithOptions;
     std::vector<FileFindings> m_results;
     QHash<int, Sent> m_sent;
     bool m_running = false;

@@ -244,6 +244,11 @@ private slots:
                  run.out.constData());
         if (withMetadata)
             QVERIFY2(run.out.contains("GPS:GPSLatitude"), run.out.constData());
+        // The file was never cleaned: nothing may claim that ExifTool failed to remove it.
+        if (exitCode == 1) {
+            QVERIFY2(run.out.contains("in a category to remove"), run.out.constData());
+            QVERIFY2(!run.out.contains("could not be removed"), run.out.constData());
+        }
 
         const CliRun json = f.Run(arguments << QStringLiteral("--json"));
         QCOMPARE(json.exitCode, exitCode);
