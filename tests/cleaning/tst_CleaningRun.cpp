@@ -43,6 +43,7 @@ class tst_CleaningRun : public QObject
     QString m_images;
     QString m_temp;
     QByteArray m_template;
+    QMap<int, QByteArray> m_distinct;
 
     CleanEnvironment Environment() const
     {
@@ -64,6 +65,19 @@ class tst_CleaningRun : public QObject
             paths << path;
         }
         return paths;
+    }
+
+    // A JPEG with Exif and GPS, different for every i, so that outputs cannot pass for each
+    // other.
+    QByteArray DistinctImage(int i)
+    {
+        if (!m_distinct.contains(i)) {
+            const QString path = m_root.filePath(QStringLiteral("distinct%1.jpg").arg(i));
+            if (!TestImages::MakeImage(path, "JPEG", QSize(64 + i, 48)) || !TestImages::AddExifAndGps(path))
+                return QByteArray();
+            m_distinct.insert(i, TestSupport::ReadAll(path));
+        }
+        return m_distinct.value(i);
     }
 
     QString Log() const { return QString::fromUtf8(TestSupport::ReadAll(ProblemLogPath(m_temp))); }
@@ -343,6 +357,59 @@ private slots:
         QVERIFY(!result.summary.contains(QStringLiteral("Problems")));
         QCOMPARE(TestSupport::ReadAll(a), m_template);
         QCOMPARE(TestSupport::ReadAll(b), m_template);
+    }
+
+    void batchedRunMatchesOneCommandPerFile_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("nameOrFolder");
+        QTest::addColumn<QStringList>("names");
+        const QStringList plain{"a.jpg", "b.JPG", "c.d.jpeg"};
+        // Files the pattern cannot name: no extension, "%" in the name, a clash renamed.
+        const QStringList awkward{"noext", "50%.jpg", "sub/a.jpg", "a.jpg"};
+        QTest::newRow("over the originals") << 0 << QString() << plain + QStringList{"noext", "50%.jpg"};
+        QTest::newRow("into a folder") << 1 << "out" << plain + awkward;
+        QTest::newRow("into a folder holding %") << 1 << "out%d" << plain;
+        QTest::newRow("prefix") << 2 << "cleaned_" << plain + awkward;
+        QTest::newRow("prefix holding %") << 2 << "%f_" << plain;
+        QTest::newRow("suffix") << 3 << "_cleaned" << plain + awkward;
+        QTest::newRow("suffix holding %") << 3 << "_%e" << plain;
+    }
+
+    // One command per chunk must give exactly what one command per file gives.
+    void batchedRunMatchesOneCommandPerFile()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, nameOrFolder);
+        QFETCH(QStringList, names);
+        QMap<QString, QByteArray> trees[2];
+        for (int batched = 0; batched < 2; ++batched) {
+            const QString root = m_root.filePath(QStringLiteral("same%1").arg(batched));
+            QDir(root).removeRecursively();
+            QStringList inputs;
+            for (int i = 0; i < names.size(); ++i)
+                inputs << TestSupport::MakeFile(QDir(root).filePath(QStringLiteral("in/") + names.at(i)),
+                                                DistinctImage(i));
+            CleanOptions options = GpsOnly(mode);
+            options.txtOutput = QDir(root).filePath(nameOrFolder);
+            if (mode == 2)
+                options.txtPrefix = nameOrFolder;
+            if (mode == 3)
+                options.txtSuffix = nameOrFolder;
+            CleanEnvironment environment = Environment();
+            environment.batched = batched == 1;
+            RecordingView view;
+            const CleanResult result = CleanImages(ListOf(inputs), options, environment, view);
+            QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
+            QCOMPARE(result.processed, names.size());
+            QCOMPARE(result.problems, 0);
+            for (const CleanedFile& file : result.cleanedFiles)
+                QVERIFY2(!HasGps(TestImages::Tags(file.path)), qPrintable(file.path));
+            trees[batched] = TestSupport::FileTree(root);
+        }
+        QCOMPARE(trees[1].keys(), trees[0].keys());
+        for (auto it = trees[0].cbegin(); it != trees[0].cend(); ++it)
+            QVERIFY2(trees[1].value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
     void savedBytesCountOnlyCleanedFiles()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 namespace TestSupport {
@@ -12,5 +13,7 @@ QByteArray ReadAll(const QString& path);
 bool WriteAll(const QString& path, const QByteArray& bytes);
 // Writes bytes to path, making its folders first; returns path.
 QString MakeFile(const QString& path, const QByteArray& bytes);
+// Every file under folder, hidden ones too, by its path relative to folder, with its bytes.
+QMap<QString, QByteArray> FileTree(const QString& folder);
 
 } // namespace TestSupport
