@@ -384,7 +384,8 @@ using Focus = PageButtons::Focus;
 
 // Pages 1 to 8.
 const PageButtons kPageButtons[] = {
-    {false, Next::Enabled, QT_TRANSLATE_NOOP("frmMain", "&Next >"), true, nullptr, Focus::Unchanged},
+    // Page 1: coming back, the Back button that had the focus is disabled; Next takes it.
+    {false, Next::Enabled, QT_TRANSLATE_NOOP("frmMain", "&Next >"), true, nullptr, Focus::NextIfEnabled},
     {true, Next::ByUpdate, QT_TRANSLATE_NOOP("frmMain", "&Next >"), true,
      QT_TRANSLATE_NOOP("frmMain", "&Close"), Focus::NextIfEnabled},
     {true, Next::ByUpdate, QT_TRANSLATE_NOOP("frmMain", "&Next >"), true, nullptr, Focus::NextIfEnabled},

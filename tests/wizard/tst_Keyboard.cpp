@@ -131,6 +131,15 @@ private slots:
         QCOMPARE(w.iCurrentPage, 2);
         // The list is empty, so Next cannot take the focus: the page's first control does.
         QCOMPARE(QApplication::focusWidget(), w.filesPage()->cmdInput);
+
+        // Back to the welcome page: Back is disabled there, and its focus must go to Next, not
+        // to Close, so that Return goes on again rather than offering to quit.
+        w.cmdBack->setFocus();
+        QTest::keyClick(w.cmdBack, Qt::Key_Return);
+        QCOMPARE(w.iCurrentPage, 1);
+        QCOMPARE(QApplication::focusWidget(), w.cmdNext);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w.iCurrentPage, 2);
     }
 
     void mnemonicsPressTheirButtons()
