@@ -4,7 +4,7 @@
 #include "cli/CliExit.h"
 #include "cli/CliOutput.h"
 #include "cli/CliRequest.h"
-#include "cli/InspectCommands.h"
+#include "cli/ReadingCommands.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>

@@ -83,7 +83,7 @@ QString HomeTrashFolder()
     return QString();
 #else
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    // The specification wants an absolute XDG_DATA_HOME; a relative one is ignored.
+    // Desktops take XDG_DATA_HOME only when it is absolute; a relative one counts as unset.
     if (data.isEmpty() || QDir::isRelativePath(data)) {
         const QString home = QDir::homePath();
         if (home.isEmpty() || QDir::isRelativePath(home))

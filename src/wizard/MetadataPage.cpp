@@ -42,7 +42,7 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
     chkCleanXMP = CheckBox(QStringLiteral("chkCleanXMP"), tr("&XMP"), this);
     chkCleanIPTC = CheckBox(QStringLiteral("chkCleanIPTC"), tr("&IPTC"), this);
     chkCleanICC = CheckBox(QStringLiteral("chkCleanICC"), tr("ICC &Profile"), this);
-    // "&&" shows one ampersand, as the caption of the design does.
+    // "&&" shows one ampersand: the caption reads "PS Tag & Thumb".
     chkCleanPhotoshop = CheckBox(QStringLiteral("chkCleanPhotoshop"), tr("P&S Tag && Thumb"), this);
     chkCleanGeoTiff = CheckBox(QStringLiteral("chkCleanGeoTiff"), tr("Ge&oTIFF"), this);
     chkCleanTiffIdf0 = CheckBox(QStringLiteral("chkCleanTiffIdf0"), tr("Tiff IDF&0"), this);

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QToolButton>
 
-// Small builders shared by the option pages, so every control gets its design name.
+// Small builders shared by the option pages, so every control gets its object name.
 namespace OptionWidgets {
 
 inline QCheckBox* CheckBox(const QString& name, const QString& caption, QWidget* parent)

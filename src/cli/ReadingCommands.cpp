@@ -1,4 +1,4 @@
-#include "cli/InspectCommands.h"
+#include "cli/ReadingCommands.h"
 
 #include "cli/CliExit.h"
 #include "cli/CliOutput.h"
