@@ -5,6 +5,29 @@
 
 #include <QStringList>
 
+// Options that remove only GPS, writing in output mode with the usual prefix and suffix.
+inline CleanOptions GpsOnly(int mode)
+{
+    CleanOptions o;
+    o.chkCleanAll = o.chkCleanExif = o.chkCleanThumbnail = o.chkCleanXMP = o.chkCleanIPTC = false;
+    o.chkCleanICC = o.chkCleanOther = o.chkCleanTiffIdf0 = o.chkCleanPhotoshop = o.chkCleanGeoTiff = false;
+    o.chkCleanAdobeApp14 = false;
+    o.chkCleanExifGPS = true;
+    o.optOutputMode = mode;
+    o.txtPrefix = QStringLiteral("cleaned_");
+    o.txtSuffix = QStringLiteral("_cleaned");
+    return o;
+}
+
+// Whether any of the "Group:Tag" names is a GPS tag.
+inline bool HasGps(const QStringList& tags)
+{
+    for (const QString& tag : tags)
+        if (tag.startsWith(QLatin1String("GPS:")))
+            return true;
+    return false;
+}
+
 // A file list holding paths, in order.
 inline clsListEmu ListOf(const QStringList& paths)
 {

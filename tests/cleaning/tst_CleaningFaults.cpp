@@ -32,26 +32,6 @@ constexpr qint64 kFullDiskBytes = 16 * 1024;
 
 const QByteArray kCorrupt("this is not a picture");
 
-bool HasGps(const QStringList& tags)
-{
-    for (const QString& tag : tags)
-        if (tag.startsWith(QLatin1String("GPS:")))
-            return true;
-    return false;
-}
-
-CleanOptions GpsOnly(int mode)
-{
-    CleanOptions o;
-    o.chkCleanAll = o.chkCleanExif = o.chkCleanThumbnail = o.chkCleanXMP = o.chkCleanIPTC = false;
-    o.chkCleanICC = o.chkCleanOther = o.chkCleanTiffIdf0 = o.chkCleanPhotoshop = o.chkCleanGeoTiff = false;
-    o.chkCleanExifGPS = true;
-    o.optOutputMode = mode;
-    o.txtPrefix = QStringLiteral("cleaned_");
-    o.txtSuffix = QStringLiteral("_cleaned");
-    return o;
-}
-
 // Where mode 3 puts the cleaned copy of input.
 QString Cleaned(const QString& input)
 {

@@ -10,31 +10,6 @@
 
 #include <QtTest>
 
-namespace {
-
-CleanOptions GpsOnly(int mode)
-{
-    CleanOptions o;
-    o.chkCleanAll = o.chkCleanExif = o.chkCleanThumbnail = o.chkCleanXMP = o.chkCleanIPTC = false;
-    o.chkCleanICC = o.chkCleanOther = o.chkCleanTiffIdf0 = o.chkCleanPhotoshop = o.chkCleanGeoTiff = false;
-    o.chkCleanAdobeApp14 = false;
-    o.chkCleanExifGPS = true;
-    o.optOutputMode = mode;
-    o.txtPrefix = QStringLiteral("cleaned_");
-    o.txtSuffix = QStringLiteral("_cleaned");
-    return o;
-}
-
-bool HasGps(const QStringList& tags)
-{
-    for (const QString& tag : tags)
-        if (tag.startsWith(QLatin1String("GPS:")))
-            return true;
-    return false;
-}
-
-} // namespace
-
 class tst_CleaningRun : public QObject
 {
     Q_OBJECT
