@@ -4,7 +4,6 @@
 #include "cli/ExifToolChoice.h"
 #include "cli/InputFiles.h"
 #include "engine/CleaningPlan.h"
-#include "engine/ExifToolPool.h"
 #include "engine/ProblemLog.h"
 #include "platform/Console.h"
 #include "platform/Platform.h"
@@ -19,6 +18,17 @@
 namespace {
 
 using CliOutput::Message;
+
+// The files the run gets: those the command line did not refuse already.
+clsListEmu ListToClean(const std::vector<InputFile>& files)
+{
+    clsListEmu list;
+    for (const InputFile& file : files) {
+        if (file.refusal.isEmpty())
+            list.AddItem(file.path);
+    }
+    return list;
+}
 
 QString StatusName(FileOutcome outcome)
 {
@@ -101,11 +111,7 @@ int CleanCommand::Run()
     if (m_request.dryRun)
         return DryRun(files);
 
-    clsListEmu list;
-    for (const InputFile& file : files) {
-        if (file.refusal.isEmpty())
-            list.AddItem(file.path);
-    }
+    const clsListEmu list = ListToClean(files);
     if (list.ListCount() == 0)
         return Report(files, CleanResult(), false, 0.0);
 
@@ -124,12 +130,9 @@ int CleanCommand::Run()
     environment.tempFolder = m_workFolder;
     environment.programFolder = Platform::ProgramFolder();
     environment.workers = m_request.jobs;
-    ExifToolSetup setup;
-    setup.program = exifTool;
-    setup.ownProcessGroup = true;
-    ExifToolPool pool(setup, m_request.jobs);
+    environment.ownProcessGroup = true;
 
-    CleaningRun run(list, m_request.options, environment, *this, &pool);
+    CleaningRun run(list, m_request.options, environment, *this);
     QEventLoop loop;
     QObject::connect(&run, &CleaningRun::Finished, &loop, &QEventLoop::quit);
     bool interrupted = false;
@@ -154,11 +157,7 @@ int CleanCommand::Run()
 
 int CleanCommand::DryRun(const std::vector<InputFile>& files)
 {
-    clsListEmu list;
-    for (const InputFile& file : files) {
-        if (file.refusal.isEmpty())
-            list.AddItem(file.path);
-    }
+    const clsListEmu list = ListToClean(files);
     const RunPlan plan = PlanRun(list, m_request.options, Platform::ProgramFolder());
     qint64 planned = 0, skipped = 0, declined = 0, duplicates = 0;
     size_t next = 0;

@@ -76,10 +76,8 @@ QString ReadingProblem(IExifToolRunner& runner, const QString& program)
     const QString version = AskExifToolVersion(runner, program, &error);
     if (version.isEmpty())
         return error;
-    bool ok = false;
-    const double number = version.toDouble(&ok);
     // Older versions run code hidden in crafted files; reading is exactly what they must not do.
-    if (!ok || number < kOldestSafeExifTool)
+    if (!IsSafeExifToolVersion(version))
         return ExifToolTooOldMessage(version, program);
     return QString();
 }

@@ -63,9 +63,10 @@ bool CollectInputFiles(const CliRequest& request, bool refuseUnsupported, std::v
     // lists it once.
     QSet<QString> seen;
     auto add = [&files, &seen](const QString& path, const QString& refusal) {
-        if (seen.contains(Platform::FileNameKey(path)))
+        const QString key = Platform::FileNameKey(path);
+        if (seen.contains(key))
             return;
-        seen.insert(Platform::FileNameKey(path));
+        seen.insert(key);
         files.push_back(InputFile{path, refusal});
     };
     for (const QString& given : paths) {

@@ -156,10 +156,8 @@ int RunVersion()
         CliOutput::Out(QCoreApplication::translate("pelaro-cli", "ExifTool: %1").arg(problem));
         return kExitDone;
     }
-    bool ok = false;
-    const double number = version.toDouble(&ok);
     QString line = QCoreApplication::translate("pelaro-cli", "ExifTool %1 at %2").arg(version, exifTool);
-    if (!ok || number < kOldestSafeExifTool)
+    if (!IsSafeExifToolVersion(version))
         line += QCoreApplication::translate("pelaro-cli", " (too old: Pelaro runs ExifTool %1 or newer)")
                     .arg(kOldestSafeExifTool);
     CliOutput::Out(line);

@@ -180,7 +180,7 @@ RunPlan PlanRun(const clsListEmu& fileList, const CleanOptions& options, const Q
         plan.files.push_back(std::move(file));
     }
 
-    QSet<QString> cleaned; // the files cleaned so far, by what they really are
+    QSet<QString> cleaned; // overwriting: the files cleaned so far, by what they really are
     QSet<QString> outputs; // the outputs given out so far
     for (PlannedFile& file : plan.files) {
         if (options.optOutputMode == 0) {
@@ -194,16 +194,18 @@ RunPlan PlanRun(const clsListEmu& fileList, const CleanOptions& options, const Q
         file.skipReason = SkipReason(options, file, inputs);
         if (!file.skipReason.isEmpty())
             continue;
-        const QFileInfo info(file.input);
-        file.bytes = info.size();
+        file.bytes = QFileInfo(file.input).size();
 
-        // A file listed twice (or once more through a link) is cleaned once.
-        const QString real = Platform::FileNameKey(info.canonicalFilePath());
-        if (options.optOutputMode == 0 && cleaned.contains(real)) {
-            file.duplicate = true;
-            continue;
+        // A file listed twice (or once more through a link) is cleaned once. In the other modes
+        // each gets an output of its own.
+        if (options.optOutputMode == 0) {
+            const QString real = Platform::FileNameKey(file.input);
+            if (cleaned.contains(real)) {
+                file.duplicate = true;
+                continue;
+            }
+            cleaned.insert(real);
         }
-        cleaned.insert(real);
 
         if (options.optOutputMode != 0 && outputs.contains(Platform::FileNameKey(file.output))) {
             // Two inputs with one output name (the same name in two folders added to one output

@@ -122,10 +122,18 @@ struct CleaningRun::InFlight
 {
     int id = 0;
     int chunk = -1;
-    bool batch = false;
+    // A file with a command of its own gets an exact name; the others share the pattern.
+    bool single = false;
     int attempt = 0;
     CleaningCommand command;
 };
+
+bool IsSafeExifToolVersion(const QString& version)
+{
+    bool ok = false;
+    const double number = version.trimmed().toDouble(&ok);
+    return ok && number >= kOldestSafeExifTool;
+}
 
 QString ExifToolTooOldMessage(const QString& version, const QString& program)
 {
@@ -219,6 +227,13 @@ void CleaningRun::Log(const QString& text)
     SaveTextToFile(m_logPath, text, false);
 }
 
+void CleaningRun::Log(const QStringList& lines)
+{
+    // One write for many lines: each write opens and checks the log anew.
+    if (!lines.isEmpty())
+        Log(lines.join(QStringLiteral("\r\n")));
+}
+
 void CleaningRun::Fail(const QString& message)
 {
     m_result.internalError = true;
@@ -260,6 +275,7 @@ void CleaningRun::Begin()
         setup.program = m_environment.exifTool;
         setup.stallBaseMs = m_environment.stallBaseMs;
         setup.stallMsPerMegabyte = m_environment.stallMsPerMegabyte;
+        setup.ownProcessGroup = m_environment.ownProcessGroup;
         m_ownRunner = std::make_unique<ExifToolPool>(setup, m_environment.workers);
         m_runner = m_ownRunner.get();
     }
@@ -280,9 +296,7 @@ void CleaningRun::CheckVersion()
         m_inFlight.push_back(asking);
         return;
     }
-    bool ok = false;
-    const double version = known.value().toDouble(&ok);
-    if (!ok || version < kOldestSafeExifTool)
+    if (!IsSafeExifToolVersion(known.value()))
         return Fail(ExifToolTooOldMessage(known.value(), m_environment.exifTool));
     Prepare();
 }
@@ -301,6 +315,7 @@ void CleaningRun::Prepare()
     m_logPath = ProblemLogPath(m_environment.tempFolder);
     QFile::remove(m_logPath);
     m_tasks.reserve(plan.files.size());
+    QStringList warnings;
     for (const PlannedFile& file : plan.files) {
         Task task;
         task.plan = file;
@@ -311,21 +326,22 @@ void CleaningRun::Prepare()
             task.result.outcome = FileOutcome::Skipped;
             task.result.reason = file.skipReason;
             ++m_result.skipped;
-            Log(QStringLiteral("Warning: %1 - %2").arg(file.skipReason, PrintablePath(file.input)));
+            warnings << QStringLiteral("Warning: %1 - %2").arg(file.skipReason, PrintablePath(file.input));
         } else if (file.duplicate) {
             task.result.outcome = FileOutcome::Duplicate;
-            Log(QStringLiteral("Warning: %1 - %2")
-                    .arg(tr("Listed more than once, cleaned once"), PrintablePath(file.listed)));
+            warnings << QStringLiteral("Warning: %1 - %2")
+                            .arg(tr("Listed more than once, cleaned once"), PrintablePath(file.listed));
         } else if (file.outputExists && !m_overwrite) {
             task.result.outcome = FileOutcome::Declined;
             ++m_result.declined;
         } else {
             task.toClean = true;
             if (!file.warning.isEmpty())
-                Log(QStringLiteral("Warning: %1 - %2").arg(file.warning, PrintablePath(file.input)));
+                warnings << QStringLiteral("Warning: %1 - %2").arg(file.warning, PrintablePath(file.input));
         }
         m_tasks.push_back(std::move(task));
     }
+    Log(warnings);
 
     m_tag = QString::number(QRandomGenerator::global()->generate64(), 36);
     m_categories = CategoryArguments(m_options);
@@ -387,29 +403,24 @@ void CleaningRun::SubmitChunk(int c)
         if (m_environment.batched && patterned)
             batch.push_back(t);
         else
-            Submit(c, {t}, 0);
+            Submit(c, {t}, 0, true);
     }
     if (!batch.empty())
-        Submit(c, batch, 0);
+        Submit(c, batch, 0, false);
     if (chunk.open == 0)
         QTimer::singleShot(0, this, [this, c] { ChunkDone(c); });
 }
 
-void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt)
+void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool single)
 {
     Chunk& chunk = m_chunks[static_cast<size_t>(c)];
     const StagingNames staging(m_tag, m_environment.tempFolder);
     const bool overwrite = m_options.optOutputMode == 0;
-    // A file with a command of its own gets an exact name; the others share the pattern.
-    const bool single =
-        tasks.size() == 1 &&
-        (!m_environment.batched ||
-         (!overwrite && staging.BatchName(m_options, m_tasks[size_t(tasks[0])].plan).isEmpty()));
 
     InFlight sent;
     sent.chunk = c;
     sent.attempt = attempt;
-    sent.batch = !single;
+    sent.single = single;
     ++m_serial;
     const QString base =
         QDir(m_environment.tempFolder).filePath(m_tag + QLatin1Char('-') + QString::number(m_serial));
@@ -468,7 +479,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
     const QStringList errorNames = ReadNameList(sent.command.errorsFile);
     const QSet<QString> errorList(errorNames.begin(), errorNames.end());
     // Unchanged files (nothing to remove) count as cleaned; the list only needs clearing up.
-    ReadNameList(sent.command.unchangedFile);
+    QFile::remove(sent.command.unchangedFile);
     const QHash<QString, QString> messages = ErrorMessagesByFile(reply.errors, sent.command.command.files);
     std::vector<CommandFile>& files = sent.command.files;
     const int count = static_cast<int>(files.size());
@@ -513,7 +524,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
                     FailInHand(m_tasks[size_t(t)], QString(),
                                tr("ExifTool could not clean this file (%1)").arg(reply.failureText));
             } else {
-                Submit(sent.chunk, rest, started == 0 ? sent.attempt + 1 : 0);
+                Submit(sent.chunk, rest, started == 0 ? sent.attempt + 1 : 0, sent.single);
             }
         }
         chunk.problems = chunk.problems || started >= 1 || !reply.errors.trimmed().isEmpty();
@@ -614,10 +625,10 @@ void CleaningRun::ReportDoneChunks()
         const Chunk& chunk = m_chunks[static_cast<size_t>(m_nextReport)];
         ++m_result.chunks;
         if (chunk.problems) {
+            QStringList lines = chunk.lines;
             if (!chunk.errors.isEmpty())
-                Log(chunk.errors);
-            for (const QString& line : chunk.lines)
-                Log(line);
+                lines.prepend(chunk.errors);
+            Log(lines);
         }
         m_view.SetProgress(static_cast<int>(static_cast<double>(chunk.lastBlock) / m_blockCount * 100.0));
         ++m_nextReport;
@@ -693,8 +704,7 @@ void CleaningRun::Finish()
 
     if (m_result.problems > 0 && m_options.chkDeleteFileOnFail) {
         const Disposal disposal = DisposeProblemFiles(disposable, m_options);
-        for (const QString& line : disposal.problemLines)
-            Log(line);
+        Log(disposal.problemLines);
         m_result.moved = disposal.moved;
         m_result.showErrorInfo = disposal.moved > 0;
         m_result.errorInfo = disposal.info;

@@ -115,11 +115,17 @@ struct CleanEnvironment
     int stallMsPerMegabyte = 10000;
     // Read every cleaned file afterwards and report what identifying metadata is left.
     bool checkWhatIsLeft = true;
+    // Start ExifTool in a process group of its own, so that a terminal's Ctrl-C reaches only
+    // the program, which then lets ExifTool finish the files in hand.
+    bool ownProcessGroup = false;
 };
 
 // The oldest ExifTool Pelaro runs: older ones run code hidden in crafted files (before 12.24)
 // or commands in file names ending in "|" (before 12.38).
 inline constexpr double kOldestSafeExifTool = 12.38;
+
+// True when ExifTool's answer to -ver names a version Pelaro may run.
+bool IsSafeExifToolVersion(const QString& version);
 
 // The message for an ExifTool that is too old: its version, where it is and what to do.
 QString ExifToolTooOldMessage(const QString& version, const QString& program);
@@ -152,7 +158,6 @@ public:
     // of writing a file), then the run ends as usual with "Cancelled." in its summary.
     void Cancel();
     bool IsRunning() const { return m_running; }
-    bool IsCancelled() const { return m_cancelled; }
     const CleanResult& Result() const { return m_result; }
 
 signals:
@@ -168,7 +173,8 @@ private:
     void Prepare();
     void BuildChunks();
     void SubmitChunk(int chunk);
-    void Submit(int chunk, const std::vector<int>& tasks, int attempt);
+    // single: one file with a command and an exact output name of its own.
+    void Submit(int chunk, const std::vector<int>& tasks, int attempt, bool single);
     void OnReply(int id, const ExifToolReply& reply);
     void SettleFile(Task& task, const QString& written, bool failed, const QString& message);
     void FailInHand(Task& task, const QString& written, const QString& why);
@@ -181,6 +187,7 @@ private:
     void Fail(const QString& message);
     void Status(const QString& text);
     void Log(const QString& text);
+    void Log(const QStringList& lines);
     void After(int designedMs, void (CleaningRun::*next)());
 
     clsListEmu m_fileList;

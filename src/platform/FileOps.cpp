@@ -22,12 +22,6 @@ namespace Platform {
 
 namespace {
 
-void SetError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-}
-
 #ifndef Q_OS_WIN
 QString SystemError(int code)
 {

@@ -11,6 +11,13 @@
 
 namespace Platform {
 
+// Gives a failing operation's reason to a caller that asked for it (error may be null).
+inline void SetError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
 // Renames from to to in one step; a link is renamed as a link, never followed. With replace,
 // an existing to is replaced atomically (there is never a moment without it); without, an
 // existing to makes the rename fail and nothing changes. error gets the system's reason.

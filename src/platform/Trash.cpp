@@ -20,12 +20,6 @@ namespace Platform {
 
 namespace {
 
-void SetError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-}
-
 #ifndef Q_OS_WIN
 // A folder of the trash, created owner-only when missing; false when it is no folder of ours.
 bool EnsureTrashFolder(const QString& folder)

@@ -1,5 +1,7 @@
 #include "wizard/FilesPage.h"
 
+#include "engine/ImageFiles.h"
+
 #include "engine/clsListEmu.h"
 #include "settings/SystemFolders.h"
 #include "window/Icons.h"
@@ -176,13 +178,9 @@ void FilesPage::ShowCount(const QString& format)
 bool FilesPage::AddFile(const QString& path)
 {
     try {
-        const QFileInfo info(path);
-        // A name that is not valid UTF-8 reaches Pelaro with U+FFFD in place of its odd bytes
-        // and cannot be found under that name; it is listed all the same, so the run can say
-        // why it is not cleaned instead of leaving it out without a word.
-        const bool undecodable =
-            path.contains(QChar(QChar::ReplacementCharacter)) && QFileInfo(info.path()).isDir();
-        if ((info.isFile() || undecodable) && FileAdding::IsSupportedImagePath(path)) {
+        // A name that is not valid UTF-8 is listed all the same, so the run can say why it is
+        // not cleaned instead of leaving it out without a word.
+        if (ImageFiles::IsListableImage(path)) {
             lwFiles->addItem(NewItem(path));
             m_main.FileList.AddItem(path);
             m_namesStale = true;
