@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -267,8 +266,7 @@ SaveOutcome SaveSettings(const SettingsRecord& record, SettingsBackend& store)
             values.emplace_back(key, *text);
     }
     SaveOutcome outcome;
-    const std::vector<bool> written = store.WriteAll(values, &outcome.error);
-    outcome.written = static_cast<int>(std::count(written.begin(), written.end(), true));
+    store.WriteAll(values, &outcome.error);
     return outcome;
 }
 

@@ -50,7 +50,6 @@ SettingsRecord LoadSettings(SettingsBackend& store, const QString& picturesFolde
 // What a save step did.
 struct SaveOutcome
 {
-    int written = 0;
     // Why the store could not be written at all (empty when it was): the old settings stay.
     QString error;
 };

@@ -127,7 +127,12 @@ BalloonTip::Geometry BalloonTip::Measure() const
 
 QSize BalloonTip::sizeHint() const
 {
-    const QSize body = Measure().body;
+    return SizeFor(Measure());
+}
+
+QSize BalloonTip::SizeFor(const Geometry& g) const
+{
+    const QSize body = g.body;
     return m_balloon ? QSize(qMax(body.width(), 2 * kStemInset + kStemWidth), body.height() + kStemHeight)
                      : body;
 }
@@ -135,7 +140,8 @@ QSize BalloonTip::sizeHint() const
 void BalloonTip::ShowAt(const QPoint& anchor)
 {
     m_anchor = anchor;
-    const QSize size = sizeHint();
+    const Geometry g = Measure();
+    const QSize size = SizeFor(g);
     resize(size);
     const QScreen* screen = QGuiApplication::screenAt(anchor);
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 14, 1 << 14));
@@ -148,15 +154,14 @@ void BalloonTip::ShowAt(const QPoint& anchor)
     const int top = m_stemUp ? anchor.y() : anchor.y() - size.height();
     m_stemX = qBound(kRadius + kStemWidth / 2, anchor.x() - left, size.width() - kRadius - kStemWidth / 2);
     move(left, top);
-    setMask(QRegion(Outline().toFillPolygon().toPolygon()));
+    setMask(QRegion(Outline(g).toFillPolygon().toPolygon()));
     show();
     raise();
     update();
 }
 
-QPainterPath BalloonTip::Outline() const
+QPainterPath BalloonTip::Outline(const Geometry& g) const
 {
-    const Geometry g = Measure();
     const int bodyTop = m_balloon && m_stemUp ? kStemHeight : 0;
     const QRectF body(0.5, bodyTop + 0.5, width() - 1.0, g.body.height() - 1.0);
 
@@ -181,7 +186,7 @@ void BalloonTip::paintEvent(QPaintEvent*)
 {
     const Geometry g = Measure();
     const int bodyTop = m_balloon && m_stemUp ? kStemHeight : 0;
-    const QPainterPath outline = Outline();
+    const QPainterPath outline = Outline(g);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -50,8 +50,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The balloon's shape (with its stem) in the widget's coordinates.
-    QPainterPath Outline() const;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -62,7 +60,12 @@ private:
         QRect text;
         QSize body;
     };
+    // Measuring wraps the text, so each caller measures once and hands the result on.
     Geometry Measure() const;
+    // The window's size for a measured body: the body and, for a balloon, its stem.
+    QSize SizeFor(const Geometry& g) const;
+    // The balloon's shape (with its stem) in the widget's coordinates.
+    QPainterPath Outline(const Geometry& g) const;
     QFont TitleFont() const;
     bool HasTitleLine() const;
 

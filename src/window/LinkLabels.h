@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/Theme.h"
+
 #include <QColor>
 #include <QMap>
 #include <QObject>
@@ -39,8 +41,8 @@ class LinkLabels : public QObject
 
 public:
     // The colours under a light palette; a dark one gets lighter ones (see Theme).
-    static inline const QColor LinkColor{0, 0, 192};
-    static inline const QColor HoverColor{255, 0, 0};
+    static inline const QColor LinkColor = Theme::kLightLink;
+    static inline const QColor HoverColor = Theme::kLightHover;
 
     explicit LinkLabels(QObject* parent = nullptr);
 

@@ -43,14 +43,14 @@ double ContrastRatio(const QColor& a, const QColor& b)
 QColor LinkColor(const QPalette& palette)
 {
     if (!IsDark(palette))
-        return QColor(0, 0, 192);
+        return kLightLink;
     const QColor own = palette.color(QPalette::Link);
     return ContrastRatio(own, palette.color(QPalette::Window)) >= kReadable ? own : kDarkLink;
 }
 
 QColor HoverColor(const QPalette& palette)
 {
-    return IsDark(palette) ? kDarkHover : QColor(255, 0, 0);
+    return IsDark(palette) ? kDarkHover : kLightHover;
 }
 
 void PageBackground(QWidget* widget)

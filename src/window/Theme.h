@@ -17,6 +17,10 @@ bool IsDark(const QPalette& palette);
 // The WCAG contrast ratio of two colours, from 1 (the same) to 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// The link colours under a light palette.
+inline const QColor kLightLink{0, 0, 192};
+inline const QColor kLightHover{255, 0, 0};
+
 // The colour of a link, and of a link under the mouse, on a background of palette.
 QColor LinkColor(const QPalette& palette);
 QColor HoverColor(const QPalette& palette);

@@ -49,11 +49,6 @@ bool CleaningController::AskOverwrite()
     return answer == QMessageBox::Yes;
 }
 
-bool CleaningController::IsRunning() const
-{
-    return m_run && m_run->IsRunning();
-}
-
 const CleanResult* CleaningController::LastResult() const
 {
     return m_hasResult ? &m_run->Result() : nullptr;

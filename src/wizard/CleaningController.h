@@ -26,7 +26,6 @@ public:
     void Start();
     // Sends no new chunk; the run ends once the chunks in flight are done.
     void Cancel();
-    bool IsRunning() const;
     // The result of the last run, or nullptr before the first.
     const CleanResult* LastResult() const;
 

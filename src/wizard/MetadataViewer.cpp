@@ -57,6 +57,5 @@ void MetadataViewer::OnReply(int id, const ExifToolReply& reply)
     auto* viewer = new frmReport(path, reply.output, m_owner);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
-    m_last = viewer;
     emit Answered();
 }

@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -25,8 +24,6 @@ public:
     ~MetadataViewer() override;
 
     void Show(const QString& path);
-    // The last viewer opened, while it is open.
-    frmReport* LastViewer() const { return m_last; }
 
 signals:
     // A viewer opened, or the message about a file that could not be read was shown.
@@ -39,5 +36,4 @@ private:
     std::unique_ptr<ExifToolPool> m_pool;
     QString m_program;
     QHash<int, QString> m_asked;
-    QPointer<frmReport> m_last;
 };

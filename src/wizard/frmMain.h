@@ -117,15 +117,10 @@ public:
     void ShowMetadata(const QString& path);
     // false: closing the window saves nothing (the unattended run ends this way).
     void SetSaveOnClose(bool save) { m_saveOnClose = save; }
-    // True while a cleaning run lasts: closing the window then cancels the run and closes once
-    // the chunks in flight are done.
-    bool IsCleaning() const { return m_cleaning; }
-
     // The smallest size at which every page fits.
     QSize RequiredSize() const;
 
     QString ProgramFolder() const { return m_programFolder; }
-    SettingsBackend& Settings() { return *m_settings; }
     // The settings the controls hold now; the cleaning run takes its options from them.
     SettingsRecord CurrentSettings() const;
 
