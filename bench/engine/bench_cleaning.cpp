@@ -945,6 +945,25 @@ int main(int argc, char* argv[])
             rounds[c].push_back(Measure(context, set, configs[c]));
     }
     DeleteLeftovers(set);
+    // What the check adds, round by round: the run with it and the run without it follow each
+    // other, so a machine whose speed drifts between rounds (a shared one) disturbs them alike.
+    QStringList checkCosts;
+    const auto keyAt = [&configs](const QString& key) {
+        return std::find_if(configs.begin(), configs.end(),
+                            [&key](const Config& c) { return c.key == key; }) -
+               configs.begin();
+    };
+    const size_t checkedAt = static_cast<size_t>(keyAt(QStringLiteral("engine%1").arg(cores)));
+    const size_t uncheckedAt = static_cast<size_t>(keyAt(QStringLiteral("nocheck")));
+    if (checkedAt < configs.size() && uncheckedAt < configs.size()) {
+        for (int round = 0; round < roundCount; ++round) {
+            const double with = rounds[checkedAt][size_t(round)].seconds;
+            const double without = rounds[uncheckedAt][size_t(round)].seconds;
+            if (without > 0)
+                checkCosts << QString::number(100.0 * (with / without - 1.0), 'f', 0) + QStringLiteral(" %");
+        }
+    }
+
     std::vector<Measurement> measurements;
     int mismatches = 0;
     for (std::vector<Measurement>& runs : rounds) {
@@ -977,16 +996,20 @@ int main(int argc, char* argv[])
     }
     if (roundCount > 1)
         std::printf("\nMedian of %d rounds.\n", roundCount);
-    const auto find = [&measurements](const QString& key) {
-        return std::find_if(measurements.begin(), measurements.end(),
-                            [&key](const Measurement& m) { return m.config.key == key; });
-    };
-    const auto checked = find(QStringLiteral("engine%1").arg(cores));
-    const auto unchecked = find(QStringLiteral("nocheck"));
-    if (checked != measurements.end() && unchecked != measurements.end() && unchecked->seconds > 0)
+    const auto checked =
+        std::find_if(measurements.begin(), measurements.end(), [cores](const Measurement& m) {
+            return m.config.key == QStringLiteral("engine%1").arg(cores);
+        });
+    if (checked != measurements.end() && checked->seconds > checked->phases.checking)
         std::printf(
-            "\nThe what-is-left check adds %.0f %% to the default engine's time (goal: at most 30 %%).\n",
-            100.0 * (checked->seconds / unchecked->seconds - 1.0));
+            "\nThe what-is-left check takes %.0f %% of the default engine's time besides it, in the same "
+            "run (goal: at most 30 %%)",
+            100.0 * checked->phases.checking / (checked->seconds - checked->phases.checking));
+    if (!checkCosts.isEmpty())
+        std::printf("; against the run without it, round by round: %s",
+                    qPrintable(checkCosts.join(QStringLiteral(", "))));
+    if (checked != measurements.end())
+        std::printf(".\n");
     if (measureMemory)
         std::printf(
             "\nPeak memory of Pelaro while cleaning %s files: %.1f MB (goal: under 100 MB; ExifTool's "
