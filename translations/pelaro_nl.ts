@@ -790,7 +790,7 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     </message>
     <message>
         <source>All Other</source>
-        <translation>Alle overige</translation>
+        <translation>alle overige</translation>
     </message>
     <message>
         <source>Exif Thumb</source>
