@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Ignore minor errors and warnings</source>
-        <translation>Ignorowanie drobnych błędów i ostrzeżeń</translation>
+        <translation>Ignoruj drobne błędy i ostrzeżenia</translation>
     </message>
     <message>
         <source>Additional Options</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Select output folder:</source>
-        <translation>Wybór katalogu wyjściowego:</translation>
+        <translation>Wybierz katalog wyjściowy:</translation>
     </message>
 </context>
 <context>
@@ -67,23 +67,23 @@
     <name>CleaningPlan</name>
     <message>
         <source>The file name is not valid UTF-8 and cannot be handed to ExifTool exactly; rename the file, not cleaned</source>
-        <translation>Nazwa pliku nie jest poprawnym tekstem UTF-8 i nie można jej przekazać do ExifTool bez zmian; należy zmienić nazwę pliku. Plik nie został oczyszczony</translation>
+        <translation>Nazwa pliku nie jest poprawnym tekstem UTF-8 i nie można jej przekazać do ExifTool bez zmian; należy zmienić nazwę pliku, nie oczyszczono</translation>
     </message>
     <message>
         <source>File name holds a line break and cannot be handed to ExifTool, not cleaned</source>
-        <translation>Nazwa pliku zawiera znak końca wiersza i nie można jej przekazać do ExifTool. Plik nie został oczyszczony</translation>
+        <translation>Nazwa pliku zawiera znak końca wiersza i nie można jej przekazać do ExifTool, nie oczyszczono</translation>
     </message>
     <message>
         <source>File not found, not cleaned</source>
-        <translation>Nie odnaleziono pliku. Plik nie został oczyszczony</translation>
+        <translation>Nie odnaleziono pliku, nie oczyszczono</translation>
     </message>
     <message>
         <source>Output would overwrite the original, not cleaned</source>
-        <translation>Plik wynikowy zastąpiłby oryginał. Plik nie został oczyszczony</translation>
+        <translation>Plik wynikowy zastąpiłby oryginał, nie oczyszczono</translation>
     </message>
     <message>
         <source>Output would overwrite another image of this batch, not cleaned</source>
-        <translation>Plik wynikowy zastąpiłby inny obraz z tego zestawu. Plik nie został oczyszczony</translation>
+        <translation>Plik wynikowy zastąpiłby inny obraz z tego zestawu, nie oczyszczono</translation>
     </message>
     <message>
         <source>holds a folder separator (&quot;/&quot; or &quot;\&quot;)</source>
@@ -662,7 +662,7 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     </message>
     <message>
         <source>Select output folder:</source>
-        <translation>Wybór katalogu wyjściowego:</translation>
+        <translation>Wybierz katalog wyjściowy:</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
@@ -1237,7 +1237,7 @@ This program is primarily designed to work on JPEG images, but also works with o
     </message>
     <message>
         <source>could not be removed (%1)</source>
-        <translation>nie można usunąć (%1)</translation>
+        <translation>nie udało się usunąć (%1)</translation>
     </message>
     <message>
         <source>an attribute the file system keeps beside the file, not image metadata</source>
@@ -1337,7 +1337,7 @@ This program is primarily designed to work on JPEG images, but also works with o
     </message>
     <message>
         <source>trailing data</source>
-        <translation>dane końcowe</translation>
+        <translation>dane na końcu pliku</translation>
     </message>
     <message>
         <source>ExifTool cannot remove it from this kind of file</source>
@@ -1847,7 +1847,7 @@ Kody wyjścia:
     </message>
     <message>
         <source>Not a supported image type, not cleaned</source>
-        <translation>Nieobsługiwany typ obrazu, plik nie został oczyszczony</translation>
+        <translation>Nieobsługiwany typ obrazu, nie oczyszczono</translation>
     </message>
     <message>
         <source>Try &quot;pelaro-cli --help&quot; for more information.</source>
