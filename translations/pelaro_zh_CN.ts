@@ -321,11 +321,11 @@ Problems were reported. See log for details.</source>
     <name>ExifToolErrors</name>
     <message>
         <source>a temporary file of an earlier, interrupted run is in the way</source>
-        <translation>之前一次被中断的运行留下的临时文件挡住了去路</translation>
+        <translation>先前中断的运行留下的临时文件占用了该位置</translation>
     </message>
     <message>
         <source>a file of the output&apos;s name is in the way</source>
-        <translation>已有一个与输出同名的文件挡住了去路</translation>
+        <translation>已有一个与输出同名的文件占用了该位置</translation>
     </message>
     <message>
         <source>the cleaned copy could not be written (is the disk full?)</source>
@@ -720,7 +720,7 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>Files that were left out:</source>
-        <translation>被略过的文件：</translation>
+        <translation>被跳过的文件：</translation>
     </message>
     <message>
         <source>The log of the run:
@@ -747,7 +747,7 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>Press &apos;start&apos; to begin!</source>
-        <translation>点击“开始”即可开始！</translation>
+        <translation>点击“开始”开始处理！</translation>
     </message>
     <message>
         <source>Skip this &amp;page in the future.</source>
@@ -1191,7 +1191,7 @@ This program is primarily designed to work on JPEG images, but also works with o
     <name>Trash</name>
     <message>
         <source>the recycle bin refused it</source>
-        <translation>回收站拒绝了它</translation>
+        <translation>回收站拒绝接收该文件</translation>
     </message>
     <message>
         <source>no home folder to keep a trash in</source>
