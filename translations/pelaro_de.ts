@@ -64,6 +64,13 @@
     </message>
 </context>
 <context>
+    <name>CleaningController</name>
+    <message>
+        <source>Open problem log...</source>
+        <translation>Problemprotokoll öffnen...</translation>
+    </message>
+</context>
+<context>
     <name>CleaningPlan</name>
     <message>
         <source>The file name is not valid UTF-8 and cannot be handed to ExifTool exactly; rename the file, not cleaned</source>
@@ -187,10 +194,6 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
 </source>
         <translation>Interner Programmfehler!
 </translation>
-    </message>
-    <message>
-        <source>Open problem log...</source>
-        <translation>Problemprotokoll öffnen...</translation>
     </message>
     <message>
         <source>Pelaro found no private folder for its work files%1. Set TEMP to a folder you can write to.</source>

@@ -18,9 +18,9 @@
 //
 // Usage: bench_cleaning [--files N] [--memory-files N] [--skip-memory] [--keep] [--rounds N]
 //                       [--only engine1,engine2,engine4,nocheck,old,plain]
-#include "engine/CleaningCommands.h"
 #include "engine/CleaningRun.h"
 #include "engine/ConsoleRunner.h"
+#include "engine/OptionRules.h"
 
 #include <QBuffer>
 #include <QColorSpace>

@@ -4,6 +4,7 @@
 #include "cli/ExifToolChoice.h"
 #include "cli/InputFiles.h"
 #include "engine/CleaningPlan.h"
+#include "engine/OptionRules.h"
 #include "engine/ProblemLog.h"
 #include "platform/Console.h"
 #include "platform/Platform.h"
@@ -170,29 +171,35 @@ int CleanCommand::DryRun(const std::vector<InputFile>& files)
             output = planFile->output;
             exists = planFile->outputExists;
         }
-        if (!planFile || !planFile->skipReason.isEmpty()) {
+        // A file the command line refused never reached the plan: it is skipped all the same.
+        switch (planFile ? OutcomeOf(*planFile, m_request.yes) : PlannedOutcome::Skip) {
+        case PlannedOutcome::Skip:
             ++skipped;
             status = QStringLiteral("skipped");
             why = planFile ? planFile->skipReason : file.refusal;
             line = QStringLiteral("%1: %2").arg(input, why);
-        } else if (planFile->duplicate) {
+            break;
+        case PlannedOutcome::Duplicate:
             ++duplicates;
             status = QStringLiteral("duplicate");
             why = QCoreApplication::translate("pelaro-cli", "Listed more than once, cleaned once");
             line = QStringLiteral("%1: %2").arg(input, why);
-        } else if (exists && !m_request.yes) {
+            break;
+        case PlannedOutcome::Keep:
             ++declined;
             status = QStringLiteral("declined");
             why = QCoreApplication::translate(
                 "pelaro-cli", "The output exists already and would be kept (--yes replaces it)");
             line = QCoreApplication::translate("pelaro-cli", "%1 -> %2 (exists; kept without --yes)")
                        .arg(input, output);
-        } else {
+            break;
+        case PlannedOutcome::Clean:
             ++planned;
             status = QStringLiteral("planned");
             line = exists ? QCoreApplication::translate("pelaro-cli", "%1 -> %2 (replaces the existing file)")
                                 .arg(input, output)
                           : QStringLiteral("%1 -> %2").arg(input, output);
+            break;
         }
         if (m_request.json)
             CliOutput::Json(QJsonObject{

@@ -1,6 +1,7 @@
 #include "cli/CliRequest.h"
 
 #include "engine/CleaningPlan.h"
+#include "engine/OptionRules.h"
 #include "platform/Platform.h"
 #include "settings/SettingsBackend.h"
 #include "settings/SettingsKeys.h"
@@ -244,19 +245,6 @@ QString AbsolutePath(const QString& path)
 // Sets the category boxes from a --remove list; returns why the list is wrong, or empty.
 QString ApplyCategories(const QStringList& values, CleanOptions& o)
 {
-    struct Category
-    {
-        const char* name;
-        bool CleanOptions::*box;
-    };
-    static const Category categories[] = {
-        {"exif", &CleanOptions::chkCleanExif},           {"gps", &CleanOptions::chkCleanExifGPS},
-        {"thumbnail", &CleanOptions::chkCleanThumbnail}, {"xmp", &CleanOptions::chkCleanXMP},
-        {"iptc", &CleanOptions::chkCleanIPTC},           {"icc", &CleanOptions::chkCleanICC},
-        {"photoshop", &CleanOptions::chkCleanPhotoshop}, {"geotiff", &CleanOptions::chkCleanGeoTiff},
-        {"ifd0", &CleanOptions::chkCleanTiffIdf0},       {"app14", &CleanOptions::chkCleanAdobeApp14},
-        {"other", &CleanOptions::chkCleanOther},
-    };
     QStringList names;
     for (const QString& value : values) {
         for (const QString& part : value.split(QLatin1Char(','))) {
@@ -278,13 +266,13 @@ QString ApplyCategories(const QStringList& values, CleanOptions& o)
     // handling) apply as when they are ticked in the window.
     CleanOptions chosen = o;
     chosen.chkCleanAll = false;
-    for (const Category& category : categories)
-        chosen.*category.box = false;
+    for (const CategoryRule& rule : CategoryRules())
+        chosen.*rule.field = false;
     for (const QString& name : names) {
-        const Category* found = nullptr;
-        for (const Category& category : categories) {
-            if (name == QLatin1String(category.name))
-                found = &category;
+        const CategoryRule* found = nullptr;
+        for (const CategoryRule& rule : CategoryRules()) {
+            if (name == QLatin1String(rule.cliName))
+                found = &rule;
         }
         if (!found)
             return QCoreApplication::translate("pelaro-cli",
@@ -292,7 +280,7 @@ QString ApplyCategories(const QStringList& values, CleanOptions& o)
                                                "thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 "
                                                "or other")
                 .arg(name);
-        chosen.*found->box = true;
+        chosen.*found->field = true;
     }
     o = chosen;
     return QString();
@@ -340,23 +328,25 @@ QString ApplyResetDates(const QString& value, CleanOptions& o)
 // Why no box removes anything; the window's Next stays disabled then.
 QString CategoryProblem(const CleanOptions& o)
 {
-    const bool any = o.chkCleanAll || o.chkCleanExif || o.chkCleanExifGPS || o.chkCleanThumbnail ||
-                     o.chkCleanXMP || o.chkCleanIPTC || o.chkCleanICC || o.chkCleanOther ||
-                     o.chkCleanTiffIdf0 || o.chkCleanPhotoshop || o.chkCleanGeoTiff || o.chkCleanAdobeApp14;
-    return any ? QString()
+    return CheckCategories(o).Ok()
+               ? QString()
                : QCoreApplication::translate("pelaro-cli", "no kind of metadata is chosen for removal");
 }
 
-// Why the output choice cannot be used, as the window's output page would refuse it.
+// Why the output choice cannot be used: what the window's output page refuses, in words of our own.
 QString OutputProblem(const CleanOptions& o)
 {
-    if (o.optOutputMode == 1 && o.txtOutput.trimmed().size() < 2)
+    switch (CheckOutput(o).block) {
+    case RunBlock::NoOutputFolder:
         return QCoreApplication::translate("pelaro-cli", "the output folder is empty");
-    if (o.optOutputMode == 2 && o.txtPrefix.isEmpty())
+    case RunBlock::NoPrefix:
         return QCoreApplication::translate("pelaro-cli", "the prefix is empty");
-    if (o.optOutputMode == 3 && o.txtSuffix.isEmpty())
+    case RunBlock::NoSuffix:
         return QCoreApplication::translate("pelaro-cli", "the suffix is empty");
-    return OptionsProblem(o);
+    default:
+        // The run's own words for a prefix or suffix that would lead elsewhere.
+        return OptionsProblem(o);
+    }
 }
 
 // Applies the cleaning options given onto request.options; returns the first problem.

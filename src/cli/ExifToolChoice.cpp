@@ -56,15 +56,12 @@ ExifToolReply RunAndWait(IExifToolRunner& runner, const ExifToolCommand& command
 
 QString AskExifToolVersion(IExifToolRunner& runner, const QString& program, QString* error)
 {
-    ExifToolCommand command;
-    command.arguments << QStringLiteral("-ver");
-    const ExifToolReply reply = RunAndWait(runner, command);
-    const QString version = reply.output.trimmed();
-    if (reply.ending != ExifToolReply::Ending::Completed || reply.status != 0 || version.isEmpty()) {
+    QString version, failure;
+    if (!ReadExifToolVersion(RunAndWait(runner, ExifToolVersionQuestion()), &version, &failure) ||
+        version.isEmpty()) {
         if (error)
             *error = QCoreApplication::translate("pelaro-cli", "ExifTool at %1 could not be run: %2")
-                         .arg(QDir::toNativeSeparators(program),
-                              reply.failureText.isEmpty() ? reply.errors.trimmed() : reply.failureText);
+                         .arg(QDir::toNativeSeparators(program), failure);
         return QString();
     }
     return version;

@@ -9,11 +9,6 @@
 
 #include <vector>
 
-// The ExifTool arguments that select what a run removes (the category lines, the lines that
-// copy IFD0's Orientation back when they remove Exif and it is to be kept, then "-m" when minor
-// warnings are ignored), without line ends.
-QStringList CategoryArguments(const CleanOptions& options);
-
 // Where the cleaned copies of one run are written before they are moved into place. ExifTool
 // never writes under an output's final name: a copy it could not finish (a crash, a full disk)
 // can never pass for a cleaned file, and an old output is replaced only by a complete new one.

@@ -1,5 +1,6 @@
 #include "engine/CleaningPlan.h"
 
+#include "engine/OptionRules.h"
 #include "platform/FileOps.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -132,22 +133,15 @@ QString NamePartProblem(const QString& text)
 
 QString OptionsProblem(const CleanOptions& options)
 {
-    // Prefix and suffix are parts of a file name; one that leads into another folder would make
-    // the run write (and replace) files where nobody asked it to.
-    if (options.optOutputMode == 2) {
-        const QString problem = NamePartProblem(options.txtPrefix);
-        if (!problem.isEmpty())
-            return QCoreApplication::translate(
-                       "CleaningPlan", "The prefix \"%1\" %2; it must be a plain part of a file name.")
-                .arg(PrintablePath(options.txtPrefix), problem);
-    }
-    if (options.optOutputMode == 3) {
-        const QString problem = NamePartProblem(options.txtSuffix);
-        if (!problem.isEmpty())
-            return QCoreApplication::translate(
-                       "CleaningPlan", "The suffix \"%1\" %2; it must be a plain part of a file name.")
-                .arg(PrintablePath(options.txtSuffix), problem);
-    }
+    const RunCheck check = CheckOutput(options);
+    if (check.block == RunBlock::BadPrefix)
+        return QCoreApplication::translate("CleaningPlan",
+                                           "The prefix \"%1\" %2; it must be a plain part of a file name.")
+            .arg(PrintablePath(options.txtPrefix), check.detail);
+    if (check.block == RunBlock::BadSuffix)
+        return QCoreApplication::translate("CleaningPlan",
+                                           "The suffix \"%1\" %2; it must be a plain part of a file name.")
+            .arg(PrintablePath(options.txtSuffix), check.detail);
     return QString();
 }
 

@@ -29,8 +29,8 @@ QString PrintablePath(const QString& path);
 // character the file system refuses in a name. Empty when it is a plain part of a file name.
 QString NamePartProblem(const QString& text);
 
-// Why a run with these options cannot start (a prefix or suffix that would lead elsewhere);
-// empty when it can.
+// Why a run with these options cannot start (a prefix or suffix that would lead elsewhere, as
+// CheckOutput finds it), in the words of the run's failure; empty when it can.
 QString OptionsProblem(const CleanOptions& options);
 
 // One file of a run as planned: where its cleaned copy goes, or why it is left out.

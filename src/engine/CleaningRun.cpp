@@ -7,6 +7,7 @@
 #include "engine/ExifToolPool.h"
 #include "engine/FileDate.h"
 #include "engine/IExifToolRunner.h"
+#include "engine/OptionRules.h"
 #include "engine/ProblemFiles.h"
 #include "engine/ProblemLog.h"
 #include "platform/FileOps.h"
@@ -245,10 +246,8 @@ void CleaningRun::Fail(const QString& message)
         m_logPath = ProblemLogPath(m_environment.tempFolder);
         QFile::remove(m_logPath);
         // A missing work folder holds no log, and a link to none would open nothing.
-        if (SaveTextToFile(m_logPath, QStringLiteral("Error: ") + message, false)) {
+        if (SaveTextToFile(m_logPath, QStringLiteral("Error: ") + message, false))
             m_result.showLogLink = true;
-            m_result.logLinkCaption = tr("Open problem log...");
-        }
     }
     QTimer::singleShot(0, this, &CleaningRun::End);
 }
@@ -289,10 +288,8 @@ void CleaningRun::CheckVersion()
 {
     const auto known = KnownVersions().constFind(m_environment.exifTool);
     if (known == KnownVersions().constEnd()) {
-        ExifToolCommand command;
-        command.arguments << QStringLiteral("-ver");
         InFlight asking;
-        asking.id = m_runner->Submit(command);
+        asking.id = m_runner->Submit(ExifToolVersionQuestion());
         m_inFlight.push_back(asking);
         return;
     }
@@ -322,22 +319,27 @@ void CleaningRun::Prepare()
         task.result.listed = file.listed;
         task.result.input = file.input;
         task.result.output = file.output;
-        if (!file.skipReason.isEmpty()) {
+        switch (OutcomeOf(file, m_overwrite)) {
+        case PlannedOutcome::Skip:
             task.result.outcome = FileOutcome::Skipped;
             task.result.reason = file.skipReason;
             ++m_result.skipped;
             warnings << QStringLiteral("Warning: %1 - %2").arg(file.skipReason, PrintablePath(file.input));
-        } else if (file.duplicate) {
+            break;
+        case PlannedOutcome::Duplicate:
             task.result.outcome = FileOutcome::Duplicate;
             warnings << QStringLiteral("Warning: %1 - %2")
                             .arg(tr("Listed more than once, cleaned once"), PrintablePath(file.listed));
-        } else if (file.outputExists && !m_overwrite) {
+            break;
+        case PlannedOutcome::Keep:
             task.result.outcome = FileOutcome::Declined;
             ++m_result.declined;
-        } else {
+            break;
+        case PlannedOutcome::Clean:
             task.toClean = true;
             if (!file.warning.isEmpty())
                 warnings << QStringLiteral("Warning: %1 - %2").arg(file.warning, PrintablePath(file.input));
+            break;
         }
         m_tasks.push_back(std::move(task));
     }
@@ -468,10 +470,10 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
 
     if (sent.chunk < 0) {
         // The answer to the version question.
-        if (reply.ending != ExifToolReply::Ending::Completed || reply.status != 0)
-            return Fail(tr("ExifTool could not be run: %1")
-                            .arg(reply.failureText.isEmpty() ? reply.errors.trimmed() : reply.failureText));
-        KnownVersions().insert(m_environment.exifTool, reply.output.trimmed());
+        QString version, failure;
+        if (!ReadExifToolVersion(reply, &version, &failure))
+            return Fail(tr("ExifTool could not be run: %1").arg(failure));
+        KnownVersions().insert(m_environment.exifTool, version);
         return CheckVersion();
     }
 
@@ -714,8 +716,6 @@ void CleaningRun::Finish()
         Log(QStringLiteral("Note: ") + m_result.whatIsLeftSummary);
     // Warnings alone (a renamed output, a file listed twice) are worth a look too.
     m_result.showLogLink = m_result.problems > 0 || QFileInfo(m_logPath).size() > 0;
-    if (m_result.showLogLink)
-        m_result.logLinkCaption = tr("Open problem log...");
 
     for (const Task& task : m_tasks) {
         m_result.files.push_back(task.result);

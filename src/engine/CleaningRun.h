@@ -70,9 +70,8 @@ struct CleanResult
 
     QString summary;                       // lblExecuteInfo
     std::vector<CleanedFile> cleanedFiles; // lwFilesCleaned: the outputs this run made
-    bool showLogLink = false;              // link 3
-    QString logLinkCaption;
-    bool showErrorInfo = false; // lblErrorInfo
+    bool showLogLink = false;              // link 3: the problem log holds something
+    bool showErrorInfo = false;            // lblErrorInfo
     QString errorInfo;
     // The file list as it stands after the run: empty after a clean run; after problems every
     // listed file that still exists; after a cancel, also the files not cleaned yet.

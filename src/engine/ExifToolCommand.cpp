@@ -73,3 +73,21 @@ qint64 ExifToolStallLimitMs(const ExifToolCommand& command, bool progressLines, 
     }
     return base + std::max<qint64>(0, bytes) / 1000 * rate / 1000;
 }
+
+ExifToolCommand ExifToolVersionQuestion()
+{
+    ExifToolCommand command;
+    command.arguments << QStringLiteral("-ver");
+    return command;
+}
+
+bool ReadExifToolVersion(const ExifToolReply& reply, QString* version, QString* failure)
+{
+    if (failure)
+        *failure = reply.failureText.isEmpty() ? reply.errors.trimmed() : reply.failureText;
+    if (reply.ending != ExifToolReply::Ending::Completed || reply.status != 0)
+        return false;
+    if (version)
+        *version = reply.output.trimmed();
+    return true;
+}

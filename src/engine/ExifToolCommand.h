@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,12 @@ struct ExifToolSetup
     int killGraceMs = 3000;
     // How long a shutdown lets ExifTool finish the command in hand and exit by itself.
     int shutdownWaitMs = 5000;
+    // How long a worker's ExifTool may wait for its next command before it is asked to exit
+    // (20 to 60 MB each); the next command starts a fresh one. 0: it waits as long as it takes.
+    int idleRetireMs = 120000;
+    // Options every command needs, sent with each one: by default those that let the file names
+    // reach the file system unchanged (Platform::ExifToolCharsetArguments).
+    QStringList everyCommand = Platform::ExifToolCharsetArguments();
     // Start ExifTool in a process group of its own, so a Ctrl-C typed at a terminal reaches only
     // the console program, which then stops its run and lets the file in hand finish; otherwise
     // ExifTool would be interrupted in the middle of it.
@@ -80,3 +88,10 @@ bool ExifToolHasProgressLines(const QStringList& arguments);
 // have been seen.
 qint64 ExifToolStallLimitMs(const ExifToolCommand& command, bool progressLines, int filesStarted,
                             const ExifToolSetup& setup);
+
+// The question for ExifTool's version ("-ver"), asked before ExifTool is trusted with files.
+ExifToolCommand ExifToolVersionQuestion();
+
+// Reads the reply to ExifToolVersionQuestion(): false when ExifTool did not answer it cleanly;
+// otherwise version holds the answer as printed (maybe empty). failure says what went wrong.
+bool ReadExifToolVersion(const ExifToolReply& reply, QString* version, QString* failure);

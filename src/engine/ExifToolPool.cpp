@@ -26,14 +26,7 @@ int ExifToolPool::Submit(const ExifToolCommand& command)
 {
     const int id = ++m_lastId;
     ++m_unanswered;
-    const QString refusal = ExifToolRefusal(command);
-    if (!refusal.isEmpty()) {
-        ExifToolReply reply;
-        reply.ending = ExifToolReply::Ending::NotSent;
-        reply.failureText = refusal;
-        Deliver(id, reply);
-        return id;
-    }
+    // An unsafe command is refused by the worker it is handed to, before ExifTool sees it.
     m_queue.push_back({id, command});
     Dispatch();
     return id;

@@ -42,16 +42,11 @@ ExifToolProcess::~ExifToolProcess()
 {
     // Nobody listens any more; the process must still not outlive its owner.
     m_process.disconnect(this);
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(m_setup.killGraceMs)) {
-        m_process.kill();
-        m_process.waitForFinished(m_setup.killGraceMs);
-    }
+    if (m_process.state() != QProcess::NotRunning)
+        TerminateAndReap();
 }
 
-void ExifToolProcess::Start(const QStringList& arguments, bool withInput)
+void ExifToolProcess::Start(const QStringList& arguments)
 {
     if (m_setup.program.isEmpty()) {
         // QProcess would only say "No program defined".
@@ -59,11 +54,9 @@ void ExifToolProcess::Start(const QStringList& arguments, bool withInput)
         OnError(QProcess::FailedToStart);
         return;
     }
-    if (!withInput)
-        m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.setProgram(m_setup.program);
-    m_process.setArguments(Platform::ExifToolCharsetArguments() + arguments);
-    m_process.start(withInput ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+    m_process.setArguments(arguments);
+    m_process.start(QIODevice::ReadWrite);
 }
 
 void ExifToolProcess::BeginCommand(const ExifToolCommand& command, const QByteArray& outputMarker,
@@ -98,11 +91,7 @@ void ExifToolProcess::StopWithin(int waitMs)
     if (m_process.waitForFinished(std::max(0, waitMs)))
         return;
     m_stopRequested = true;
-    m_process.terminate();
-    if (m_process.waitForFinished(m_setup.killGraceMs))
-        return;
-    m_process.kill();
-    m_process.waitForFinished(m_setup.killGraceMs);
+    TerminateAndReap();
 }
 
 bool ExifToolProcess::IsRunning() const
@@ -199,6 +188,16 @@ void ExifToolProcess::Terminate()
 {
     m_process.terminate();
     m_killTimer.start(std::max(0, m_setup.killGraceMs));
+}
+
+// The blocking form of Terminate, for when the event loop cannot be waited for.
+void ExifToolProcess::TerminateAndReap()
+{
+    Terminate();
+    if (m_process.waitForFinished(m_setup.killGraceMs))
+        return;
+    m_process.kill();
+    m_process.waitForFinished(m_setup.killGraceMs);
 }
 
 void ExifToolProcess::OnFinished(int exitCode, QProcess::ExitStatus status)

@@ -9,8 +9,7 @@
 
 // One ExifTool process and the command it is working on: reads both output streams as data
 // arrives (so ExifTool never blocks on a full pipe), counts progress lines, stops ExifTool when
-// it makes no progress for too long, and says once how the process ended. Shared by the
-// long-lived worker and the one-process-per-command runner.
+// it makes no progress for too long, and says once how the process ended.
 class ExifToolProcess : public QObject
 {
     Q_OBJECT
@@ -34,9 +33,9 @@ public:
     // Stops a process that still runs (terminate, kill after the grace) and reaps it.
     ~ExifToolProcess() override;
 
-    // Starts ExifTool with the charset arguments followed by arguments; withInput keeps its
-    // standard input open for Write(). Ended follows through the event loop if it cannot start.
-    void Start(const QStringList& arguments, bool withInput);
+    // Starts ExifTool with arguments and its standard input open for Write(). Ended follows
+    // through the event loop if it cannot start.
+    void Start(const QStringList& arguments);
     // Starts watching a new command: both streams start over, expecting these markers (see
     // ExifToolStream::Reset), and the stall limit is armed.
     void BeginCommand(const ExifToolCommand& command, const QByteArray& outputMarker,
@@ -77,6 +76,7 @@ private:
     void OnFinished(int exitCode, QProcess::ExitStatus status);
     void OnError(QProcess::ProcessError error);
     void Terminate();
+    void TerminateAndReap();
 
     ExifToolSetup m_setup;
     QProcess m_process;

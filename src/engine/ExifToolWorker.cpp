@@ -2,6 +2,8 @@
 
 ExifToolWorker::ExifToolWorker(const ExifToolSetup& setup, QObject* parent) : QObject(parent), m_setup(setup)
 {
+    m_idle.setSingleShot(true);
+    connect(&m_idle, &QTimer::timeout, this, &ExifToolWorker::Retire);
 }
 
 ExifToolWorker::~ExifToolWorker()
@@ -15,6 +17,7 @@ bool ExifToolWorker::Send(const ExifToolCommand& command)
     if (m_busy)
         return false;
     m_busy = true;
+    m_idle.stop();
     const QString refusal = ExifToolRefusal(command);
     if (!refusal.isEmpty()) {
         ExifToolReply reply;
@@ -30,21 +33,33 @@ bool ExifToolWorker::Send(const ExifToolCommand& command)
         return true;
     }
 
+    if (m_process && m_quitSent) {
+        // Retiring, it exits by itself; the command goes to a fresh ExifTool.
+        ExifToolProcess* leaving = m_process;
+        leaving->disconnect(this);
+        connect(leaving, &ExifToolProcess::Ended, leaving, &QObject::deleteLater);
+        m_process = nullptr;
+        m_quitSent = false;
+    }
     if (!m_process) {
         m_process = new ExifToolProcess(m_setup, this);
         connect(m_process, &ExifToolProcess::DataArrived, this, &ExifToolWorker::OnData);
         connect(m_process, &ExifToolProcess::Ended, this, &ExifToolWorker::OnEnded);
-        m_process->Start(
-            {QStringLiteral("-stay_open"), QStringLiteral("True"), QStringLiteral("-@"), QStringLiteral("-")},
-            true);
+        m_process->Start({QStringLiteral("-stay_open"), QStringLiteral("True"), QStringLiteral("-@"),
+                          QStringLiteral("-")});
     }
 
     // Numbered markers, so that what is left of an earlier command can never end this one.
     const QByteArray number = QByteArray::number(++m_executeNumber);
     m_process->BeginCommand(command, "{ready" + number + "}", "{done" + number + ":");
+    // ExifTool keeps the options of its own command line for the first command only, so the
+    // setup's options go with every command.
     QByteArray lines;
-    for (const QString& argument : command.arguments)
-        lines += argument.toUtf8() + '\n';
+    const QStringList* const parts[] = {&m_setup.everyCommand, &command.arguments};
+    for (const QStringList* part : parts) {
+        for (const QString& argument : *part)
+            lines += argument.toUtf8() + '\n';
+    }
     // An empty echo on each stream puts a line end in front of the markers, so they stand on
     // lines of their own even after output that does not end with one ("#[CSTR]" is how an
     // argument file spells an empty argument). The status marker follows the command's own
@@ -99,7 +114,15 @@ void ExifToolWorker::OnData()
     reply.status = m_process->Errors().MarkerValue();
     m_process->EndCommand();
     m_busy = false;
+    if (m_setup.idleRetireMs > 0)
+        m_idle.start(m_setup.idleRetireMs);
     emit Finished(reply);
+}
+
+void ExifToolWorker::Retire()
+{
+    if (!m_busy)
+        Quit();
 }
 
 void ExifToolWorker::OnEnded(ExifToolProcess::End end, int exitCode)

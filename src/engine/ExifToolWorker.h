@@ -4,10 +4,12 @@
 #include "engine/ExifToolProcess.h"
 
 #include <QObject>
+#include <QTimer>
 
 // One long-lived ExifTool (-stay_open True -@ -) that runs one command at a time. ExifTool is
-// started with the first command and started afresh for the next command after it died or was
-// stopped, so Perl and ExifTool's modules load once for many commands.
+// started with the first command and started afresh for the next command after it died, was
+// stopped or retired for having nothing to do, so Perl and ExifTool's modules load once for many
+// commands.
 class ExifToolWorker : public QObject
 {
     Q_OBJECT
@@ -39,10 +41,12 @@ private:
     void OnData();
     void OnEnded(ExifToolProcess::End end, int exitCode);
     void DropProcess();
+    void Retire();
 
     ExifToolSetup m_setup;
     ExifToolProcess* m_process = nullptr;
     bool m_busy = false;
     bool m_quitSent = false;
     int m_executeNumber = 0;
+    QTimer m_idle;
 };

@@ -92,44 +92,10 @@ const CompiledRule* RuleFor(const QString& group0, const QString& group1, const 
     return nullptr;
 }
 
-// Whether the category lines of options remove what box covers; mirrors CategoryArguments.
-bool BoxRemoves(const CleanOptions& o, unsigned box)
-{
-    if (o.chkCleanAll)
-        return box != kBoxAdobeApp14;
-    switch (box) {
-    case kBoxExif:
-        return o.chkCleanExif;
-    case kBoxGps:
-        return o.chkCleanExif || o.chkCleanExifGPS;
-    case kBoxThumbnail:
-        return o.chkCleanExif || o.chkCleanThumbnail;
-    case kBoxXmp:
-        return o.chkCleanXMP;
-    case kBoxIptc:
-        // IPTC lives in the Photoshop block.
-        return o.chkCleanIPTC || o.chkCleanPhotoshop;
-    case kBoxIcc:
-        return o.chkCleanICC;
-    case kBoxOther:
-        return o.chkCleanOther;
-    case kBoxTiffIfd0:
-        return o.chkCleanTiffIdf0;
-    case kBoxPhotoshop:
-        return o.chkCleanPhotoshop;
-    case kBoxGeoTiff:
-        return o.chkCleanGeoTiff;
-    case kBoxAdobeApp14:
-        return o.chkCleanAdobeApp14;
-    default:
-        return false;
-    }
-}
-
 bool AnyRemoves(const CleanOptions& o, unsigned boxes)
 {
     for (unsigned box = 1; box != 0 && box <= boxes; box <<= 1) {
-        if ((boxes & box) && BoxRemoves(o, box))
+        if ((boxes & box) && CategoryRemoved(o, static_cast<CategoryBox>(box)))
             return true;
     }
     return false;
@@ -408,11 +374,15 @@ void WhatIsLeftCheck::Start(const QStringList& files, const CleanOptions& option
     m_checked = checked;
     m_results.assign(static_cast<size_t>(files.size()), FileFindings());
     m_running = true;
+    // As the cleaning does: a few files go to every worker rather than all to one.
+    const int capacity = std::max(1, m_runner.Capacity());
+    const int perCommand =
+        std::clamp((static_cast<int>(files.size()) + capacity - 1) / capacity, 1, kFilesPerCommand);
     std::vector<int> chunk;
     for (int i = 0; i < files.size(); ++i) {
         m_results[static_cast<size_t>(i)].path = files.at(i);
         chunk.push_back(i);
-        if (static_cast<int>(chunk.size()) == kFilesPerCommand) {
+        if (static_cast<int>(chunk.size()) == perCommand) {
             Submit(chunk, 0);
             chunk.clear();
         }

@@ -86,9 +86,10 @@ QString WhatIsLeftSummary(const std::vector<FileFindings>& files);
 // shortened, why), then how many files hold nothing identifying.
 QString WhatIsLeftReport(const std::vector<FileFindings>& files);
 
-// Reads cleaned files with ExifTool on a runner, up to kFilesPerCommand files per command, and
-// gives one FileFindings per file. A command whose ExifTool crashed or stalled is tried again
-// file by file, so one bad file cannot cost the others their check.
+// Reads cleaned files with ExifTool on a runner, up to kFilesPerCommand files per command and
+// shared out so that every worker of the runner gets some, and gives one FileFindings per file. A command
+// whose ExifTool crashed or stalled is tried again file by file, so one bad file cannot cost the others their
+// check.
 class WhatIsLeftCheck : public QObject
 {
     Q_OBJECT

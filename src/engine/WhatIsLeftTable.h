@@ -1,24 +1,8 @@
 #pragma once
 
-#include <vector>
+#include "engine/OptionRules.h"
 
-// The category boxes of the metadata page as bits, so a row can name every box that removes
-// what it matches.
-enum CategoryBox : unsigned
-{
-    kNoBox = 0,
-    kBoxExif = 1u << 0,
-    kBoxGps = 1u << 1,
-    kBoxThumbnail = 1u << 2,
-    kBoxXmp = 1u << 3,
-    kBoxIptc = 1u << 4,
-    kBoxIcc = 1u << 5,
-    kBoxOther = 1u << 6,
-    kBoxTiffIfd0 = 1u << 7,
-    kBoxPhotoshop = 1u << 8,
-    kBoxGeoTiff = 1u << 9,
-    kBoxAdobeApp14 = 1u << 10,
-};
+#include <vector>
 
 // One kind of metadata that can identify a person, a device or a place. groups and tags are
 // regular expressions for whole names: groups matches ExifTool's family 0 or family 1 group

@@ -63,6 +63,9 @@ void CleaningController::Start()
     const QString exifTool = FindExifTool();
     // The workers outlive a run; a different ExifTool (one installed meanwhile) gets new ones.
     if (!m_pool || m_poolProgram != exifTool) {
+        // The last run points to the old workers: it goes first.
+        m_hasResult = false;
+        m_run.reset();
         m_pool.reset();
         if (!exifTool.isEmpty()) {
             ExifToolSetup setup;
@@ -99,7 +102,7 @@ void CleaningController::ShowResult(const CleanResult& result)
     finished.lblExecuteInfo->setText(result.summary);
     finished.lblLinkButton3->setVisible(result.showLogLink);
     if (result.showLogLink)
-        finished.lblLinkButton3->setText(result.logLinkCaption);
+        finished.lblLinkButton3->setText(tr("Open problem log..."));
     finished.lblErrorInfo->setVisible(result.showErrorInfo);
     finished.lblErrorInfo->setText(result.errorInfo);
     finished.lblWhatIsLeft->setText(result.whatIsLeftSummary);

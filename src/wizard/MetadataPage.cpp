@@ -1,5 +1,6 @@
 #include "wizard/MetadataPage.h"
 
+#include "engine/OptionRules.h"
 #include "engine/clsListEmu.h"
 #include "window/Icons.h"
 #include "wizard/OptionWidgets.h"
@@ -118,23 +119,15 @@ void MetadataPage::UpdateDisclaimer(const clsListEmu& files)
 
 bool MetadataPage::UpdateSection(QPushButton& cmdNext)
 {
-    if (chkCleanAll->isChecked()) {
-        for (QCheckBox* box : Categories())
-            box->setEnabled(false);
-        return true;
-    }
-    for (QCheckBox* box :
-         {chkCleanExif, chkCleanXMP, chkCleanIPTC, chkCleanThumbnail, chkCleanICC, chkCleanOther,
-          chkCleanTiffIdf0, chkCleanPhotoshop, chkCleanGeoTiff, chkCleanAdobeApp14})
-        box->setEnabled(true);
-    chkCleanExifGPS->setEnabled(!chkCleanExif->isChecked());
-    chkCleanThumbnail->setEnabled(!chkCleanExif->isChecked());
-    chkCleanIPTC->setEnabled(!chkCleanPhotoshop->isChecked());
-
-    bool anyTicked = false;
-    for (QCheckBox* box : Categories())
-        anyTicked = anyTicked || box->isChecked();
-    if (!anyTicked) {
+    // The boxes as options, so the engine's category rules decide what may be changed.
+    CleanOptions ticks;
+    ticks.chkCleanAll = chkCleanAll->isChecked();
+    for (const CategoryRule& rule : CategoryRules())
+        ticks.*rule.field = findChild<QCheckBox*>(QLatin1String(rule.objectName))->isChecked();
+    for (const CategoryRule& rule : CategoryRules())
+        findChild<QCheckBox*>(QLatin1String(rule.objectName))
+            ->setEnabled(CategoryBoxEnabled(ticks, rule.box));
+    if (!CheckCategories(ticks).Ok()) {
         cmdNext.setEnabled(false);
         return false;
     }

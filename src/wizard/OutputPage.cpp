@@ -1,6 +1,6 @@
 #include "wizard/OutputPage.h"
 
-#include "engine/CleaningPlan.h"
+#include "engine/OptionRules.h"
 #include "settings/SystemFolders.h"
 #include "window/Prompt.h"
 #include "wizard/FileAdding.h"
@@ -180,37 +180,33 @@ bool OutputPage::UpdateSection(int page, QPushButton& cmdNext)
         cmdNext.setEnabled(false);
         return false;
     };
-    switch (mode) {
-    case 1:
-        // A folder needs two characters at least (a drive and its colon); blanks do not count.
-        if (txtOutput->text().trimmed().size() < 2) {
-            cmdNext.setEnabled(false);
-            return false;
-        }
+    // The output choice as options, so the engine's run check decides; the words are the page's.
+    CleanOptions typed;
+    typed.optOutputMode = mode;
+    typed.txtOutput = txtOutput->text();
+    typed.txtPrefix = txtPrefix->text();
+    typed.txtSuffix = txtSuffix->text();
+    const RunCheck check = CheckOutput(typed);
+    switch (check.block) {
+    case RunBlock::NoOutputFolder:
+    case RunBlock::NoPrefix:
+    case RunBlock::NoSuffix:
+        cmdNext.setEnabled(false);
+        return false;
+    case RunBlock::BadPrefix:
+        return refuse(tr("The prefix %1; it must be a plain part of a file name.").arg(check.detail));
+    case RunBlock::BadSuffix:
+        return refuse(tr("The suffix %1; it must be a plain part of a file name.").arg(check.detail));
+    default:
+        break;
+    }
+    if (mode == 1) {
         // Unattended, the run makes the folder; a user is told and offered to make it now.
         if (!m_main.bAutoRun && !QFileInfo(OutputFolder()).isDir())
             return refuse(tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(OutputFolder())),
                           true);
         if (!m_typing)
             cmdNext.setFocus();
-        return true;
-    case 2:
-    case 3: {
-        // Prefix and suffix are taken as typed: a single blank is a prefix. One that would lead
-        // into another folder is refused.
-        const QString part = mode == 2 ? txtPrefix->text() : txtSuffix->text();
-        if (part.isEmpty()) {
-            cmdNext.setEnabled(false);
-            return false;
-        }
-        const QString problem = NamePartProblem(part);
-        if (!problem.isEmpty())
-            return refuse(mode == 2
-                              ? tr("The prefix %1; it must be a plain part of a file name.").arg(problem)
-                              : tr("The suffix %1; it must be a plain part of a file name.").arg(problem));
-        return true;
     }
-    default:
-        return true;
-    }
+    return true;
 }

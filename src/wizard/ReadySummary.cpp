@@ -1,8 +1,13 @@
 #include "wizard/ReadySummary.h"
 
+#include "engine/OptionRules.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -11,23 +16,16 @@ QString RemovedCategories(const SettingsRecord& s)
 {
     if (s.chkCleanAll)
         return QCoreApplication::translate("ReadySummary", "all metadata ExifTool supports");
-    const std::pair<bool, const char*> boxes[] = {
-        {s.chkCleanExif, QT_TRANSLATE_NOOP("ReadySummary", "Exif")},
-        {s.chkCleanPhotoshop, QT_TRANSLATE_NOOP("ReadySummary", "PS Tag & Thumb")},
-        {s.chkCleanTiffIdf0, QT_TRANSLATE_NOOP("ReadySummary", "Tiff IDF0")},
-        {s.chkCleanAdobeApp14, QT_TRANSLATE_NOOP("ReadySummary", "APP14")},
-        {s.chkCleanExifGPS, QT_TRANSLATE_NOOP("ReadySummary", "Exif GPS")},
-        {s.chkCleanIPTC, QT_TRANSLATE_NOOP("ReadySummary", "IPTC")},
-        {s.chkCleanGeoTiff, QT_TRANSLATE_NOOP("ReadySummary", "GeoTIFF")},
-        {s.chkCleanOther, QT_TRANSLATE_NOOP("ReadySummary", "All Other")},
-        {s.chkCleanThumbnail, QT_TRANSLATE_NOOP("ReadySummary", "Exif Thumb")},
-        {s.chkCleanXMP, QT_TRANSLATE_NOOP("ReadySummary", "XMP")},
-        {s.chkCleanICC, QT_TRANSLATE_NOOP("ReadySummary", "ICC Profile")},
-    };
+    const CleanOptions options = CleaningOptionsFrom<CleanOptions>(s);
+    std::vector<const CategoryRule*> shown;
+    for (const CategoryRule& rule : CategoryRules())
+        shown.push_back(&rule);
+    std::sort(shown.begin(), shown.end(),
+              [](const CategoryRule* a, const CategoryRule* b) { return a->pageOrder < b->pageOrder; });
     QStringList ticked;
-    for (const auto& [on, caption] : boxes) {
-        if (on)
-            ticked << QCoreApplication::translate("ReadySummary", caption);
+    for (const CategoryRule* rule : shown) {
+        if (options.*rule->field)
+            ticked << QCoreApplication::translate("ReadySummary", rule->caption);
     }
     return ticked.join(QStringLiteral(", "));
 }

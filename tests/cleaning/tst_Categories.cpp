@@ -1,8 +1,9 @@
 // Proves the category arguments with the real ExifTool: every ticked category is gone from
 // the output, and every clear one that no ticked category implies is still there.
-#include "engine/CleaningCommands.h"
 #include "engine/ConsoleRunner.h"
-#include "engine/ProblemLog.h"
+#include "engine/ExifToolPool.h"
+#include "engine/OptionRules.h"
+#include "engine/WhatIsLeft.h"
 
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
@@ -63,6 +64,37 @@ QString Describe(const CleanOptions& o)
     return ticked.join(QLatin1Char(' '));
 }
 
+// Every combination of the boxes above (with at least one ticked), then "All supported".
+QList<CleanOptions> EveryCombination()
+{
+    QList<CleanOptions> sets;
+    for (int bits = 1; bits < (1 << kCategoryCount); ++bits)
+        sets << FromBits(bits);
+    CleanOptions all = FromBits(0);
+    all.chkCleanAll = true;
+    all.chkCleanAdobeApp14 = true;
+    sets << all;
+    return sets;
+}
+
+// "group:tag" of the findings kept by choice (or of the others).
+QSet<QString> Keys(const std::vector<Finding>& findings, bool keptByChoice)
+{
+    QSet<QString> keys;
+    for (const Finding& finding : findings) {
+        if (finding.keptByChoice == keptByChoice)
+            keys.insert(finding.group + QLatin1Char(':') + finding.tag);
+    }
+    return keys;
+}
+
+QString Join(const QSet<QString>& keys)
+{
+    QStringList sorted(keys.begin(), keys.end());
+    sorted.sort();
+    return sorted.join(QStringLiteral(", "));
+}
+
 // Whether a category must be gone after cleaning with o.
 bool MustBeGone(const CleanOptions& o, const Category& c)
 {
@@ -84,37 +116,67 @@ class tst_Categories : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<ExifToolPool> m_pool;
 
-    // Cleans fixture once per option set in a single ExifTool run; returns the outputs' tags.
-    QList<QStringList> CleanAll(const QString& fixture, const QList<CleanOptions>& sets)
+    // Cleans fixture once per option set, on the engine's workers; returns the outputs, named
+    // after stem.
+    QStringList CleanEach(const QString& fixture, const QList<CleanOptions>& sets, const QString& stem)
     {
-        QString text;
         QStringList outputs;
         const QString extension = QFileInfo(fixture).suffix();
+        int unanswered = 0;
+        QObject::connect(m_pool.get(), &IExifToolRunner::Finished, this,
+                         [&unanswered](int, const ExifToolReply&) { --unanswered; });
         for (int i = 0; i < sets.size(); ++i) {
             const QString output =
-                m_dir.filePath(QStringLiteral("out/%1_%2.%3").arg(extension).arg(i).arg(extension));
+                m_dir.filePath(QStringLiteral("out/%1_%2.%3").arg(stem).arg(i).arg(extension));
             outputs << output;
-            QStringList lines = CategoryArguments(sets.at(i));
-            lines << fixture << QStringLiteral("-o") << output << QStringLiteral("-execute");
-            text += lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+            ExifToolCommand command;
+            command.arguments = CategoryArguments(sets.at(i)) << QStringLiteral("-o") << output << fixture;
+            m_pool->Submit(command);
+            ++unanswered;
         }
-        const QString argumentFile = m_dir.filePath(QStringLiteral("args.txt"));
-        if (!SaveTextToFile(argumentFile, text, true))
-            return {};
-        RunConsoleCommand(FindExifTool(), {QStringLiteral("-q"), QStringLiteral("-@"), argumentFile});
-        const QMap<QString, QStringList> byPath = TestImages::TagsOfFiles(outputs);
-        QList<QStringList> tags;
-        for (const QString& output : outputs)
-            tags << byPath.value(output);
-        return tags;
+        const bool done = QTest::qWaitFor([&unanswered] { return unanswered == 0; }, 600000);
+        m_pool->disconnect(this);
+        return done ? outputs : QStringList();
     }
 
-    void Check(const QString& fixture, const QList<CleanOptions>& sets)
+    // ExifTool's objects for the files, read the way the check reads them, by path.
+    QHash<QString, QJsonObject> ReadForTheCheck(const QStringList& files)
+    {
+        ExifToolCommand command;
+        command.arguments = WhatIsLeftReadArguments(files) + files;
+        ExifToolReply reply;
+        const int asked = m_pool->Submit(command);
+        QObject::connect(m_pool.get(), &IExifToolRunner::Finished, this,
+                         [&reply, asked](int id, const ExifToolReply& answer) {
+                             if (id == asked)
+                                 reply = answer;
+                         });
+        if (!QTest::qWaitFor([&reply] { return reply.ending != ExifToolReply::Ending::NotSent; }, 600000))
+            return {};
+        m_pool->disconnect(this);
+        QHash<QString, QJsonObject> byPath;
+        for (const QJsonValue& entry : QJsonDocument::fromJson(reply.output.toUtf8()).array()) {
+            const QJsonObject tags = entry.toObject();
+            const QString path = tags.value(QStringLiteral("SourceFile")).toString();
+            byPath.insert(path, WithJpegTrailer(tags, path));
+        }
+        return byPath;
+    }
+
+    // Every ticked category is gone from the outputs, and every clear one that no ticked one
+    // implies is still there.
+    void Check(const QString& fixture, const QList<CleanOptions>& sets, QStringList outputs = {})
     {
         const QStringList before = TestImages::Tags(fixture);
-        const QList<QStringList> after = CleanAll(fixture, sets);
-        QCOMPARE(after.size(), sets.size());
+        if (outputs.isEmpty())
+            outputs = CleanEach(fixture, sets, QFileInfo(fixture).suffix());
+        QCOMPARE(outputs.size(), sets.size());
+        const QMap<QString, QStringList> byPath = TestImages::TagsOfFiles(outputs);
+        QList<QStringList> after;
+        for (const QString& output : outputs)
+            after << byPath.value(output);
         for (int i = 0; i < sets.size(); ++i) {
             QVERIFY2(!after.at(i).isEmpty(),
                      qPrintable(QStringLiteral("no output for ") + Describe(sets.at(i))));
@@ -130,31 +192,79 @@ class tst_Categories : public QObject
         }
     }
 
+    // What the check of what is left counts as kept by choice is exactly what ExifTool left.
+    void CheckAgreesWithWhatIsLeft(const QString& fixture, const QList<CleanOptions>& sets,
+                                   const QStringList& outputs)
+    {
+        QCOMPARE(outputs.size(), sets.size());
+        const QHash<QString, QJsonObject> tags = ReadForTheCheck(QStringList{fixture} + outputs);
+        QCOMPARE(tags.size(), outputs.size() + 1);
+        // Each box alone removes something the check sees in the fixture.
+        for (CategoryBox box :
+             {kBoxExif, kBoxGps, kBoxThumbnail, kBoxXmp, kBoxIptc, kBoxOther, kBoxPhotoshop}) {
+            CleanOptions one = FromBits(0);
+            one.*CategoryRuleFor(box).field = true;
+            if (box == kBoxThumbnail)
+                QEXPECT_FAIL("",
+                             "ExifTool names the Exif thumbnail only as a composite tag, which the "
+                             "check does not read",
+                             Continue);
+            QVERIFY2(!Keys(FindingsFor(tags.value(fixture), {}, one), false).isEmpty(),
+                     CategoryRuleFor(box).objectName);
+        }
+        for (int i = 0; i < sets.size(); ++i) {
+            const CleanOptions& options = sets.at(i);
+            const std::vector<Finding> before = FindingsFor(tags.value(fixture), {}, options);
+            const std::vector<Finding> left = FindingsFor(tags.value(outputs.at(i)), {}, options);
+            const QString what = Describe(options);
+            // Nothing the check counts as removed by the boxes stayed...
+            QVERIFY2(
+                Keys(left, false).isEmpty(),
+                qPrintable(what + QStringLiteral(": left although removed: ") + Join(Keys(left, false))));
+            // ...and everything it counts as kept by choice did.
+            const QSet<QString> kept = Keys(before, true);
+            const QSet<QString> leftKeys = Keys(left, true);
+            QVERIFY2(leftKeys.contains(kept),
+                     qPrintable(what + QStringLiteral(": gone although kept: ") + Join(kept - leftKeys)));
+            QVERIFY2(!leftKeys.intersects(Keys(before, false)), qPrintable(what));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY2(!FindExifTool().isEmpty(), qPrintable(ExifToolMissingMessage()));
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out"))));
+        ExifToolSetup setup;
+        setup.program = FindExifTool();
+        m_pool = std::make_unique<ExifToolPool>(setup);
     }
 
     void everyCombinationOnARichJpeg()
     {
+        // A fixture with tags in every category, identifying ones among them.
         const QString fixture = m_dir.filePath(QStringLiteral("rich.jpg"));
-        QVERIFY(TestImages::MakeImage(fixture));
+        const QString thumb = m_dir.filePath(QStringLiteral("thumb.jpg"));
+        QVERIFY(TestImages::MakeImage(fixture) && TestImages::MakeImage(thumb, "JPEG", QSize(16, 12)));
         QString error;
         QVERIFY2(TestImages::AddRichMetadata(fixture, &error), qPrintable(error));
+        QVERIFY2(
+            !TestImages::ExifTool(
+                 {QStringLiteral("-overwrite_original"), QStringLiteral("-IFD0:Artist=Jane"),
+                  QStringLiteral("-ExifIFD:BodySerialNumber=12345"), QStringLiteral("-XMP-dc:Creator=Jane"),
+                  QStringLiteral("-XMP-exif:GPSLatitude=48.8584"), QStringLiteral("-IPTC:By-line=Jane"),
+                  QStringLiteral("-PhotoshopThumbnail<=") + thumb, fixture},
+                 &error)
+                 .isNull(),
+            qPrintable(error));
         const QStringList tags = TestImages::Tags(fixture);
         for (const Category& c : kCategories)
             QVERIFY2(Has(tags, c.marker), c.name);
 
-        QList<CleanOptions> sets;
-        for (int bits = 1; bits < (1 << kCategoryCount); ++bits)
-            sets << FromBits(bits);
-        CleanOptions all = FromBits(0);
-        all.chkCleanAll = true;
-        all.chkCleanAdobeApp14 = true;
-        sets << all;
-        Check(fixture, sets);
+        const QList<CleanOptions> sets = EveryCombination();
+        const QStringList outputs = CleanEach(fixture, sets, QStringLiteral("jpg"));
+        Check(fixture, sets, outputs);
+        CheckAgreesWithWhatIsLeft(fixture, sets, outputs);
     }
 
     void fourCasesOnPngAndTiff_data()

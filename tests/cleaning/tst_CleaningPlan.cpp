@@ -1,5 +1,6 @@
 #include "engine/CleaningCommands.h"
 #include "engine/CleaningPlan.h"
+#include "engine/OptionRules.h"
 #include "engine/ProblemLog.h"
 #include "platform/Text.h"
 

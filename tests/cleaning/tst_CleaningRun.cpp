@@ -188,7 +188,6 @@ private slots:
         QCOMPARE(result.failed, 1);
         QCOMPARE(result.processed, 129);
         QVERIFY(result.showLogLink);
-        QCOMPARE(result.logLinkCaption, QStringLiteral("Open problem log..."));
         // After problems the list stays for another attempt, without what was moved away.
         QCOMPARE(result.remainingFiles.size(), dispose ? 129 : 130);
         QCOMPARE(result.remainingFiles.contains(bad), !dispose);

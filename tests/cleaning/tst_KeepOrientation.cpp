@@ -1,7 +1,7 @@
 // Keeping photos upright, proven with the real ExifTool: "All supported" with the orientation box
 // ticked keeps IFD0's Orientation and nothing else that the category removes.
-#include "engine/CleaningCommands.h"
 #include "engine/ConsoleRunner.h"
+#include "engine/OptionRules.h"
 
 #include "support/TestImages.h"
 

@@ -1,9 +1,9 @@
 // The check of what identifying metadata is left in cleaned files: the table on hand-written
 // ExifTool answers, and the whole check with the real ExifTool on files cleaned with the
 // category lines of a run.
-#include "engine/CleaningCommands.h"
 #include "engine/ConsoleRunner.h"
 #include "engine/ExifToolPool.h"
+#include "engine/OptionRules.h"
 #include "engine/WhatIsLeft.h"
 #include "platform/ExtendedAttributes.h"
 
@@ -706,6 +706,28 @@ private slots:
         QCOMPARE(WhatIsLeftSummary(results),
                  QStringLiteral("%1 files still hold identifying metadata. 2 files could not be checked.")
                      .arg(count - 2));
+    }
+
+    void aFewFilesAreSharedOutOverTheWorkers()
+    {
+        const QString picture = Picture(QStringLiteral("jpg"), {QStringLiteral("-GPSLatitude=48.8584")});
+        QVERIFY(!picture.isEmpty());
+        QStringList files;
+        for (int i = 0; i < 8; ++i)
+            files << TestSupport::MakeFile(m_dir.filePath(QStringLiteral("shared/%1.jpg").arg(i)),
+                                           TestSupport::ReadAll(picture));
+        ExifToolSetup setup;
+        setup.program = FindExifTool();
+        ExifToolPool pool(setup, 4);
+        WhatIsLeftCheck check(pool);
+        QSignalSpy finished(&check, &WhatIsLeftCheck::Finished);
+        check.Start(files, Boxes(QStringLiteral("All Minor")));
+        // Workers start as commands need them: four commands of two files each.
+        QCOMPARE(pool.WorkerCount(), 4);
+        QVERIFY(finished.wait(240000));
+        QCOMPARE(check.Results().size(), size_t(8));
+        for (const FileFindings& result : check.Results())
+            QVERIFY2(result.error.isEmpty() && HasAlarms(result), qPrintable(result.path));
     }
 
     void anEmptyListFinishesToo()

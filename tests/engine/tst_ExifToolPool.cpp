@@ -1,6 +1,5 @@
 #include "engine/ConsoleRunner.h"
 #include "engine/ExifToolPool.h"
-#include "engine/ExifToolProcessRunner.h"
 #include "engine/ExifToolWorker.h"
 
 #include "support/TestImages.h"
@@ -103,8 +102,6 @@ class tst_ExifToolPool : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_argumentFolder;
-
     ExifToolSetup RealSetup() const
     {
         ExifToolSetup setup;
@@ -123,35 +120,14 @@ class tst_ExifToolPool : public QObject
         return setup;
     }
 
-    std::unique_ptr<IExifToolRunner> MakeRunner(const QString& kind, const ExifToolSetup& setup,
-                                                int workers = 1)
+    static std::unique_ptr<ExifToolPool> MakeRunner(const ExifToolSetup& setup, int workers = 1)
     {
-        if (kind == QLatin1String("pool"))
-            return std::make_unique<ExifToolPool>(setup, workers);
-        return std::make_unique<ExifToolProcessRunner>(setup, m_argumentFolder->path());
+        return std::make_unique<ExifToolPool>(setup, workers);
     }
 
     static QList<qint64> Pids(IExifToolRunner* runner)
     {
-        if (auto* pool = qobject_cast<ExifToolPool*>(runner))
-            return pool->ProcessIds();
-        const qint64 pid = qobject_cast<ExifToolProcessRunner*>(runner)->ProcessId();
-        return pid ? QList<qint64>{pid} : QList<qint64>();
-    }
-
-    static void Shutdown(IExifToolRunner* runner)
-    {
-        if (auto* pool = qobject_cast<ExifToolPool*>(runner))
-            pool->Shutdown();
-        else
-            qobject_cast<ExifToolProcessRunner*>(runner)->Shutdown();
-    }
-
-    static void AddKinds()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("pool") << QStringLiteral("pool");
-        QTest::newRow("process runner") << QStringLiteral("runner");
+        return qobject_cast<ExifToolPool*>(runner)->ProcessIds();
     }
 
     // copies of one small JPEG with camera tags and GPS, under the given names.
@@ -174,97 +150,79 @@ class tst_ExifToolPool : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_argumentFolder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_argumentFolder->isValid());
-    }
-
-    void cleanup()
-    {
-        // The process runner removes every argument file once its command is over.
-        QVERIFY(
-            QDir(m_argumentFolder->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    }
-
-    void cleansImagesAndAgreesWithTheProcessRunner()
+    void cleansImagesAsExifToolRunPlainlyDoes()
     {
         QVERIFY2(!FindExifTool().isEmpty(), qPrintable(ExifToolMissingMessage()));
         QTemporaryDir dir;
-        // Names that hold what the runners look for in ExifTool's output.
+        // Names that hold what the workers look for in ExifTool's output.
         const QStringList inputs = MakeImages(
             dir.path(),
             {QStringLiteral("plain 1.jpg"), QStringLiteral("{ready1}.jpg"), QStringLiteral("x{done2:0}.jpg"),
              QStringLiteral("a [1].jpg"), QStringLiteral("#hash.jpg"), QStringLiteral("été ü.jpg"),
              QStringLiteral("======== b.jpg"), QStringLiteral("c.jpg"), QStringLiteral("d.jpg")});
         QCOMPARE(inputs.size(), 9);
-
-        QMap<QString, QStringList> outputsOf;
-        QMap<QString, std::vector<ExifToolReply>> repliesOf;
-        for (const QString& kind : {QStringLiteral("pool"), QStringLiteral("runner")}) {
-            // Made beforehand: which of the commands running side by side would make it varies.
-            const QString outFolder = dir.filePath(kind);
-            QVERIFY(QDir().mkpath(outFolder));
-            auto runner = MakeRunner(kind, RealSetup(), 2);
-            Replies replies;
-            replies.Listen(runner.get());
-            std::vector<int> ids;
-            for (int first = 0; first < inputs.size(); first += 3) {
-                ids.push_back(
-                    runner->Submit(Command({QStringLiteral("-progress"), QStringLiteral("-gps:all="),
-                                            QStringLiteral("-o"), outFolder + QStringLiteral("/%f_out.%e")},
-                                           inputs.mid(first, 3))));
-            }
-            QVERIFY(replies.WaitFor(3));
-            QVERIFY(runner->IsIdle());
-            for (const int id : ids) {
-                const ExifToolReply& reply = replies.Of(id);
-                QVERIFY2(reply.ending == Ending::Completed && reply.status == 0, qPrintable(Describe(reply)));
-                QCOMPARE(reply.filesStarted, 3);
-                QVERIFY2(reply.output.endsWith(QStringLiteral("    3 image files created\n")),
-                         qPrintable(Describe(reply)));
-                QVERIFY2(reply.errors.isEmpty(), qPrintable(Describe(reply)));
-                repliesOf[kind].push_back(reply);
-            }
+        auto options = [&dir](const QString& kind) {
+            return QStringList{QStringLiteral("-progress"), QStringLiteral("-gps:all="), QStringLiteral("-o"),
+                               dir.filePath(kind) + QStringLiteral("/%f_out.%e")};
+        };
+        auto outputsIn = [&dir, &inputs](const QString& kind) {
             QStringList outputs;
             for (const QString& input : inputs)
-                outputs << outFolder + QLatin1Char('/') + QFileInfo(input).completeBaseName() +
+                outputs << dir.filePath(kind) + QLatin1Char('/') + QFileInfo(input).completeBaseName() +
                                QStringLiteral("_out.jpg");
-            outputsOf[kind] = outputs;
-            const QMap<QString, QStringList> tags = TestImages::TagsOfFiles(outputs);
-            QCOMPARE(tags.size(), outputs.size());
-            for (auto it = tags.cbegin(); it != tags.cend(); ++it) {
-                QVERIFY2(it.value().filter(QStringLiteral("GPS:")).isEmpty(), qPrintable(it.key()));
-                QVERIFY2(it.value().contains(QStringLiteral("IFD0:Make")), qPrintable(it.key()));
-            }
-        }
+            return outputs;
+        };
+        // Made beforehand: which of the commands running side by side would make it varies.
+        for (const char* kind : {"out-pool", "out-plain"})
+            QVERIFY(QDir().mkpath(dir.filePath(QString::fromLatin1(kind))));
 
-        for (int i = 0; i < inputs.size(); ++i) {
-            const QByteArray viaPool = TestSupport::ReadAll(outputsOf[QStringLiteral("pool")].at(i));
-            QVERIFY(!viaPool.isEmpty());
-            QVERIFY2(viaPool == TestSupport::ReadAll(outputsOf[QStringLiteral("runner")].at(i)),
-                     qPrintable(inputs.at(i)));
-        }
-        for (size_t i = 0; i < 3; ++i) {
-            const ExifToolReply& viaPool = repliesOf[QStringLiteral("pool")].at(i);
-            const ExifToolReply& viaRunner = repliesOf[QStringLiteral("runner")].at(i);
+        auto runner = MakeRunner(RealSetup(), 2);
+        Replies replies;
+        replies.Listen(runner.get());
+        std::vector<int> ids;
+        for (int first = 0; first < inputs.size(); first += 3)
+            ids.push_back(runner->Submit(Command(options(QStringLiteral("out-pool")), inputs.mid(first, 3))));
+        QVERIFY(replies.WaitFor(3));
+        QVERIFY(runner->IsIdle());
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const ExifToolReply& reply = replies.Of(ids[i]);
+            QVERIFY2(reply.ending == Ending::Completed && reply.status == 0, qPrintable(Describe(reply)));
+            QCOMPARE(reply.filesStarted, 3);
+            QVERIFY2(reply.output.endsWith(QStringLiteral("    3 image files created\n")),
+                     qPrintable(Describe(reply)));
+            QVERIFY2(reply.errors.isEmpty(), qPrintable(Describe(reply)));
+            // The same command given to ExifTool on its command line, in a process of its own.
+            QString error;
+            const QString plain = TestImages::ExifTool(
+                options(QStringLiteral("out-plain")) + inputs.mid(static_cast<int>(i) * 3, 3), &error);
+            QVERIFY2(!plain.isNull(), qPrintable(error));
             QCOMPARE(
-                QString(viaPool.output).replace(dir.filePath(QStringLiteral("pool")), QStringLiteral("OUT")),
-                QString(viaRunner.output)
-                    .replace(dir.filePath(QStringLiteral("runner")), QStringLiteral("OUT")));
+                QString(reply.output)
+                    .replace(dir.filePath(QStringLiteral("out-pool")), QStringLiteral("OUT")),
+                QString(plain).replace(dir.filePath(QStringLiteral("out-plain")), QStringLiteral("OUT")));
+        }
+        const QStringList viaPool = outputsIn(QStringLiteral("out-pool"));
+        const QStringList viaPlain = outputsIn(QStringLiteral("out-plain"));
+        const QMap<QString, QStringList> tags = TestImages::TagsOfFiles(viaPool);
+        QCOMPARE(tags.size(), viaPool.size());
+        for (auto it = tags.cbegin(); it != tags.cend(); ++it) {
+            QVERIFY2(it.value().filter(QStringLiteral("GPS:")).isEmpty(), qPrintable(it.key()));
+            QVERIFY2(it.value().contains(QStringLiteral("IFD0:Make")), qPrintable(it.key()));
+        }
+        for (int i = 0; i < inputs.size(); ++i) {
+            const QByteArray cleaned = TestSupport::ReadAll(viaPool.at(i));
+            QVERIFY(!cleaned.isEmpty());
+            QVERIFY2(cleaned == TestSupport::ReadAll(viaPlain.at(i)), qPrintable(inputs.at(i)));
         }
     }
 
-    void missingFileGivesStatusOneAndIsNamed_data() { AddKinds(); }
-
     void missingFileGivesStatusOneAndIsNamed()
     {
-        QFETCH(QString, kind);
         QTemporaryDir dir;
         const QStringList inputs = MakeImages(dir.path(), {QStringLiteral("there.jpg")});
         QCOMPARE(inputs.size(), 1);
         const QString missing = dir.filePath(QStringLiteral("missing.jpg"));
-        auto runner = MakeRunner(kind, RealSetup());
+        auto runner = MakeRunner(RealSetup());
         Replies replies;
         replies.Listen(runner.get());
         const int id =
@@ -280,22 +238,47 @@ private slots:
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("there_out.jpg"))));
     }
 
+    void optionsOfTheSetupGoWithEveryCommand()
+    {
+        // A -stay_open ExifTool forgets the options of its own command line after the first
+        // command; -n shows it: the orientation reads 6 only while -n holds.
+        QTemporaryDir dir;
+        const QString image = dir.filePath(QStringLiteral("turned.jpg"));
+        QVERIFY(TestImages::MakeImage(image));
+        QString error;
+        QVERIFY2(
+            !TestImages::ExifTool(
+                 {QStringLiteral("-overwrite_original"), QStringLiteral("-Orientation#=6"), image}, &error)
+                 .isNull(),
+            qPrintable(error));
+        ExifToolSetup setup = RealSetup();
+        setup.everyCommand = {QStringLiteral("-n")};
+        auto runner = MakeRunner(setup);
+        Replies replies;
+        replies.Listen(runner.get());
+        std::vector<int> ids;
+        for (int i = 0; i < 3; ++i)
+            ids.push_back(
+                runner->Submit(Command({QStringLiteral("-s3"), QStringLiteral("-Orientation")}, {image})));
+        QVERIFY(replies.WaitFor(3));
+        for (const int id : ids)
+            QCOMPARE(replies.Of(id).output, QStringLiteral("6\n"));
+    }
+
     void everyCommandComesBackOnceWithItsId_data()
     {
-        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("workers");
         QTest::addColumn<int>("commands");
-        QTest::newRow("pool of 2, 20 commands") << QStringLiteral("pool") << 2 << 20;
-        QTest::newRow("pool of 4, 1 command") << QStringLiteral("pool") << 4 << 1;
-        QTest::newRow("process runner, 20 commands") << QStringLiteral("runner") << 1 << 20;
+        QTest::newRow("pool of 2, 20 commands") << 2 << 20;
+        QTest::newRow("pool of 4, 1 command") << 4 << 1;
+        QTest::newRow("pool of 1, 20 commands") << 1 << 20;
     }
 
     void everyCommandComesBackOnceWithItsId()
     {
-        QFETCH(QString, kind);
         QFETCH(int, workers);
         QFETCH(int, commands);
-        auto runner = MakeRunner(kind, RealSetup(), workers);
+        auto runner = MakeRunner(RealSetup(), workers);
         Replies replies;
         replies.Listen(runner.get());
         // Which ExifTool processes ever ran: a pool keeps its few for every command.
@@ -333,16 +316,12 @@ private slots:
             QVERIFY(lines.at(1).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+$"))));
             QVERIFY(lines.at(2).isEmpty());
         }
-        if (kind == QLatin1String("pool"))
-            QVERIFY2(static_cast<int>(pids.size()) <= std::min(workers, commands),
-                     qPrintable(QString::number(pids.size())));
+        QVERIFY2(static_cast<int>(pids.size()) <= std::min(workers, commands),
+                 qPrintable(QString::number(pids.size())));
     }
-
-    void crashInTheMiddleOfAFileIsReported_data() { AddKinds(); }
 
     void crashInTheMiddleOfAFileIsReported()
     {
-        QFETCH(QString, kind);
         QTemporaryDir dir;
         const QStringList inputs = MakeImages(
             dir.path(), {QStringLiteral("a.jpg"), QStringLiteral("b-die-here.jpg"), QStringLiteral("c.jpg")});
@@ -350,7 +329,7 @@ private slots:
         const QStringList options = {QStringLiteral("-progress"), QStringLiteral("-o"),
                                      dir.filePath(QStringLiteral("out/%f_out.%e"))};
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
-        auto runner = MakeRunner(kind, FakeSetup());
+        auto runner = MakeRunner(FakeSetup());
         Replies replies;
         replies.Listen(runner.get());
         const int dying = runner->Submit(Command(options, inputs));
@@ -414,23 +393,15 @@ private slots:
 
     void stalledCommandIsStopped_data()
     {
-        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<bool>("progress");
-        QTest::newRow("pool, ends on terminate")
-            << QStringLiteral("pool") << QStringLiteral("stall-here") << true;
-        QTest::newRow("pool, needs kill") << QStringLiteral("pool") << QStringLiteral("stall-deaf") << true;
-        QTest::newRow("pool, no progress lines")
-            << QStringLiteral("pool") << QStringLiteral("stall-here") << false;
-        QTest::newRow("process runner, ends on terminate")
-            << QStringLiteral("runner") << QStringLiteral("stall-here") << true;
-        QTest::newRow("process runner, needs kill")
-            << QStringLiteral("runner") << QStringLiteral("stall-deaf") << true;
+        QTest::newRow("pool, ends on terminate") << QStringLiteral("stall-here") << true;
+        QTest::newRow("pool, needs kill") << QStringLiteral("stall-deaf") << true;
+        QTest::newRow("pool, no progress lines") << QStringLiteral("stall-here") << false;
     }
 
     void stalledCommandIsStopped()
     {
-        QFETCH(QString, kind);
         QFETCH(QString, trigger);
         QFETCH(bool, progress);
         QTemporaryDir dir;
@@ -438,7 +409,7 @@ private slots:
         const QString stalls = TestSupport::MakeFile(dir.filePath(trigger + QStringLiteral(".jpg")), "x");
         ExifToolSetup setup = FakeSetup();
         setup.stallBaseMs = 1000;
-        auto runner = MakeRunner(kind, setup);
+        auto runner = MakeRunner(setup);
         Replies replies;
         replies.Listen(runner.get());
         const QStringList options = progress ? QStringList{QStringLiteral("-progress")} : QStringList();
@@ -461,20 +432,17 @@ private slots:
         QVERIFY2(after.ending == Ending::Completed && after.status == 0, qPrintable(Describe(after)));
     }
 
-    void slowButSteadyProgressIsNoStall_data() { AddKinds(); }
-
     void slowButSteadyProgressIsNoStall()
     {
         // Each file takes half a second and the limit is 2 s, but the whole command takes 4 s:
         // the limit counts from the latest progress line, not from the start of the command.
-        QFETCH(QString, kind);
         QTemporaryDir dir;
         QStringList files;
         for (int i = 0; i < 8; ++i)
             files << TestSupport::MakeFile(dir.filePath(QStringLiteral("slow-here-%1.jpg").arg(i)), "x");
         ExifToolSetup setup = FakeSetup();
         setup.stallBaseMs = 2000;
-        auto runner = MakeRunner(kind, setup);
+        auto runner = MakeRunner(setup);
         Replies replies;
         replies.Listen(runner.get());
         const int id = runner->Submit(Command({QStringLiteral("-progress")}, files));
@@ -484,14 +452,11 @@ private slots:
         QCOMPARE(reply.filesStarted, 8);
     }
 
-    void missingProgramIsNotStarted_data() { AddKinds(); }
-
     void missingProgramIsNotStarted()
     {
-        QFETCH(QString, kind);
         ExifToolSetup setup = FakeSetup();
         setup.program = QStringLiteral("/nonexistent/pelaro-no-such-exiftool");
-        auto runner = MakeRunner(kind, setup, 2);
+        auto runner = MakeRunner(setup, 2);
         Replies replies;
         replies.Listen(runner.get());
         std::vector<int> ids;
@@ -509,16 +474,59 @@ private slots:
         QVERIFY(Pids(runner.get()).isEmpty());
     }
 
-    void cancelPendingLetsTheCommandInFlightFinish_data() { AddKinds(); }
+    void idleWorkersRetireAndComeBack()
+    {
+        ExifToolSetup setup = RealSetup();
+        setup.idleRetireMs = 300;
+        auto runner = MakeRunner(setup, 2);
+        Replies replies;
+        replies.Listen(runner.get());
+        for (int i = 0; i < 2; ++i)
+            runner->Submit(Command({QStringLiteral("-ver")}, {}));
+        const QList<qint64> pids = Pids(runner.get());
+        QCOMPARE(pids.size(), 2);
+        QVERIFY(replies.WaitFor(2));
+        // With nothing to do, each ExifTool is asked to exit, and is reaped.
+        QVERIFY(QTest::qWaitFor([&runner] { return Pids(runner.get()).isEmpty(); }, WaitMs));
+        for (const qint64 pid : pids)
+            QVERIFY(QTest::qWaitFor([pid] { return ProcessGone(pid); }, WaitMs));
+        QCOMPARE(runner->WorkerCount(), 2);
+        // The next command gets a fresh one.
+        const int again = runner->Submit(Command({QStringLiteral("-ver")}, {}));
+        QCOMPARE(Pids(runner.get()).size(), 1);
+        QVERIFY(!pids.contains(Pids(runner.get()).first()));
+        QVERIFY(replies.WaitFor(3));
+        QVERIFY2(replies.Of(again).ending == Ending::Completed, qPrintable(Describe(replies.Of(again))));
+    }
+
+    void argumentsReachExifToolUnchanged()
+    {
+        // Quotes, blanks and shell characters are plain text to ExifTool; it runs in the folder
+        // the setup names, so a relative name is found there.
+        QTemporaryDir dir;
+        const QString odd = QStringLiteral("a \"b\"; $(touch x) 'c'.txt");
+        QVERIFY(TestSupport::WriteAll(dir.filePath(odd), "hello"));
+        ExifToolSetup setup = RealSetup();
+        setup.workingFolder = dir.path();
+        auto runner = MakeRunner(setup);
+        Replies replies;
+        replies.Listen(runner.get());
+        const int id = runner->Submit(Command(
+            {QStringLiteral("-s3"), QStringLiteral("-FileName"), QStringLiteral("-FileSize#")}, {odd}));
+        QVERIFY(replies.WaitFor(1));
+        const ExifToolReply& reply = replies.Of(id);
+        QVERIFY2(reply.ending == Ending::Completed && reply.status == 0, qPrintable(Describe(reply)));
+        QCOMPARE(reply.output, odd + QStringLiteral("\n5\n"));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("x"))));
+    }
 
     void cancelPendingLetsTheCommandInFlightFinish()
     {
-        QFETCH(QString, kind);
         QTemporaryDir dir;
         const QStringList inputs = MakeImages(
             dir.path(), {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")});
         QCOMPARE(inputs.size(), 3);
-        auto runner = MakeRunner(kind, RealSetup(), 1);
+        auto runner = MakeRunner(RealSetup(), 1);
         Replies replies;
         replies.Listen(runner.get());
         std::vector<int> ids;
@@ -547,21 +555,15 @@ private slots:
 
     void unsafeCommandNeverReachesExifTool_data()
     {
-        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("unsafe");
-        QTest::newRow("pool, line feed in a file name") << QStringLiteral("pool") << QStringLiteral("file");
-        QTest::newRow("process runner, line feed in a file name")
-            << QStringLiteral("runner") << QStringLiteral("file");
-        QTest::newRow("pool, carriage return in a value")
-            << QStringLiteral("pool") << QStringLiteral("value");
-        QTest::newRow("pool, an -execute of its own") << QStringLiteral("pool") << QStringLiteral("execute");
-        QTest::newRow("process runner, -stay_open")
-            << QStringLiteral("runner") << QStringLiteral("stay_open");
+        QTest::newRow("pool, line feed in a file name") << QStringLiteral("file");
+        QTest::newRow("pool, carriage return in a value") << QStringLiteral("value");
+        QTest::newRow("pool, an -execute of its own") << QStringLiteral("execute");
+        QTest::newRow("pool, -stay_open") << QStringLiteral("stay_open");
     }
 
     void unsafeCommandNeverReachesExifTool()
     {
-        QFETCH(QString, kind);
         QFETCH(QString, unsafe);
         QTemporaryDir dir;
         const QStringList inputs =
@@ -579,7 +581,7 @@ private slots:
         else
             arguments << QStringLiteral("-stay_open") << QStringLiteral("False");
 
-        auto runner = MakeRunner(kind, RealSetup(), 1);
+        auto runner = MakeRunner(RealSetup(), 1);
         Replies replies;
         replies.Listen(runner.get());
         ExifToolCommand command;
@@ -604,26 +606,21 @@ private slots:
 
     void shutdownLeavesNoExifToolRunning_data()
     {
-        QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("stalling");
         QTest::addColumn<bool>("destroy");
-        QTest::newRow("pool, idle workers") << QStringLiteral("pool") << false << false;
-        QTest::newRow("pool, command hanging") << QStringLiteral("pool") << true << false;
-        QTest::newRow("pool destroyed, command hanging") << QStringLiteral("pool") << true << true;
-        QTest::newRow("process runner, command hanging") << QStringLiteral("runner") << true << false;
-        QTest::newRow("process runner destroyed, command hanging")
-            << QStringLiteral("runner") << true << true;
+        QTest::newRow("pool, idle workers") << false << false;
+        QTest::newRow("pool, command hanging") << true << false;
+        QTest::newRow("pool destroyed, command hanging") << true << true;
     }
 
     void shutdownLeavesNoExifToolRunning()
     {
-        QFETCH(QString, kind);
         QFETCH(bool, stalling);
         QFETCH(bool, destroy);
         QTemporaryDir dir;
         const QString fine = TestSupport::MakeFile(dir.filePath(QStringLiteral("fine.jpg")), "x");
         const QString hangs = TestSupport::MakeFile(dir.filePath(QStringLiteral("stall-deaf.jpg")), "x");
-        auto runner = MakeRunner(kind, stalling ? FakeSetup() : RealSetup(), stalling ? 1 : 2);
+        auto runner = MakeRunner(stalling ? FakeSetup() : RealSetup(), stalling ? 1 : 2);
         Replies replies;
         replies.Listen(runner.get());
 
@@ -649,7 +646,7 @@ private slots:
         if (destroy) {
             runner.reset();
         } else {
-            Shutdown(runner.get());
+            runner->Shutdown();
             QVERIFY(Pids(runner.get()).isEmpty());
             QVERIFY(replies.WaitFor(static_cast<int>(ids.size())));
             QVERIFY(runner->IsIdle());
@@ -668,16 +665,13 @@ private slots:
             QVERIFY2(ProcessGone(pid), qPrintable(QString::number(pid)));
     }
 
-    void megabytesOnBothStreamsDoNotBlock_data() { AddKinds(); }
-
     void megabytesOnBothStreamsDoNotBlock()
     {
-        QFETCH(QString, kind);
         QTemporaryDir dir;
         const QString fine = TestSupport::MakeFile(dir.filePath(QStringLiteral("fine.jpg")), "x");
         const int outBytes = 5000000;
         const int errBytes = 3000000;
-        auto runner = MakeRunner(kind, FakeSetup());
+        auto runner = MakeRunner(FakeSetup());
         Replies replies;
         replies.Listen(runner.get());
         ExifToolCommand chatty;
@@ -700,8 +694,7 @@ private slots:
         QVERIFY2(next.ending == Ending::Completed && next.status == 0, qPrintable(Describe(next)));
         QCOMPARE(next.output, QStringLiteral("======== %1 [1/1]\n    1 image files read\n").arg(fine));
         QVERIFY(next.errors.isEmpty());
-        if (kind == QLatin1String("pool"))
-            QCOMPARE(Pids(runner.get()), pids); // the same ExifTool went on
+        QCOMPARE(Pids(runner.get()), pids); // the same ExifTool went on
     }
 };
 
