@@ -830,7 +830,7 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
     <message>
         <source>Removed: %1.</source>
-        <translation>Se eliminará: %1.</translation>
+        <translation>Se eliminarán: %1.</translation>
     </message>
     <message>
         <source>The cleaned files get the file date you set.</source>
@@ -1665,17 +1665,8 @@ Commands:
 
 Put -- before paths that begin with &quot;-&quot;.</source>
         <translation>Elimina metadatos de imágenes con ExifTool, con las reglas y opciones de la ventana de
-Pelaro.
 
-Órdenes:
-  clean PATH...   Limpiar los archivos, y las imágenes de las carpetas: una carpeta
-                  añade lo que añade «Añadir desde carpeta» en la ventana (sus imágenes
-                  admitidas, también en subcarpetas, sin los archivos ocultos). Un
-                  archivo indicado aquí que no sea de un tipo de imagen admitido se
-                  informa como omitido (skipped).
-  show FILE       Mostrar los metadatos de FILE como los muestra el visor de la ventana.
-  check PATH...   Informar de los metadatos identificativos que aún contienen los
-                  archivos (y las imágenes de las carpetas).
+
 
 Ponga -- delante de las rutas que empiezan por «-».</translation>
     </message>

@@ -830,7 +830,7 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>Removed: %1.</source>
-        <translation>Removido: %1.</translation>
+        <translation>A remover: %1.</translation>
     </message>
     <message>
         <source>The cleaned files get the file date you set.</source>
@@ -1667,7 +1667,7 @@ Put -- before paths that begin with &quot;-&quot;.</source>
         <translation>Remove metadados de imagens com o ExifTool, com as regras e opções da janela do Pelaro.
 
 Comandos:
-  clean PATH...   Limpa os arquivos, e as imagens das pastas: uma pasta adiciona o que
+  clean PATH...   Limpa os arquivos e as imagens das pastas: uma pasta adiciona o que
                   “Adicionar pasta” adiciona na janela (as imagens suportadas, também em
                   subpastas, sem os arquivos ocultos). Um arquivo informado aqui que não
                   seja de um tipo de imagem suportado é relatado como ignorado
