@@ -1664,9 +1664,17 @@ Commands:
                   folders) still hold.
 
 Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation>Elimina metadatos de imágenes con ExifTool, con las reglas y opciones de la ventana de
+        <translation>Elimina metadatos de imágenes con ExifTool, con las reglas y opciones de la ventana de Pelaro.
 
-
+Órdenes:
+  clean PATH...   Limpiar los archivos y las imágenes de las carpetas: una carpeta añade
+                  lo que añade «Añadir desde carpeta» en la ventana (sus imágenes
+                  admitidas, también en subcarpetas, sin los archivos ocultos). Un
+                  archivo indicado aquí que no sea de un tipo de imagen admitido se
+                  informa como omitido (skipped).
+  show FILE       Mostrar los metadatos de FILE como los muestra el visor de la ventana.
+  check PATH...   Informar de los metadatos identificativos que aún contienen los
+                  archivos (y las imágenes de las carpetas).
 
 Ponga -- delante de las rutas que empiezan por «-».</translation>
     </message>

@@ -1664,9 +1664,17 @@ Commands:
                   folders) still hold.
 
 Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation>Supprime les métadonnées des images avec ExifTool, selon les règles et options de la
+        <translation>Supprime les métadonnées des images avec ExifTool, selon les règles et options de la fenêtre de Pelaro.
 
-
+Commandes&#xa0;:
+  clean PATH...   Nettoyer les fichiers et les images des dossiers&#xa0;: un dossier ajoute
+                  ce qu&apos;ajoute «&#x202f;Ajouter un dossier&#x202f;» dans la fenêtre (ses images prises
+                  en charge, sous-dossiers compris, sans les fichiers cachés). Un
+                  fichier nommé ici qui n&apos;est pas d&apos;un type d&apos;image pris en charge est
+                  signalé comme ignoré (skipped).
+  show FILE       Afficher les métadonnées de FILE comme la visionneuse de la fenêtre.
+  check PATH...   Signaler les métadonnées identifiantes que les fichiers (et les images
+                  des dossiers) contiennent encore.
 
 Mettez -- devant les chemins qui commencent par «&#x202f;-&#x202f;».</translation>
     </message>

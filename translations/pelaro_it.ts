@@ -1664,8 +1664,7 @@ Commands:
                   folders) still hold.
 
 Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation>Rimuove i metadati dalle immagini con ExifTool, con le regole e le opzioni della
-finestra di Pelaro.
+        <translation>Rimuove i metadati dalle immagini con ExifTool, con le regole e le opzioni della finestra di Pelaro.
 
 Comandi:
   clean PATH...   Pulisce i file e le immagini nelle cartelle: una cartella aggiunge ciò

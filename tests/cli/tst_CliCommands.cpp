@@ -146,6 +146,14 @@ private slots:
         const CliRun run = f.Run({}, QByteArray(), environment);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.Errors().contains(expected), run.err.constData());
+
+        // The help keeps every command, option and exit code in any language.
+        const CliRun help = f.Run({QStringLiteral("--help")}, QByteArray(), environment);
+        QCOMPARE(help.exitCode, 0);
+        for (const char* text :
+             {"clean PATH...   ", "show FILE       ", "check PATH...   ", "--dry-run", "--files-from <FILE>",
+              "  0    ", "  1    ", "  2    ", "  130  ", "PELARO_EXIFTOOL  "})
+            QVERIFY2(help.out.contains(text), text);
     }
 
     void versionNamesPelaroAndTheExifToolItRuns()
