@@ -321,11 +321,11 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <name>ExifToolErrors</name>
     <message>
         <source>a temporary file of an earlier, interrupted run is in the way</source>
-        <translation>estorba un archivo temporal de una ejecución anterior interrumpida</translation>
+        <translation>un archivo temporal de una ejecución anterior interrumpida lo impide</translation>
     </message>
     <message>
         <source>a file of the output&apos;s name is in the way</source>
-        <translation>estorba un archivo con el nombre de la salida</translation>
+        <translation>un archivo con el nombre de la salida lo impide</translation>
     </message>
     <message>
         <source>the cleaned copy could not be written (is the disk full?)</source>
@@ -456,7 +456,7 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
     <message>
         <source>cannot close %1 to other users: %2</source>
-        <translation>no se puede cerrar %1 a otros usuarios: %2</translation>
+        <translation>no se puede impedir el acceso de otros usuarios a %1: %2</translation>
     </message>
 </context>
 <context>

@@ -321,11 +321,11 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <name>ExifToolErrors</name>
     <message>
         <source>a temporary file of an earlier, interrupted run is in the way</source>
-        <translation>un fichier temporaire d&apos;une exécution antérieure interrompue gêne</translation>
+        <translation>un fichier temporaire laissé par une exécution antérieure interrompue bloque l&apos;écriture</translation>
     </message>
     <message>
         <source>a file of the output&apos;s name is in the way</source>
-        <translation>un fichier portant le nom de la sortie gêne</translation>
+        <translation>un fichier portant le nom de la sortie bloque l&apos;écriture</translation>
     </message>
     <message>
         <source>the cleaned copy could not be written (is the disk full?)</source>
@@ -456,7 +456,7 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>cannot close %1 to other users: %2</source>
-        <translation>impossible de fermer %1 aux autres utilisateurs&#xa0;: %2</translation>
+        <translation>impossible d&apos;interdire %1 aux autres utilisateurs&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1297,7 +1297,7 @@ This program is primarily designed to work on JPEG images, but also works with o
     </message>
     <message>
         <source>content credentials</source>
-        <translation>identifiants de contenu</translation>
+        <translation>informations d&apos;identification du contenu</translation>
     </message>
     <message>
         <source>date</source>
@@ -1321,7 +1321,7 @@ This program is primarily designed to work on JPEG images, but also works with o
     </message>
     <message>
         <source>generator text</source>
-        <translation>texte du logiciel</translation>
+        <translation>texte du logiciel générateur</translation>
     </message>
     <message>
         <source>identifier</source>

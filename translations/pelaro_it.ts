@@ -198,7 +198,7 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
     <message>
         <source> (%1 is missing)</source>
-        <translation> (%1 non c&apos;è)</translation>
+        <translation> (manca %1)</translation>
     </message>
     <message>
         <source>Preparing...</source>
@@ -321,11 +321,11 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <name>ExifToolErrors</name>
     <message>
         <source>a temporary file of an earlier, interrupted run is in the way</source>
-        <translation>è d&apos;intralcio un file temporaneo di un&apos;esecuzione precedente interrotta</translation>
+        <translation>un file temporaneo di un&apos;esecuzione precedente interrotta impedisce l&apos;operazione</translation>
     </message>
     <message>
         <source>a file of the output&apos;s name is in the way</source>
-        <translation>è d&apos;intralcio un file con il nome dell&apos;output</translation>
+        <translation>un file con il nome dell&apos;output impedisce l&apos;operazione</translation>
     </message>
     <message>
         <source>the cleaned copy could not be written (is the disk full?)</source>
@@ -456,7 +456,7 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
     <message>
         <source>cannot close %1 to other users: %2</source>
-        <translation>impossibile chiudere %1 agli altri utenti: %2</translation>
+        <translation>impossibile negare l&apos;accesso a %1 agli altri utenti: %2</translation>
     </message>
 </context>
 <context>
@@ -1297,7 +1297,7 @@ This program is primarily designed to work on JPEG images, but also works with o
     </message>
     <message>
         <source>content credentials</source>
-        <translation>credenziali dei contenuti</translation>
+        <translation>credenziali del contenuto</translation>
     </message>
     <message>
         <source>date</source>

@@ -321,11 +321,11 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <name>ExifToolErrors</name>
     <message>
         <source>a temporary file of an earlier, interrupted run is in the way</source>
-        <translation>um arquivo temporário de uma execução anterior interrompida está atrapalhando</translation>
+        <translation>um arquivo temporário de uma execução anterior interrompida impede a operação</translation>
     </message>
     <message>
         <source>a file of the output&apos;s name is in the way</source>
-        <translation>um arquivo com o nome da saída está atrapalhando</translation>
+        <translation>um arquivo com o nome da saída impede a operação</translation>
     </message>
     <message>
         <source>the cleaned copy could not be written (is the disk full?)</source>
@@ -456,7 +456,7 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>cannot close %1 to other users: %2</source>
-        <translation>não é possível fechar %1 para outros usuários: %2</translation>
+        <translation>não é possível bloquear o acesso de outros usuários a %1: %2</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>The failed file could not be moved away (%1)</source>
-        <translation>Não foi possível tirar do lugar o arquivo que falhou (%1)</translation>
+        <translation>Não foi possível mover o arquivo que falhou (%1)</translation>
     </message>
     <message>
         <source>1 problem file was moved to specified folder.</source>
@@ -1285,11 +1285,11 @@ This program is primarily designed to work on JPEG images, but also works with o
     </message>
     <message>
         <source>1 file holds nothing identifying.</source>
-        <translation>1 arquivo não contém nada identificador.</translation>
+        <translation>1 arquivo não contém nada que identifique.</translation>
     </message>
     <message>
         <source>%1 files hold nothing identifying.</source>
-        <translation>%1 arquivos não contêm nada identificador.</translation>
+        <translation>%1 arquivos não contêm nada que identifique.</translation>
     </message>
     <message>
         <source>comment</source>

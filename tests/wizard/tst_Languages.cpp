@@ -33,8 +33,12 @@ void UseLanguage(const QString& language)
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
-    if (!language.isEmpty())
-        QVERIFY(Platform::InstallTranslations(*qApp, QLocale(language)).startsWith(language));
+    if (!language.isEmpty()) {
+        // The translation names its language as its translator wrote it ("de_DE", "zh_CN").
+        const QString loaded = Platform::InstallTranslations(*qApp, QLocale(language));
+        QVERIFY2(!loaded.isEmpty() && QLocale(loaded).language() == QLocale(language).language(),
+                 qPrintable(loaded));
+    }
 }
 
 // Rows "<language> page <n>" for English (an empty language) and every translation.
