@@ -17,7 +17,7 @@ function(compress file)
     endif()
 endfunction()
 
-file(GLOB manual_pages "${stage}/share/man/man*/*.[0-9]")
+file(GLOB manual_pages "${stage}/share/man/man*/*.[0-9]" "${stage}/share/man/*/man*/*.[0-9]")
 foreach(page IN LISTS manual_pages)
     compress("${page}")
 endforeach()

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QtTest>
 
 class tst_CliCommands : public QObject
@@ -106,6 +107,53 @@ private slots:
         for (const char* text : {"clean PATH", "show FILE", "check PATH", "--dry-run", "--settings",
                                  "Exit codes:", "  0 ", "  1 ", "  2 ", "  130 ", "PELARO_EXIFTOOL"})
             QVERIFY2(help.contains(QLatin1String(text)), text);
+    }
+
+    void speaksTheLanguageOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QString() << "en_US.UTF-8";
+        for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN"}) {
+            const QString name = QString::fromLatin1(language);
+            QTest::newRow(language) << name
+                                    << (name.contains(QLatin1Char('_'))
+                                            ? name
+                                            : name + QLatin1Char('_') + name.toUpper()) +
+                                           QStringLiteral(".UTF-8");
+        }
+    }
+
+    // pelaro-cli speaks the language of LANG as the window does, with no variable of its own.
+    void speaksTheLanguageOfTheLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        const char* const source = "no command given; use clean, show or check";
+        QString expected = QString::fromLatin1(source);
+        if (!language.isEmpty()) {
+            QTranslator translator;
+            if (!translator.load(QStringLiteral(":/i18n/pelaro_%1.qm").arg(language)))
+                QSKIP(qPrintable(QStringLiteral("no translation for %1").arg(language)));
+            expected = translator.translate("pelaro-cli", source);
+            QVERIFY(!expected.isEmpty() && expected != QLatin1String(source));
+        }
+        CliFixture f;
+        QProcessEnvironment environment = f.Environment();
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(variable));
+        environment.insert(QStringLiteral("LANG"), locale);
+        const CliRun run = f.Run({}, QByteArray(), environment);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.Errors().contains(expected), run.err.constData());
+
+        // The help keeps every command, option and exit code in any language.
+        const CliRun help = f.Run({QStringLiteral("--help")}, QByteArray(), environment);
+        QCOMPARE(help.exitCode, 0);
+        for (const char* text :
+             {"clean PATH...   ", "show FILE       ", "check PATH...   ", "--dry-run", "--files-from <FILE>",
+              "  0    ", "  1    ", "  2    ", "  130  ", "PELARO_EXIFTOOL  "})
+            QVERIFY2(help.out.contains(text), text);
     }
 
     void versionNamesPelaroAndTheExifToolItRuns()

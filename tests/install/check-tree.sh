@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what "cmake --install" put under a prefix: exactly the programs, the desktop entry, the
-# metainfo, the icon at each size, the manual pages and a compiled translation for each
-# translations/pelaro_*.ts of the sources, each of them usable.
+# metainfo, the icon at each size, the manual pages, and for each translations/pelaro_*.ts of
+# the sources a compiled translation and pelaro-cli's page in that language, each of them usable.
 #   check-tree.sh PREFIX VERSION WITH_CLI(0|1) [TRANSLATIONS_DIR]
 set -euo pipefail
 prefix=$1
@@ -39,6 +39,8 @@ if [ -n "$translations" ]; then
         [ -f "$ts" ] || continue
         name=${ts##*/}
         qm_files+=("share/pelaro/translations/${name%.ts}.qm")
+        language=${name#pelaro_}
+        [ "$with_cli" = 1 ] && expected+=("share/man/${language%.ts}/man1/pelaro-cli.1")
     done
     expected+=("${qm_files[@]}")
 fi
@@ -138,6 +140,19 @@ for page in "$prefix"/share/man/man1/*.1; do
     warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
     [ -z "$warnings" ] || fail "${page#"$prefix"/}: groff warns: $warnings"
     grep -q '^\.SH EXIT STATUS' "$page" || fail "${page#"$prefix"/} has no EXIT STATUS section"
+done
+
+# The pages in other languages: UTF-8 (preconv reads their coding line), in the language of
+# their folder, rendering without a warning.
+for page in "$prefix"/share/man/*/man1/*.1; do
+    [ -f "$page" ] || continue
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "${page#"$prefix"/} renders with warnings: $warnings"
+    warnings=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1)
+    [ -z "$warnings" ] || fail "${page#"$prefix"/}: groff warns: $warnings"
+    grep -q '^\.SH NAME' "$page" && grep -q '^pelaro\\-cli \\- ' "$page" ||
+        fail "${page#"$prefix"/} has no NAME line"
+    grep -q '^pelaro\\-cli \\- Removes metadata' "$page" && fail "${page#"$prefix"/} is in English"
 done
 
 if [ "$failures" -ne 0 ]; then

@@ -1,6 +1,7 @@
 // The window in another language: started with LANG=de_DE.UTF-8 (CTest sets it), it loads the
-// German translation the way the program does and shows German on every page; in English and
-// in German, no two controls of a page share a keyboard mnemonic.
+// German translation the way the program does and shows German on every page. In English and
+// in every translation Pelaro ships, each page shows its captions translated, no two controls
+// of a page share a keyboard mnemonic, and no caption is cut off.
 #include "WizardFixture.h"
 
 #include "engine/CleaningRun.h"
@@ -13,10 +14,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace {
+
+// The languages Pelaro ships beside English, as the translations/pelaro_<language>.ts files
+// name them.
+const char* const kLanguages[] = {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN"};
 
 // The window's language as the test needs it: none (the English of the sources) or the one
 // InstallTranslations finds for locale.
@@ -26,8 +33,101 @@ void UseLanguage(const QString& language)
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
-    if (!language.isEmpty())
-        QVERIFY(Platform::InstallTranslations(*qApp, QLocale(language)).startsWith(language));
+    if (!language.isEmpty()) {
+        // The translation names its language as its translator wrote it ("de_DE", "zh_CN").
+        const QString loaded = Platform::InstallTranslations(*qApp, QLocale(language));
+        QVERIFY2(!loaded.isEmpty() && QLocale(loaded).language() == QLocale(language).language(),
+                 qPrintable(loaded));
+    }
+}
+
+// Rows "<language> page <n>" for English (an empty language) and every translation.
+void AddLanguagePageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("page");
+    QStringList languages{QString()};
+    for (const char* language : kLanguages)
+        languages << QString::fromLatin1(language);
+    for (const QString& language : languages) {
+        for (int page = 1; page <= 8; ++page)
+            QTest::addRow("%s page %d", language.isEmpty() ? "en" : qPrintable(language), page)
+                << language << page;
+    }
+}
+
+// A language whose translation is not among the program's resources yet is skipped, not failed:
+// the translations test already fails for a text a translation lacks.
+#define SKIP_UNLESS_TRANSLATED(language)                                                                     \
+    if (!(language).isEmpty() && !QFile::exists(QStringLiteral(":/i18n/pelaro_%1.qm").arg(language)))        \
+    QSKIP(qPrintable(QStringLiteral("no translation for %1").arg(language)))
+
+// The page as a user meets it: one image listed, reached with Next; page 8 after a run (the image
+// is no JPEG, so the run reports a failure and its log link), page 7 shown on its own since the
+// run leaves it by itself.
+void ShowPageAsUsed(WizardFixture& f, int page)
+{
+    frmMain& w = f.Open();
+    w.show();
+    f.AddFiles({f.MakeFile(QStringLiteral("photos/IMG_0001.jpg"))});
+    if (page == 7) {
+        w.iCurrentPage = 7;
+        w.ShowPage();
+    } else {
+        f.GoToPage(page);
+    }
+    QCoreApplication::processEvents();
+}
+
+// The captions a user reads on the shown page, by the name of their control: labels and buttons,
+// the button row included.
+QMap<QString, QString> Captions(frmMain& w)
+{
+    QMap<QString, QString> captions;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || !widget->isVisibleTo(&w))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty())
+            captions.insert(widget->objectName(), label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty())
+            captions.insert(widget->objectName(), button->text());
+    }
+    return captions;
+}
+
+// A caption is words when it holds a run of four lower-case letters; names (Exif, GeoTIFF,
+// APP14), numbers and web addresses read the same in every language.
+bool IsWords(const QString& caption)
+{
+    static const QRegularExpression word(QStringLiteral("[a-z]{4}"));
+    return !caption.contains(QLatin1String("://")) &&
+           word.match(QString(caption).remove(QLatin1Char('&'))).hasMatch();
+}
+
+// Where a caption does not show all of its text at the size the window gives it; empty when it fits.
+QString CutOff(QWidget* widget)
+{
+    QString text;
+    QSize needs;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (!label->pixmap().isNull())
+            return QString();
+        text = label->text();
+        // A label that wraps needs its height for its width; one that does not, its one line.
+        needs =
+            label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : label->minimumSizeHint();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        text = button->text();
+        needs = button->minimumSizeHint().expandedTo(button->sizeHint());
+    }
+    if (text.isEmpty() || (needs.width() <= widget->width() && needs.height() <= widget->height()))
+        return QString();
+    return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+        .arg(text)
+        .arg(needs.width())
+        .arg(needs.height())
+        .arg(widget->width())
+        .arg(widget->height());
 }
 
 // The letter after a single "&", upper case; none when the caption has no mnemonic.
@@ -112,16 +212,7 @@ private slots:
         QCOMPARE(w.cmdCancel->text(), QStringLiteral("&Abbrechen"));
     }
 
-    void mnemonicsDifferOnEveryPage_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("page");
-        for (const char* language : {"", "de"}) {
-            for (int page = 1; page <= 8; ++page)
-                QTest::addRow("%s page %d", *language ? language : "en", page)
-                    << QString::fromLatin1(language) << page;
-        }
-    }
+    void mnemonicsDifferOnEveryPage_data() { AddLanguagePageRows(); }
 
     // Two controls with one mnemonic make Alt+letter a guess; a translation must keep them apart
     // as the English does, the button row included.
@@ -129,6 +220,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(int, page);
+        SKIP_UNLESS_TRANSLATED(language);
         UseLanguage(language);
         WizardFixture f;
         frmMain& w = f.Open();
@@ -151,6 +243,72 @@ private slots:
             taken.insert(letter, button->text());
         }
         QVERIFY(!taken.isEmpty());
+    }
+
+    void captionsTranslatedOnEveryPage_data() { AddLanguagePageRows(); }
+
+    // Every caption of words on a page reads differently from the English, so a text that lost
+    // its translation (a caption set before the translator was installed, a context renamed)
+    // shows up; a word that a language writes as English does ("Options" in French) is listed.
+    void captionsTranslatedOnEveryPage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, page);
+        if (language.isEmpty())
+            QSKIP("English is the language of the sources");
+        SKIP_UNLESS_TRANSLATED(language);
+        static const QMap<QString, QStringList> sameAsEnglish = {
+            {QStringLiteral("de"), {QStringLiteral("Homepage:")}},
+            {QStringLiteral("fr"),
+             {QStringLiteral("Options (1/3)"), QStringLiteral("Options (2/3)"),
+              QStringLiteral("Options (3/3)"), QStringLiteral("1 image")}},
+        };
+
+        UseLanguage(QString());
+        QMap<QString, QString> english;
+        {
+            WizardFixture f;
+            ShowPageAsUsed(f, page);
+            english = Captions(f.Window());
+        }
+        UseLanguage(language);
+        WizardFixture f;
+        ShowPageAsUsed(f, page);
+        const QMap<QString, QString> translated = Captions(f.Window());
+        QVERIFY(!english.isEmpty());
+        int words = 0;
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            if (!IsWords(it.value()) || sameAsEnglish.value(language).contains(it.value()))
+                continue;
+            ++words;
+            QVERIFY2(translated.value(it.key()) != it.value(),
+                     qPrintable(QStringLiteral("%1 still reads \"%2\"").arg(it.key(), it.value())));
+        }
+        QVERIFY(words > 0);
+    }
+
+    void nothingCutOff_data() { AddLanguagePageRows(); }
+
+    // The longest translation decides the widths: every label and button of a page shows its
+    // whole caption at the window's size (offscreen, the default font at 100 %).
+    void nothingCutOff()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, page);
+        SKIP_UNLESS_TRANSLATED(language);
+        UseLanguage(language);
+        WizardFixture f;
+        ShowPageAsUsed(f, page);
+        frmMain& w = f.Window();
+        QStringList cut;
+        for (QWidget* widget : w.findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&w))
+                continue;
+            const QString problem = CutOff(widget);
+            if (!problem.isEmpty())
+                cut << widget->objectName() + QStringLiteral(": ") + problem;
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void cleanupTestCase() { UseLanguage(QString()); }

@@ -1,0 +1,1887 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AdditionalOptionsPage</name>
+    <message>
+        <source>Obfuscate File &amp;Dates</source>
+        <translation>O&amp;fuscar las fechas de los archivos</translation>
+    </message>
+    <message>
+        <source>Generate a &amp;random date</source>
+        <translation>&amp;Generar una fecha aleatoria</translation>
+    </message>
+    <message>
+        <source>Set to ne&amp;w date:</source>
+        <translation>Establecer una fecha &amp;nueva:</translation>
+    </message>
+    <message>
+        <source>(change)</source>
+        <translation>(cambiar)</translation>
+    </message>
+    <message>
+        <source>If processing &amp;fails, move original file to:</source>
+        <translation>Si el proceso falla, &amp;mover el archivo original a:</translation>
+    </message>
+    <message>
+        <source>Recycle b&amp;in</source>
+        <translation>&amp;Papelera</translation>
+    </message>
+    <message>
+        <source>F&amp;older:</source>
+        <translation>Ca&amp;rpeta:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep image orientation</source>
+        <translation>Conservar la &amp;orientación de la imagen</translation>
+    </message>
+    <message>
+        <source>Ignore minor errors and warnings</source>
+        <translation>Ignorar errores y advertencias menores</translation>
+    </message>
+    <message>
+        <source>Additional Options</source>
+        <translation>Opciones adicionales</translation>
+    </message>
+    <message>
+        <source>Select output folder:</source>
+        <translation>Seleccione la carpeta de destino:</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonRow</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningPlan</name>
+    <message>
+        <source>The file name is not valid UTF-8 and cannot be handed to ExifTool exactly; rename the file, not cleaned</source>
+        <translation>El nombre del archivo no es UTF-8 válido y no se puede pasar tal cual a ExifTool; cambie el nombre del archivo, no se ha limpiado</translation>
+    </message>
+    <message>
+        <source>File name holds a line break and cannot be handed to ExifTool, not cleaned</source>
+        <translation>El nombre del archivo contiene un salto de línea y no se puede pasar a ExifTool, no se ha limpiado</translation>
+    </message>
+    <message>
+        <source>File not found, not cleaned</source>
+        <translation>No se encontró el archivo, no se ha limpiado</translation>
+    </message>
+    <message>
+        <source>Output would overwrite the original, not cleaned</source>
+        <translation>La salida sobrescribiría el original, no se ha limpiado</translation>
+    </message>
+    <message>
+        <source>Output would overwrite another image of this batch, not cleaned</source>
+        <translation>La salida sobrescribiría otra imagen de este lote, no se ha limpiado</translation>
+    </message>
+    <message>
+        <source>holds a folder separator (&quot;/&quot; or &quot;\&quot;)</source>
+        <translation>contiene un separador de carpetas («/» o «\»)</translation>
+    </message>
+    <message>
+        <source>is only dots</source>
+        <translation>solo tiene puntos</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which file names cannot hold here</source>
+        <translation>contiene «%1», que aquí no puede aparecer en un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>The prefix &quot;%1&quot; %2; it must be a plain part of a file name.</source>
+        <translation>El prefijo «%1» %2; debe ser una parte simple de un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The suffix &quot;%1&quot; %2; it must be a plain part of a file name.</source>
+        <translation>El sufijo «%1» %2; debe ser una parte simple de un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Another image of this batch has the same output name %1; saved as %2</source>
+        <translation>Otra imagen de este lote tiene el mismo nombre de salida %1; se ha guardado como %2</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningRun</name>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro.</source>
+        <translation>ExifTool %1 en %2 es demasiado antiguo para ejecutarse de forma segura: las versiones anteriores a la 12.24 ejecutan código oculto en imágenes manipuladas, y las anteriores a la 12.38 ejecutan órdenes ocultas en nombres de archivo. Instale ExifTool 12.38 o posterior (en Debian y Ubuntu: apt-get install libimage-exiftool-perl; en otros sistemas, desde exiftool.org) o coloque un exiftool más reciente junto a Pelaro.</translation>
+    </message>
+    <message>
+        <source>(version unknown)</source>
+        <translation>(versión desconocida)</translation>
+    </message>
+    <message>
+        <source>One or more output file already exist! Do you want to overwrite existing file(s)?</source>
+        <translation>¡Ya existen uno o más archivos de salida! ¿Quiere sobrescribir los archivos existentes?</translation>
+    </message>
+    <message>
+        <source>%1 image processed</source>
+        <translation>%1 imagen procesada</translation>
+    </message>
+    <message>
+        <source>%1 images processed</source>
+        <translation>%1 imágenes procesadas</translation>
+    </message>
+    <message>
+        <source> (%1 KB saved)</source>
+        <translation> (%1 KB ahorrados)</translation>
+    </message>
+    <message>
+        <source>
+in %1 second (%2 sec avg)</source>
+        <translation>
+en %1 segundo (%2 s de media)</translation>
+    </message>
+    <message>
+        <source>
+in %1 seconds (%2 sec avg)</source>
+        <translation>
+en %1 segundos (%2 s de media)</translation>
+    </message>
+    <message>
+        <source>
+Cancelled.</source>
+        <translation>
+Cancelado.</translation>
+    </message>
+    <message>
+        <source>
+1 file could not be cleaned.</source>
+        <translation>
+No se pudo limpiar 1 archivo.</translation>
+    </message>
+    <message>
+        <source>
+%1 files could not be cleaned.</source>
+        <translation>
+No se pudieron limpiar %1 archivos.</translation>
+    </message>
+    <message>
+        <source>
+
+Problems were reported. See log for details.</source>
+        <translation>
+
+Se informó de problemas. Consulte el registro para ver los detalles.</translation>
+    </message>
+    <message>
+        <source>Internal program error!
+</source>
+        <translation>¡Error interno del programa!
+</translation>
+    </message>
+    <message>
+        <source>Open problem log...</source>
+        <translation>Abrir el registro de problemas…</translation>
+    </message>
+    <message>
+        <source>Pelaro found no private folder for its work files%1. Set TEMP to a folder you can write to.</source>
+        <translation>Pelaro no encontró ninguna carpeta privada para sus archivos de trabajo%1. Haga que TEMP apunte a una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
+        <source> (%1 is missing)</source>
+        <translation> (falta %1)</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparando…</translation>
+    </message>
+    <message>
+        <source>Listed more than once, cleaned once</source>
+        <translation>Aparece más de una vez, se ha limpiado una vez</translation>
+    </message>
+    <message>
+        <source>Cleaning images...</source>
+        <translation>Limpiando las imágenes…</translation>
+    </message>
+    <message>
+        <source>No safe place to write the cleaned copy</source>
+        <translation>No hay ningún lugar seguro donde escribir la copia limpia</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be run: %1</source>
+        <translation>No se pudo ejecutar ExifTool: %1</translation>
+    </message>
+    <message>
+        <source>ExifTool made no progress on this file for too long and was stopped</source>
+        <translation>ExifTool no avanzó con este archivo durante demasiado tiempo y se detuvo</translation>
+    </message>
+    <message>
+        <source>ExifTool ended abnormally while cleaning this file</source>
+        <translation>ExifTool terminó de forma anómala al limpiar este archivo</translation>
+    </message>
+    <message>
+        <source>ExifTool could not clean this file (%1)</source>
+        <translation>ExifTool no pudo limpiar este archivo (%1)</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started (%1)</source>
+        <translation>No se pudo iniciar ExifTool (%1)</translation>
+    </message>
+    <message>
+        <source>The command was refused (%1)</source>
+        <translation>Se rechazó la orden (%1)</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no cleaned copy</source>
+        <translation>ExifTool no escribió ninguna copia limpia</translation>
+    </message>
+    <message>
+        <source>The cleaned copy could not be moved into place (%1)</source>
+        <translation>No se pudo mover la copia limpia a su lugar (%1)</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>Comprobando los archivos…</translation>
+    </message>
+    <message>
+        <source>Obfuscating file dates...</source>
+        <translation>Ofuscando las fechas de los archivos…</translation>
+    </message>
+    <message>
+        <source>The file date could not be set</source>
+        <translation>No se pudo establecer la fecha del archivo</translation>
+    </message>
+    <message>
+        <source>Finished!</source>
+        <translation>¡Terminado!</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleRunner</name>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>No se pudo iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 ms and was stopped.</source>
+        <translation>%1 no terminó en %2 ms y se detuvo.</translation>
+    </message>
+    <message>
+        <source>%1 ended abnormally: %2</source>
+        <translation>%1 terminó de forma anómala: %2</translation>
+    </message>
+    <message>
+        <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
+        <translation>No se encontró ExifTool. Pelaro buscó %1 en su propia carpeta (%2) y en el PATH. Instálelo (en Debian y Ubuntu: apt-get install libimage-exiftool-perl) o coloque %1 junto a Pelaro.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorInfo</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Subíndice fuera del intervalo</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Error interno</translation>
+    </message>
+</context>
+<context>
+    <name>ExecutePage</name>
+    <message>
+        <source>Processing images, please wait...</source>
+        <translation>Procesando las imágenes, espere…</translation>
+    </message>
+</context>
+<context>
+    <name>ExifToolCommand</name>
+    <message>
+        <source>Not sent to ExifTool: argument %1 holds a line break.</source>
+        <translation>No se envió a ExifTool: el argumento %1 contiene un salto de línea.</translation>
+    </message>
+    <message>
+        <source>Not sent to ExifTool: argument %1 (%2) would change how the commands are separated.</source>
+        <translation>No se envió a ExifTool: el argumento %1 (%2) cambiaría la forma en que se separan las órdenes.</translation>
+    </message>
+</context>
+<context>
+    <name>ExifToolErrors</name>
+    <message>
+        <source>a temporary file of an earlier, interrupted run is in the way</source>
+        <translation>un archivo temporal de una ejecución anterior interrumpida lo impide</translation>
+    </message>
+    <message>
+        <source>a file of the output&apos;s name is in the way</source>
+        <translation>un archivo con el nombre de la salida lo impide</translation>
+    </message>
+    <message>
+        <source>the cleaned copy could not be written (is the disk full?)</source>
+        <translation>no se pudo escribir la copia limpia (¿está lleno el disco?)</translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written to</source>
+        <translation>no se puede escribir en la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>the cleaned copy could not replace the original</source>
+        <translation>la copia limpia no pudo reemplazar el original</translation>
+    </message>
+    <message>
+        <source>the file could not be opened (was it moved or deleted?)</source>
+        <translation>no se pudo abrir el archivo (¿se movió o se eliminó?)</translation>
+    </message>
+    <message>
+        <source>ExifTool cannot write this kind of file</source>
+        <translation>ExifTool no puede escribir este tipo de archivo</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not an image ExifTool can read</source>
+        <translation>el archivo está dañado o no es una imagen que ExifTool pueda leer</translation>
+    </message>
+    <message>
+        <source>%1 (ExifTool: %2)</source>
+        <translation>%1 (ExifTool: %2)</translation>
+    </message>
+    <message>
+        <source>ExifTool reported an error</source>
+        <translation>ExifTool informó de un error</translation>
+    </message>
+    <message>
+        <source>ExifTool reported: %1</source>
+        <translation>ExifTool informó: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExifToolPool</name>
+    <message>
+        <source>Cancelled before it was handed to ExifTool.</source>
+        <translation>Cancelado antes de pasarlo a ExifTool.</translation>
+    </message>
+</context>
+<context>
+    <name>ExifToolProcess</name>
+    <message>
+        <source> while working on %1 (file %2 of %3)</source>
+        <translation> al procesar %1 (archivo %2 de %3)</translation>
+    </message>
+    <message>
+        <source>Could not start ExifTool (%1): %2</source>
+        <translation>No se pudo iniciar ExifTool (%1): %2</translation>
+    </message>
+    <message>
+        <source>ExifTool (%1) ended with exit code %2 before the command was done%3.</source>
+        <translation>ExifTool (%1) terminó con el código de salida %2 antes de completar la orden%3.</translation>
+    </message>
+    <message>
+        <source>ExifTool (%1) ended abnormally%2: %3</source>
+        <translation>ExifTool (%1) terminó de forma anómala%2: %3</translation>
+    </message>
+    <message>
+        <source>ExifTool (%1) made no progress for %2 s%3 and was stopped.</source>
+        <translation>ExifTool (%1) no avanzó durante %2 s%3 y se detuvo.</translation>
+    </message>
+    <message>
+        <source>ExifTool (%1) was stopped before the command was done%2, because it was shut down.</source>
+        <translation>ExifTool (%1) se detuvo antes de completar la orden%2, porque se estaba cerrando.</translation>
+    </message>
+</context>
+<context>
+    <name>ExifToolProcessRunner</name>
+    <message>
+        <source>Cancelled before it was handed to ExifTool.</source>
+        <translation>Cancelado antes de pasarlo a ExifTool.</translation>
+    </message>
+    <message>
+        <source>Could not write ExifTool&apos;s argument file in %1: %2</source>
+        <translation>No se pudo escribir el archivo de argumentos de ExifTool en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileAdding</name>
+    <message>
+        <source>Supported image types (%1);;All files (*.*)</source>
+        <translation>Tipos de imagen admitidos (%1);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Select A Directory</source>
+        <translation>Seleccione una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>FileOps</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Error de Windows %1</translation>
+    </message>
+    <message>
+        <source>the copy is incomplete</source>
+        <translation>la copia está incompleta</translation>
+    </message>
+    <message>
+        <source>no folder given</source>
+        <translation>no se indicó ninguna carpeta</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>no se puede crear %1</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder (it may be a link somebody planted)</source>
+        <translation>%1 no es una carpeta (puede ser un enlace que alguien puso ahí)</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>cannot close %1 to other users: %2</source>
+        <translation>no se puede impedir el acceso de otros usuarios a %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPage</name>
+    <message>
+        <source>Add &amp;Images</source>
+        <translation>Añadir &amp;imágenes</translation>
+    </message>
+    <message>
+        <source>Add from &amp;Folder</source>
+        <translation>Añadir &amp;desde carpeta</translation>
+    </message>
+    <message>
+        <source>Doubleclick an image to view metadata</source>
+        <translation>Haga doble clic en una imagen para ver sus metadatos</translation>
+    </message>
+    <message>
+        <source>0 images</source>
+        <translation>0 imágenes</translation>
+    </message>
+    <message>
+        <source>%1 images</source>
+        <translation>%1 imágenes</translation>
+    </message>
+    <message>
+        <source>Error adding file...</source>
+        <translation>Error al añadir el archivo…</translation>
+    </message>
+    <message>
+        <source>Error adding files: Error%1 (%2)</source>
+        <translation>Error al añadir los archivos: error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Select a folder with images to add:</source>
+        <translation>Seleccione una carpeta con imágenes para añadir:</translation>
+    </message>
+    <message>
+        <source>Adding files...</source>
+        <translation>Añadiendo archivos…</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1 imagen</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedPage</name>
+    <message>
+        <source>Finished!</source>
+        <translation>¡Terminado!</translation>
+    </message>
+    <message>
+        <source>Open log file...</source>
+        <translation>Abrir el archivo de registro…</translation>
+    </message>
+    <message>
+        <source>Show what is left...</source>
+        <translation>Mostrar lo que queda…</translation>
+    </message>
+    <message>
+        <source>Click here to open the destination folder...</source>
+        <translation>Pulse aquí para abrir la carpeta de destino…</translation>
+    </message>
+</context>
+<context>
+    <name>FirstActivation</name>
+    <message>
+        <source>Because of a bug in Windows 7, your system is using a font set that is too large for your current DPI settings. This may cause Pelaro (and other applications) to look distorted. Although only a visual problem, I recommend you to fix this problem, and will now open a page with help!</source>
+        <translation>Debido a un error de Windows 7, su sistema usa un juego de tipos de letra demasiado grande para la configuración de PPP actual. Esto puede hacer que Pelaro (y otras aplicaciones) se vean deformados. Aunque solo es un problema visual, le recomiendo que lo corrija; ¡ahora se abrirá una página de ayuda!</translation>
+    </message>
+    <message>
+        <source>Important Information</source>
+        <translation>Información importante</translation>
+    </message>
+    <message>
+        <source>Adding files...</source>
+        <translation>Añadiendo archivos…</translation>
+    </message>
+    <message>
+        <source>No files to process...</source>
+        <translation>No hay archivos que procesar…</translation>
+    </message>
+    <message>
+        <source>No files to process in %1</source>
+        <translation>No hay archivos que procesar en %1</translation>
+    </message>
+    <message>
+        <source>The stored options do not allow a run: %1</source>
+        <translation>Las opciones guardadas no permiten una ejecución: %1</translation>
+    </message>
+    <message>
+        <source>The folder to clean does not exist: %1</source>
+        <translation>La carpeta que limpiar no existe: %1</translation>
+    </message>
+    <message>
+        <source>Pelaro cannot open &quot;%1&quot;: there is no such file or folder.</source>
+        <translation>Pelaro no puede abrir «%1»: no existe ese archivo ni esa carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>MetadataPage</name>
+    <message>
+        <source>&amp;All supported</source>
+        <translation>&amp;Todos los admitidos</translation>
+    </message>
+    <message>
+        <source>&amp;Exif</source>
+        <translation>&amp;Exif</translation>
+    </message>
+    <message>
+        <source>Exif &amp;GPS</source>
+        <translation>Exif &amp;GPS</translation>
+    </message>
+    <message>
+        <source>Exif &amp;Thumb</source>
+        <translation>&amp;Miniatura Exif</translation>
+    </message>
+    <message>
+        <source>&amp;XMP</source>
+        <translation>&amp;XMP</translation>
+    </message>
+    <message>
+        <source>&amp;IPTC</source>
+        <translation>&amp;IPTC</translation>
+    </message>
+    <message>
+        <source>ICC &amp;Profile</source>
+        <translation>&amp;Perfil ICC</translation>
+    </message>
+    <message>
+        <source>P&amp;S Tag &amp;&amp; Thumb</source>
+        <translation>Etiqueta PS &amp;&amp; mi&amp;niatura</translation>
+    </message>
+    <message>
+        <source>Ge&amp;oTIFF</source>
+        <translation>Ge&amp;oTIFF</translation>
+    </message>
+    <message>
+        <source>Tiff IDF&amp;0</source>
+        <translation>Tiff IDF&amp;0</translation>
+    </message>
+    <message>
+        <source>APP1&amp;4</source>
+        <translation>APP1&amp;4</translation>
+    </message>
+    <message>
+        <source>All Ot&amp;her</source>
+        <translation>Todos los &amp;demás</translation>
+    </message>
+    <message>
+        <source>Disclaimer: This program can not guarantee full support for all above tags in image formats other than JPEG. RAW images are especially complicated. You should check the produced images to make sure that undesired metadata has been removed. See the manual for more information.</source>
+        <translation>Aviso: este programa no puede garantizar la compatibilidad completa con todas las etiquetas anteriores en formatos de imagen distintos de JPEG. Las imágenes RAW son especialmente complicadas. Compruebe las imágenes generadas para asegurarse de que se han eliminado los metadatos no deseados. Consulte el manual para obtener más información.</translation>
+    </message>
+    <message>
+        <source>Metadata to remove:</source>
+        <translation>Metadatos que eliminar:</translation>
+    </message>
+</context>
+<context>
+    <name>MetadataViewer</name>
+    <message>
+        <source>There was an error reading the file...
+
+%1</source>
+        <translation>Se produjo un error al leer el archivo…
+
+%1</translation>
+    </message>
+    <message>
+        <source>There was an error reading the file...
+
+%1: %2</source>
+        <translation>Se produjo un error al leer el archivo…
+
+%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OutputPage</name>
+    <message>
+        <source>&amp;Overwrite original</source>
+        <translation>Sobrescribir el &amp;original</translation>
+    </message>
+    <message>
+        <source>Save cleaned images in this fol&amp;der:</source>
+        <translation>Guardar las imágenes limpias en esta ca&amp;rpeta:</translation>
+    </message>
+    <message>
+        <source>Add &amp;prefix:</source>
+        <translation>Añadir &amp;prefijo:</translation>
+    </message>
+    <message>
+        <source>Add s&amp;uffix:</source>
+        <translation>Añadir s&amp;ufijo:</translation>
+    </message>
+    <message>
+        <source>C&amp;reate Folder</source>
+        <translation>Cr&amp;ear carpeta</translation>
+    </message>
+    <message>
+        <source>Output Mode:</source>
+        <translation>Modo de salida:</translation>
+    </message>
+    <message>
+        <source>Select output folder:</source>
+        <translation>Seleccione la carpeta de salida:</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The prefix %1; it must be a plain part of a file name.</source>
+        <translation>El prefijo %1; debe ser una parte simple de un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The suffix %1; it must be a plain part of a file name.</source>
+        <translation>El sufijo %1; debe ser una parte simple de un nombre de archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemFiles</name>
+    <message>
+        <source>the folder %1 does not exist and cannot be created</source>
+        <translation>la carpeta %1 no existe y no se puede crear</translation>
+    </message>
+    <message>
+        <source>%1 is taken in %2</source>
+        <translation>%1 ya está ocupado en %2</translation>
+    </message>
+    <message>
+        <source>The failed file could not be moved away (%1)</source>
+        <translation>No se pudo apartar el archivo fallido (%1)</translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to specified folder.</source>
+        <translation>Se movió 1 archivo con problemas a la carpeta indicada.</translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to recycle bin.</source>
+        <translation>Se movió 1 archivo con problemas a la papelera.</translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to specified folder.</source>
+        <translation>Se movieron %1 archivos con problemas a la carpeta indicada.</translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to recycle bin.</source>
+        <translation>Se movieron %1 archivos con problemas a la papelera.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemReport</name>
+    <message>
+        <source>Files that could not be cleaned:</source>
+        <translation>Archivos que no se pudieron limpiar:</translation>
+    </message>
+    <message>
+        <source>Files that were left out:</source>
+        <translation>Archivos que se dejaron fuera:</translation>
+    </message>
+    <message>
+        <source>The log of the run:
+</source>
+        <translation>El registro de la ejecución:
+</translation>
+    </message>
+    <message>
+        <source>(There is no log: the last run reported no problems.)
+</source>
+        <translation>(No hay registro: la última ejecución no informó de ningún problema).
+</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyPage</name>
+    <message>
+        <source>Ready to start</source>
+        <translation>Listo para empezar</translation>
+    </message>
+    <message>
+        <source>The program has now collected enough information to begin processing the images.</source>
+        <translation>El programa ya tiene información suficiente para empezar a procesar las imágenes.</translation>
+    </message>
+    <message>
+        <source>Press &apos;start&apos; to begin!</source>
+        <translation>¡Pulse «Iniciar» para empezar!</translation>
+    </message>
+    <message>
+        <source>Skip this &amp;page in the future.</source>
+        <translation>&amp;Omitir esta página en el futuro.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadySummary</name>
+    <message>
+        <source>all metadata ExifTool supports</source>
+        <translation>todos los metadatos que admite ExifTool</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>PS Tag &amp; Thumb</source>
+        <translation>Etiqueta PS y miniatura</translation>
+    </message>
+    <message>
+        <source>Tiff IDF0</source>
+        <translation>Tiff IDF0</translation>
+    </message>
+    <message>
+        <source>APP14</source>
+        <translation>APP14</translation>
+    </message>
+    <message>
+        <source>Exif GPS</source>
+        <translation>Exif GPS</translation>
+    </message>
+    <message>
+        <source>IPTC</source>
+        <translation>IPTC</translation>
+    </message>
+    <message>
+        <source>GeoTIFF</source>
+        <translation>GeoTIFF</translation>
+    </message>
+    <message>
+        <source>All Other</source>
+        <translation>Todos los demás</translation>
+    </message>
+    <message>
+        <source>Exif Thumb</source>
+        <translation>Miniatura Exif</translation>
+    </message>
+    <message>
+        <source>XMP</source>
+        <translation>XMP</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Perfil ICC</translation>
+    </message>
+    <message>
+        <source>1 image will be cleaned.</source>
+        <translation>Se limpiará 1 imagen.</translation>
+    </message>
+    <message>
+        <source>%1 images will be cleaned.</source>
+        <translation>Se limpiarán %1 imágenes.</translation>
+    </message>
+    <message>
+        <source>The originals will be replaced by their cleaned versions; the metadata removed from them cannot be brought back.</source>
+        <translation>Los originales se sustituirán por sus versiones limpias; los metadatos que se les quiten no se podrán recuperar.</translation>
+    </message>
+    <message>
+        <source>The cleaned copies go to the folder %1; the originals stay as they are.</source>
+        <translation>Las copias limpias se guardan en la carpeta %1; los originales no se modifican.</translation>
+    </message>
+    <message>
+        <source>The cleaned copies are saved beside the originals with the prefix &quot;%1&quot;; the originals stay as they are.</source>
+        <translation>Las copias limpias se guardan junto a los originales con el prefijo «%1»; los originales no se modifican.</translation>
+    </message>
+    <message>
+        <source>The cleaned copies are saved beside the originals with the suffix &quot;%1&quot;; the originals stay as they are.</source>
+        <translation>Las copias limpias se guardan junto a los originales con el sufijo «%1»; los originales no se modifican.</translation>
+    </message>
+    <message>
+        <source>Removed: %1.</source>
+        <translation>Se eliminarán: %1.</translation>
+    </message>
+    <message>
+        <source>The cleaned files get the file date you set.</source>
+        <translation>Los archivos limpios reciben la fecha de archivo que ha establecido.</translation>
+    </message>
+    <message>
+        <source>The cleaned files get random file dates.</source>
+        <translation>Los archivos limpios reciben fechas de archivo aleatorias.</translation>
+    </message>
+    <message>
+        <source>Originals that cannot be cleaned are moved to the recycle bin.</source>
+        <translation>Los originales que no se puedan limpiar se moverán a la papelera.</translation>
+    </message>
+    <message>
+        <source>Originals that cannot be cleaned are moved to %1.</source>
+        <translation>Los originales que no se puedan limpiar se moverán a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDate</name>
+    <message>
+        <source>Set date</source>
+        <translation>Establecer fecha</translation>
+    </message>
+    <message>
+        <source>Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY</source>
+        <translation>Introduzca un año. El predeterminado es 1980 (no se puede usar uno anterior). El formato debe ser: AAAA</translation>
+    </message>
+    <message>
+        <source>Not a valid year...</source>
+        <translation>El año no es válido…</translation>
+    </message>
+    <message>
+        <source>Please enter a month. Default is 1. (1-12 is valid).</source>
+        <translation>Introduzca un mes. El predeterminado es 1 (válido: de 1 a 12).</translation>
+    </message>
+    <message>
+        <source>Not a valid month...</source>
+        <translation>El mes no es válido…</translation>
+    </message>
+    <message>
+        <source>Please enter a day. Default is 1 (1-31 is valid).</source>
+        <translation>Introduzca un día. El predeterminado es 1 (válido: de 1 a 31).</translation>
+    </message>
+    <message>
+        <source>Not a valid day...</source>
+        <translation>El día no es válido…</translation>
+    </message>
+    <message>
+        <source>Set time</source>
+        <translation>Establecer hora</translation>
+    </message>
+    <message>
+        <source>Please enter an hour. Default is 0 (24H time only - 0-23 is valid).</source>
+        <translation>Introduzca una hora. La predeterminada es 0 (solo formato de 24 horas, válido: de 0 a 23).</translation>
+    </message>
+    <message>
+        <source>Not a valid hour...</source>
+        <translation>La hora no es válida…</translation>
+    </message>
+    <message>
+        <source>Please enter a minute. Default is 0 (0-59 is valid).</source>
+        <translation>Introduzca un minuto. El predeterminado es 0 (válido: de 0 a 59).</translation>
+    </message>
+    <message>
+        <source>Not a valid minute...</source>
+        <translation>El minuto no es válido…</translation>
+    </message>
+    <message>
+        <source>Please enter a second. Default is 0 (0-59 is valid).</source>
+        <translation>Introduzca un segundo. El predeterminado es 0 (válido: de 0 a 59).</translation>
+    </message>
+    <message>
+        <source>Not a valid second...</source>
+        <translation>El segundo no es válido…</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>diciembre</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Not a valid day... %1 has no day %2.</source>
+        <translation>El día no es válido… No existe el día %2 en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>the settings in %1 cannot be written</source>
+        <translation>no se puede escribir la configuración en %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>no private folder could be made in the user&apos;s cache folder</source>
+        <translation>no se pudo crear una carpeta privada en la carpeta de caché del usuario</translation>
+    </message>
+</context>
+<context>
+    <name>TextViewer</name>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Guardar como…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2</source>
+        <translation>No se pudo guardar el texto en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltips</name>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Exif is the standard metadata tag used by digital cameras to store information about the image, location, camera settings etc. It can be found in JPG, TIFF, PNG, MIFF and HDP images, as well as many TIFF-based RAW images.</source>
+        <translation>Exif es el formato de metadatos estándar que usan las cámaras digitales para guardar información sobre la imagen, la ubicación, los ajustes de la cámara, etc. Se encuentra en imágenes JPG, TIFF, PNG, MIFF y HDP, así como en muchas imágenes RAW basadas en TIFF.</translation>
+    </message>
+    <message>
+        <source>Exif GPS</source>
+        <translation>Exif GPS</translation>
+    </message>
+    <message>
+        <source>GeoLocation data is used to store information about the location where the photo was taken. The GPS tags are part of the EXIF standard, and are stored in a separate section within the EXIF information.</source>
+        <translation>Los datos de geolocalización guardan información sobre el lugar donde se tomó la foto. Las etiquetas GPS forman parte del estándar EXIF y se guardan en una sección propia dentro de la información EXIF.</translation>
+    </message>
+    <message>
+        <source>Exif thumbnail image</source>
+        <translation>Miniatura Exif</translation>
+    </message>
+    <message>
+        <source>A thumbnail is a small representation of the image that can be used to quickly display a preview of the image.</source>
+        <translation>Una miniatura es una versión reducida de la imagen que sirve para mostrar rápidamente una vista previa.</translation>
+    </message>
+    <message>
+        <source>ICC Color Profile</source>
+        <translation>Perfil de color ICC</translation>
+    </message>
+    <message>
+        <source>ICC profile information is used in many different file types including JPEG, TIFF, PDF, Photoshop, PNG, MIFF, PICT and some RAW formats. Removing this tag may change the color appearance of the image.</source>
+        <translation>La información del perfil ICC se usa en muchos tipos de archivo, como JPEG, TIFF, PDF, Photoshop, PNG, MIFF, PICT y algunos formatos RAW. Eliminar esta etiqueta puede cambiar el aspecto de los colores de la imagen.</translation>
+    </message>
+    <message>
+        <source>XMP</source>
+        <translation>XMP</translation>
+    </message>
+    <message>
+        <source>XMP is a metadata format which is being pushed by Adobe. Information in this format can be embedded in many different image file types including JPG, JP2, TIFF, GIF, EPS, PDF, PSD, DNG, PNG, DJVU and MIFF, as well as videos and audio formats.</source>
+        <translation>XMP es un formato de metadatos impulsado por Adobe. La información en este formato puede incrustarse en muchos tipos de archivo de imagen, como JPG, JP2, TIFF, GIF, EPS, PDF, PSD, DNG, PNG, DJVU y MIFF, así como en formatos de vídeo y audio.</translation>
+    </message>
+    <message>
+        <source>IPTC</source>
+        <translation>IPTC</translation>
+    </message>
+    <message>
+        <source>This is an older meta information format that is slowly being phased out in favor of XMP. IPTC information may be embedded in JPG, TIFF, PNG, MIFF, PS, PDF, PSD and DNG images.</source>
+        <translation>Es un formato de metadatos más antiguo que poco a poco se está abandonando en favor de XMP. La información IPTC puede estar incrustada en imágenes JPG, TIFF, PNG, MIFF, PS, PDF, PSD y DNG.</translation>
+    </message>
+    <message>
+        <source>All other supported</source>
+        <translation>Todos los demás admitidos</translation>
+    </message>
+    <message>
+        <source>This includes the Jpeg Comment, AFCP, CanonVRD, FotoStation, PhotoMechanic, MIE, Ducky and MakerNotes.</source>
+        <translation>Incluye el comentario JPEG, AFCP, CanonVRD, FotoStation, PhotoMechanic, MIE, Ducky y MakerNotes.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefijo</translation>
+    </message>
+    <message>
+        <source>The prefix text is added IN FRONT of the current filename, in order to create a new image file.</source>
+        <translation>El texto del prefijo se añade DELANTE del nombre de archivo actual para crear un nuevo archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Sufijo</translation>
+    </message>
+    <message>
+        <source>The suffix text is added AFTER of the current filename, in order to create a new image file.</source>
+        <translation>El texto del sufijo se añade DETRÁS del nombre de archivo actual para crear un nuevo archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>Photoshop Tag &amp; Thumbnail</source>
+        <translation>Etiqueta y miniatura de Photoshop</translation>
+    </message>
+    <message>
+        <source>Photoshop tags are found in PSD files, as well as inside embedded Photoshop information in many other file types (JPEG, TIFF, PDF, PNG to name a few). Removing this tag will also remove the IPTC tag.</source>
+        <translation>Las etiquetas de Photoshop se encuentran en los archivos PSD, así como en la información de Photoshop incrustada en muchos otros tipos de archivo (JPEG, TIFF, PDF y PNG, por ejemplo). Al eliminar esta etiqueta también se elimina la etiqueta IPTC.</translation>
+    </message>
+    <message>
+        <source>Remove all supported tags</source>
+        <translation>Eliminar todas las etiquetas admitidas</translation>
+    </message>
+    <message>
+        <source>Use this option to make sure that you remove as much metadata information as possible! There is one exception: The Adobe APP14 is not removed because doing so may change the image apperance.</source>
+        <translation>¡Use esta opción para eliminar tantos metadatos como sea posible! Hay una excepción: Adobe APP14 no se elimina porque hacerlo podría cambiar el aspecto de la imagen.</translation>
+    </message>
+    <message>
+        <source>Remove Tiff IDF0 data</source>
+        <translation>Eliminar los datos de Tiff IDF0</translation>
+    </message>
+    <message>
+        <source>Tiff images can contain information in the first data chunk (IDF0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
+        <translation>Las imágenes Tiff pueden contener información en el primer bloque de datos (IDF0), aparte de otras etiquetas. Esto se aplica a los archivos TIFF y a los tipos de imagen basados en el formato TIFF: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 y SRW.</translation>
+    </message>
+    <message>
+        <source>Obfuscate file dates</source>
+        <translation>Ofuscar las fechas de los archivos</translation>
+    </message>
+    <message>
+        <source>The date of the image file can potentially reveal information about when the image was taken and/or modified. This option will set the file&apos;s Created, Modified and Accessed dates to a new date (defaults: 1980-2010 for random dates and 1980-01-01 00:00:00 for the specific date). Please note that dates may change when the file is later altered, move, copied etc.</source>
+        <translation>La fecha del archivo de imagen puede revelar cuándo se tomó o modificó la imagen. Esta opción cambia las fechas de creación, modificación y acceso del archivo a una fecha nueva (predeterminado: entre 1980 y 2010 para fechas aleatorias y 1980-01-01 00:00:00 para la fecha fija). Tenga en cuenta que las fechas pueden cambiar si más adelante el archivo se modifica, se mueve, se copia, etc.</translation>
+    </message>
+    <message>
+        <source>Move erroneous files</source>
+        <translation>Mover los archivos con errores</translation>
+    </message>
+    <message>
+        <source>If there was an error and the file could not be processed (as indicated by the logs), this allows you to move the original file to a folder or delete it. Note that if you choose to move the file to a folder, and another file with the same name already exists, the file will not be moved. Note: This does not apply to warnings, only errors. Files with warnings will still be processed, but may be visible in the logs.</source>
+        <translation>Si hubo un error y el archivo no se pudo procesar (como indican los registros), esta opción le permite mover el archivo original a una carpeta o eliminarlo. Tenga en cuenta que si elige moverlo a una carpeta donde ya existe un archivo con el mismo nombre, no se moverá. Nota: esto solo afecta a los errores, no a las advertencias. Los archivos con advertencias se procesan igualmente, pero pueden aparecer en los registros.</translation>
+    </message>
+    <message>
+        <source>GeoTIFF</source>
+        <translation>GeoTIFF</translation>
+    </message>
+    <message>
+        <source>GeoLocation data is used to store information about the location where the photo was taken. GeoTIFF is used by TIFF files or image formats based on the TIFF file format.</source>
+        <translation>Los datos de geolocalización guardan información sobre el lugar donde se tomó la foto. GeoTIFF lo usan los archivos TIFF y los formatos de imagen basados en TIFF.</translation>
+    </message>
+    <message>
+        <source>Adobe APP14</source>
+        <translation>Adobe APP14</translation>
+    </message>
+    <message>
+        <source>This tag is present in JPEG files and contains encoding information. If removed, the image apperance may be altered. Because of this it is not recommended to remove. It contains no personal information, but does indicate that an Adobe product has been used.</source>
+        <translation>Esta etiqueta está presente en los archivos JPEG y contiene información de codificación. Si se elimina, el aspecto de la imagen puede cambiar; por eso no se recomienda eliminarla. No contiene información personal, pero indica que se ha usado un producto de Adobe.</translation>
+    </message>
+    <message>
+        <source>Add Images</source>
+        <translation>Añadir imágenes</translation>
+    </message>
+    <message>
+        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
+<byte value="xd"/>
+This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD &amp; X3F.</source>
+        <translation>Pulse aquí para añadir imágenes, o arrástrelas y suéltelas en la lista de archivos de la derecha.</translation>
+    </message>
+    <message>
+        <source>Add Images from Folder</source>
+        <translation>Añadir imágenes desde una carpeta</translation>
+    </message>
+    <message>
+        <source>Same as above, but you choose a folder and the program will add all images found in this folder and its sub-folders.</source>
+        <translation>Igual que el anterior, pero usted elige una carpeta y el programa añade todas las imágenes que encuentre en ella y en sus subcarpetas.</translation>
+    </message>
+    <message>
+        <source>Keep image orientation</source>
+        <translation>Conservar la orientación de la imagen</translation>
+    </message>
+    <message>
+        <source>A photo taken with the camera turned is stored on its side, with a tag (Orientation) that tells viewers to turn it upright. Removing all metadata removes that tag too, and the photo then appears on its side. When this is ticked, the Orientation tag is written back into the cleaned file, and nothing else is kept.</source>
+        <translation>Una foto tomada con la cámara girada se guarda de lado, con una etiqueta (Orientation) que indica a los visores que la pongan derecha. Al eliminar todos los metadatos también se elimina esa etiqueta, y la foto aparece de lado. Si esta casilla está marcada, la etiqueta Orientation se vuelve a escribir en el archivo limpio, y no se conserva nada más.</translation>
+    </message>
+    <message>
+        <source>Clear the file list</source>
+        <translation>Vaciar la lista de archivos</translation>
+    </message>
+    <message>
+        <source>Remove selected files</source>
+        <translation>Quitar los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>Browse for a folder to put the cleaned images in...</source>
+        <translation>Buscar una carpeta donde guardar las imágenes limpias…</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>the recycle bin refused it</source>
+        <translation>la papelera lo rechazó</translation>
+    </message>
+    <message>
+        <source>no home folder to keep a trash in</source>
+        <translation>no hay carpeta personal donde tener una papelera</translation>
+    </message>
+    <message>
+        <source>the trash folder %1 cannot be used</source>
+        <translation>no se puede usar la carpeta de papelera %1</translation>
+    </message>
+    <message>
+        <source>no free name in the trash %1</source>
+        <translation>no queda ningún nombre libre en la papelera %1</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>Welcome to Pelaro!</source>
+        <translation>¡Le damos la bienvenida a Pelaro!</translation>
+    </message>
+    <message>
+        <source>This program deletes metadata tags and thumbnails from inside image files. This helps to protect your online privacy, as well as saving disk space. Click &apos;next&apos; to begin.</source>
+        <translation>Este programa elimina las etiquetas de metadatos y las miniaturas de los archivos de imagen. Esto ayuda a proteger su privacidad en línea y, además, ahorra espacio en disco. Pulse «Siguiente» para empezar.</translation>
+    </message>
+    <message>
+        <source>Homepage:</source>
+        <translation>Página web:</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIsLeft</name>
+    <message>
+        <source>%1 tags in %2</source>
+        <translation>%1 etiquetas en %2</translation>
+    </message>
+    <message>
+        <source>kept by your choice</source>
+        <translation>conservado por elección suya</translation>
+    </message>
+    <message>
+        <source>in a category to remove</source>
+        <translation>en una categoría que eliminar</translation>
+    </message>
+    <message>
+        <source>could not be removed (%1)</source>
+        <translation>no se pudo eliminar (%1)</translation>
+    </message>
+    <message>
+        <source>an attribute the file system keeps beside the file, not image metadata</source>
+        <translation>un atributo que el sistema de archivos guarda junto al archivo, no metadatos de la imagen</translation>
+    </message>
+    <message>
+        <source>part of the RAW format</source>
+        <translation>parte del formato RAW</translation>
+    </message>
+    <message>
+        <source>part of the TIFF structure</source>
+        <translation>parte de la estructura TIFF</translation>
+    </message>
+    <message>
+        <source>ExifTool left it in the file although its category was ticked</source>
+        <translation>ExifTool lo dejó en el archivo aunque su categoría estaba marcada</translation>
+    </message>
+    <message>
+        <source>1 file still holds identifying metadata.</source>
+        <translation>1 archivo aún contiene metadatos identificativos.</translation>
+    </message>
+    <message>
+        <source>%1 files still hold identifying metadata.</source>
+        <translation>%1 archivos aún contienen metadatos identificativos.</translation>
+    </message>
+    <message>
+        <source>All cleaned files are free of identifying metadata.</source>
+        <translation>Ningún archivo limpio contiene metadatos identificativos.</translation>
+    </message>
+    <message>
+        <source>No file that could be checked holds identifying metadata.</source>
+        <translation>Ninguno de los archivos que se pudieron comprobar contiene metadatos identificativos.</translation>
+    </message>
+    <message>
+        <source>1 file could not be checked.</source>
+        <translation>No se pudo comprobar 1 archivo.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be checked.</source>
+        <translation>No se pudieron comprobar %1 archivos.</translation>
+    </message>
+    <message>
+        <source>could not be checked: %1</source>
+        <translation>no se pudo comprobar: %1</translation>
+    </message>
+    <message>
+        <source>1 file holds nothing identifying.</source>
+        <translation>1 archivo no contiene nada identificativo.</translation>
+    </message>
+    <message>
+        <source>%1 files hold nothing identifying.</source>
+        <translation>%1 archivos no contienen nada identificativo.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>comentario</translation>
+    </message>
+    <message>
+        <source>content credentials</source>
+        <translation>credenciales de contenido</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>fecha</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>dispositivo</translation>
+    </message>
+    <message>
+        <source>download origin</source>
+        <translation>origen de la descarga</translation>
+    </message>
+    <message>
+        <source>edit history</source>
+        <translation>historial de edición</translation>
+    </message>
+    <message>
+        <source>embedded image</source>
+        <translation>imagen incrustada</translation>
+    </message>
+    <message>
+        <source>generator text</source>
+        <translation>texto del programa generador</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>identificador</translation>
+    </message>
+    <message>
+        <source>location</source>
+        <translation>ubicación</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>persona</translation>
+    </message>
+    <message>
+        <source>trailing data</source>
+        <translation>datos finales añadidos</translation>
+    </message>
+    <message>
+        <source>ExifTool cannot remove it from this kind of file</source>
+        <translation>ExifTool no puede eliminarlo de este tipo de archivo</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIsLeftCheck</name>
+    <message>
+        <source>ExifTool gave no information about this file</source>
+        <translation>ExifTool no dio ninguna información sobre este archivo</translation>
+    </message>
+    <message>
+        <source>ExifTool&apos;s answer could not be read (%1)</source>
+        <translation>No se pudo leer la respuesta de ExifTool (%1)</translation>
+    </message>
+    <message>
+        <source>ExifTool ended abnormally while reading this file</source>
+        <translation>ExifTool terminó de forma anómala al leer este archivo</translation>
+    </message>
+    <message>
+        <source>ExifTool made no progress on this file for too long and was stopped</source>
+        <translation>ExifTool no avanzó con este archivo durante demasiado tiempo y se detuvo</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started (%1)</source>
+        <translation>No se pudo iniciar ExifTool (%1)</translation>
+    </message>
+    <message>
+        <source>The check was not sent to ExifTool (%1)</source>
+        <translation>La comprobación no se envió a ExifTool (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>The settings could not be saved (%1). The settings saved before are kept.</source>
+        <translation>No se pudo guardar la configuración (%1). Se mantiene la configuración guardada anteriormente.</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Start &gt;</source>
+        <translation>&amp;Iniciar &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>Choose Image Files</source>
+        <translation>Elegir archivos de imagen</translation>
+    </message>
+    <message>
+        <source>Add the images you want to clean. When you are ready, click &apos;next&apos; to continue to the output page.</source>
+        <translation>Añada las imágenes que quiera limpiar. Cuando esté listo, pulse «Siguiente» para pasar a la página de salida.</translation>
+    </message>
+    <message>
+        <source>Options (1/3)</source>
+        <translation>Opciones (1/3)</translation>
+    </message>
+    <message>
+        <source>Decide where and how to save the cleaned files. Click &apos;next&apos; to continue to the second options page.</source>
+        <translation>Decida dónde y cómo guardar los archivos limpios. Pulse «Siguiente» para pasar a la segunda página de opciones.</translation>
+    </message>
+    <message>
+        <source>Options (2/3)</source>
+        <translation>Opciones (2/3)</translation>
+    </message>
+    <message>
+        <source>Decide which metadata tags you want to remove.</source>
+        <translation>Decida qué etiquetas de metadatos quiere eliminar.</translation>
+    </message>
+    <message>
+        <source>Options (3/3)</source>
+        <translation>Opciones (3/3)</translation>
+    </message>
+    <message>
+        <source>Set additional options and processing rules.</source>
+        <translation>Establezca opciones adicionales y reglas de procesamiento.</translation>
+    </message>
+    <message>
+        <source>Ready to Start</source>
+        <translation>Listo para empezar</translation>
+    </message>
+    <message>
+        <source>The wizard has now collected enough information to begin processing the images!</source>
+        <translation>¡El asistente ya tiene información suficiente para empezar a procesar las imágenes!</translation>
+    </message>
+    <message>
+        <source>Cleaning Images</source>
+        <translation>Limpiando las imágenes</translation>
+    </message>
+    <message>
+        <source>Please wait while the images are being processed...</source>
+        <translation>Espere mientras se procesan las imágenes…</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>The wizard has finished cleaning the images! Press the exit button to quit, or the back button to process more files.</source>
+        <translation>¡El asistente ha terminado de limpiar las imágenes! Pulse «Salir» para cerrar el programa, o «Atrás» para procesar más archivos.</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
+    <message>
+        <source>No images are listed.</source>
+        <translation>No hay ninguna imagen en la lista.</translation>
+    </message>
+    <message>
+        <source>The output folder, prefix or suffix is empty.</source>
+        <translation>La carpeta de salida, el prefijo o el sufijo están vacíos.</translation>
+    </message>
+    <message>
+        <source>No kind of metadata is chosen for removal.</source>
+        <translation>No se ha elegido ningún tipo de metadatos para eliminar.</translation>
+    </message>
+    <message>
+        <source>Problem Log</source>
+        <translation>Registro de problemas</translation>
+    </message>
+    <message>
+        <source>What Is Left</source>
+        <translation>Lo que queda</translation>
+    </message>
+    <message>
+        <source>Do you want to close Pelaro?</source>
+        <translation>¿Quiere cerrar Pelaro?</translation>
+    </message>
+</context>
+<context>
+    <name>frmReport</name>
+    <message>
+        <source>Metadata Viewer - %1</source>
+        <translation>Visor de metadatos - %1</translation>
+    </message>
+</context>
+<context>
+    <name>pelaro-cli</name>
+    <message>
+        <source>The output exists already and was kept (--yes replaces it)</source>
+        <translation>La salida ya existe y se ha conservado (--yes la reemplaza)</translation>
+    </message>
+    <message>
+        <source>Listed more than once, cleaned once</source>
+        <translation>Aparece más de una vez, se ha limpiado una vez</translation>
+    </message>
+    <message>
+        <source>Not started: the run was interrupted</source>
+        <translation>No iniciado: la ejecución se interrumpió</translation>
+    </message>
+    <message>
+        <source>Interrupted before anything was cleaned.</source>
+        <translation>Interrumpido antes de limpiar nada.</translation>
+    </message>
+    <message>
+        <source>Stopping: no new file is started; the files in hand are being finished.</source>
+        <translation>Deteniendo: no se inicia ningún archivo nuevo; se terminan los que están en curso.</translation>
+    </message>
+    <message>
+        <source>The output exists already and would be kept (--yes replaces it)</source>
+        <translation>La salida ya existe y se conservaría (--yes la reemplaza)</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (exists; kept without --yes)</source>
+        <translation>%1 -&gt; %2 (existe; se conserva sin --yes)</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (replaces the existing file)</source>
+        <translation>%1 -&gt; %2 (reemplaza el archivo existente)</translation>
+    </message>
+    <message>
+        <source>Dry run, nothing was written. Files to clean: %1.</source>
+        <translation>Simulación, no se escribió nada. Archivos que limpiar: %1.</translation>
+    </message>
+    <message>
+        <source>%1 still holds identifying metadata: %2</source>
+        <translation>%1 aún contiene metadatos identificativos: %2</translation>
+    </message>
+    <message>
+        <source>not cleaned: %1: %2</source>
+        <translation>no se ha limpiado: %1: %2</translation>
+    </message>
+    <message>
+        <source>kept: %1 exists already (--yes replaces it)</source>
+        <translation>conservado: %1 ya existe (--yes lo reemplaza)</translation>
+    </message>
+    <message>
+        <source>Files cleaned: %1</source>
+        <translation>Archivos limpiados: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fallidos: %1</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>omitidos: %1</translation>
+    </message>
+    <message>
+        <source>existing outputs kept: %1</source>
+        <translation>salidas existentes conservadas: %1</translation>
+    </message>
+    <message>
+        <source>not started: %1</source>
+        <translation>no iniciados: %1</translation>
+    </message>
+    <message>
+        <source> (%1 s).</source>
+        <translation> (%1 s).</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>Cancelados: %1</translation>
+    </message>
+    <message>
+        <source>Problem log: %1</source>
+        <translation>Registro de problemas: %1</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show Pelaro&apos;s version and the ExifTool it runs, and exit.</source>
+        <translation>Mostrar la versión de Pelaro y el ExifTool que usa, y salir.</translation>
+    </message>
+    <message>
+        <source>Clean the originals in place.</source>
+        <translation>Limpiar los originales en su sitio.</translation>
+    </message>
+    <message>
+        <source>Write the cleaned copies into DIR (made when missing).</source>
+        <translation>Escribir las copias limpias en DIR (se crea si no existe).</translation>
+    </message>
+    <message>
+        <source>Write each cleaned copy beside its original, named TEXT and the original&apos;s name.</source>
+        <translation>Escribir cada copia limpia junto a su original, con el nombre TEXT seguido del nombre del original.</translation>
+    </message>
+    <message>
+        <source>Write each cleaned copy beside its original, named the original&apos;s name with TEXT before the extension. The default, with &quot;_cleaned&quot;. At most one of --overwrite, --folder, --prefix and --suffix.</source>
+        <translation>Escribir cada copia limpia junto a su original, con el nombre del original y TEXT antes de la extensión. Es lo predeterminado, con «_cleaned». Como mucho una de --overwrite, --folder, --prefix y --suffix.</translation>
+    </message>
+    <message>
+        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
+        <translation>Los tipos de metadatos que eliminar, separados por comas: all (lo predeterminado: todo lo que elimina «Todos los admitidos» en la ventana), o cualquiera de exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, que funcionan como las casillas de la ventana. Para check: lo que se eliminó a propósito; el resto cuenta como conservado por elección.</translation>
+    </message>
+    <message>
+        <source>Do not clean a file about which ExifTool has a minor warning.</source>
+        <translation>No limpiar un archivo sobre el que ExifTool da una advertencia menor.</translation>
+    </message>
+    <message>
+        <source>Give each cleaned file a random date (random), or the date WHEN, &quot;YYYY-MM-DD HH:MM:SS&quot; (years 1980 to 2100).</source>
+        <translation>Dar a cada archivo limpio una fecha aleatoria (random) o la fecha WHEN, &quot;YYYY-MM-DD HH:MM:SS&quot; (años de 1980 a 2100).</translation>
+    </message>
+    <message>
+        <source>Move the originals ExifTool could not read to the trash (trash) or into DIR (write ./trash for a folder of that name).</source>
+        <translation>Mover los originales que ExifTool no pudo leer a la papelera (trash) o a DIR (escriba ./trash para una carpeta con ese nombre).</translation>
+    </message>
+    <message>
+        <source>Write a photo&apos;s orientation back after removing Exif, so it stays upright (the default).</source>
+        <translation>Volver a escribir la orientación de una foto tras eliminar Exif, para que siga derecha (lo predeterminado).</translation>
+    </message>
+    <message>
+        <source>Remove the orientation with the rest of Exif.</source>
+        <translation>Eliminar la orientación junto con el resto de Exif.</translation>
+    </message>
+    <message>
+        <source>Start from the window&apos;s stored settings instead of its first-run options (settings.ini beside pelaro-cli when a PORTABLE file is there, otherwise the user&apos;s settings). Options given as well override them.</source>
+        <translation>Partir de la configuración guardada de la ventana en lugar de sus opciones del primer inicio (settings.ini junto a pelaro-cli si hay allí un archivo PORTABLE; si no, la configuración del usuario). Las opciones indicadas además tienen prioridad.</translation>
+    </message>
+    <message>
+        <source>Run N ExifTool processes side by side (default: one per processor core).</source>
+        <translation>Ejecutar N procesos de ExifTool en paralelo (predeterminado: uno por núcleo de procesador).</translation>
+    </message>
+    <message>
+        <source>Also take the paths listed in FILE, one a line (- reads standard input).</source>
+        <translation>Tomar también las rutas enumeradas en FILE, una por línea (- lee la entrada estándar).</translation>
+    </message>
+    <message>
+        <source>The --files-from list separates its paths with NUL characters.</source>
+        <translation>La lista de --files-from separa sus rutas con caracteres NUL.</translation>
+    </message>
+    <message>
+        <source>Print each input and the output it would get; write nothing.</source>
+        <translation>Mostrar cada entrada y la salida que obtendría; no escribir nada.</translation>
+    </message>
+    <message>
+        <source>Replace cleaned copies that exist already. Without it they are kept and reported as declined; pelaro-cli never asks.</source>
+        <translation>Reemplazar las copias limpias que ya existen. Sin esta opción se conservan y se informan como declined; pelaro-cli nunca pregunta.</translation>
+    </message>
+    <message>
+        <source>Print JSON Lines on standard output: one object per file, then a summary object (show: ExifTool&apos;s JSON).</source>
+        <translation>Escribir JSON Lines en la salida estándar: un objeto por archivo y después un objeto de resumen (show: el JSON de ExifTool).</translation>
+    </message>
+    <message>
+        <source>No progress bar and no summary (check: no report; the exit code tells).</source>
+        <translation>Sin barra de progreso ni resumen (check: sin informe; lo dice el código de salida).</translation>
+    </message>
+    <message>
+        <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
+
+Commands:
+  clean PATH...   Clean the files, and the images in the folders: a folder adds what the
+                  window&apos;s &quot;Add folder&quot; adds (its supported images, sub-folders too,
+                  hidden files left out). A file named here that is not a supported image
+                  type is reported as skipped.
+  show FILE       Print FILE&apos;s metadata as the window&apos;s viewer shows it.
+  check PATH...   Report the identifying metadata the files (and the images in the
+                  folders) still hold.
+
+Put -- before paths that begin with &quot;-&quot;.</source>
+        <translation>Elimina metadatos de imágenes con ExifTool, con las reglas y opciones de la ventana de Pelaro.
+
+Órdenes:
+  clean PATH...   Limpiar los archivos y las imágenes de las carpetas: una carpeta añade
+                  lo que añade «Añadir desde carpeta» en la ventana (sus imágenes
+                  admitidas, también en subcarpetas, sin los archivos ocultos). Un
+                  archivo indicado aquí que no sea de un tipo de imagen admitido se
+                  informa como omitido (skipped).
+  show FILE       Mostrar los metadatos de FILE como los muestra el visor de la ventana.
+  check PATH...   Informar de los metadatos identificativos que aún contienen los
+                  archivos (y las imágenes de las carpetas).
+
+Ponga -- delante de las rutas que empiezan por «-».</translation>
+    </message>
+    <message>
+        <source>clean, show or check.</source>
+        <translation>clean, show o check.</translation>
+    </message>
+    <message>
+        <source>Files and folders.</source>
+        <translation>Archivos y carpetas.</translation>
+    </message>
+    <message>
+        <source>--remove needs at least one kind of metadata</source>
+        <translation>--remove necesita al menos un tipo de metadatos</translation>
+    </message>
+    <message>
+        <source>--remove: &quot;all&quot; cannot be combined with other kinds; list them one by one</source>
+        <translation>--remove: «all» no se puede combinar con otros tipos; enumérelos uno por uno</translation>
+    </message>
+    <message>
+        <source>--remove: &quot;%1&quot; is no kind of metadata; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 or other</source>
+        <translation>--remove: «%1» no es un tipo de metadatos; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 u other</translation>
+    </message>
+    <message>
+        <source>--reset-dates: &quot;%1&quot; is neither random nor a date in the form &quot;YYYY-MM-DD HH:MM:SS&quot;</source>
+        <translation>--reset-dates: «%1» no es random ni una fecha con la forma &quot;YYYY-MM-DD HH:MM:SS&quot;</translation>
+    </message>
+    <message>
+        <source>--reset-dates: &quot;%1&quot; is not a date of the calendar</source>
+        <translation>--reset-dates: «%1» no es una fecha del calendario</translation>
+    </message>
+    <message>
+        <source>--reset-dates: the year must be from %1 to %2</source>
+        <translation>--reset-dates: el año debe estar entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>no kind of metadata is chosen for removal</source>
+        <translation>no se ha elegido ningún tipo de metadatos para eliminar</translation>
+    </message>
+    <message>
+        <source>the output folder is empty</source>
+        <translation>la carpeta de salida está vacía</translation>
+    </message>
+    <message>
+        <source>the prefix is empty</source>
+        <translation>el prefijo está vacío</translation>
+    </message>
+    <message>
+        <source>the suffix is empty</source>
+        <translation>el sufijo está vacío</translation>
+    </message>
+    <message>
+        <source>choose one of --overwrite, --folder, --prefix and --suffix, not %1</source>
+        <translation>elija una de --overwrite, --folder, --prefix y --suffix, no %1</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder</source>
+        <translation>--folder necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>--folder: %1 is not a folder</source>
+        <translation>--folder: %1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>--on-fail needs trash or a folder</source>
+        <translation>--on-fail necesita trash o una carpeta</translation>
+    </message>
+    <message>
+        <source>--keep-orientation and --no-keep-orientation contradict each other</source>
+        <translation>--keep-orientation y --no-keep-orientation se contradicen</translation>
+    </message>
+    <message>
+        <source>no command given; use clean, show or check</source>
+        <translation>no se indicó ninguna orden; use clean, show o check</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command; use clean, show or check</source>
+        <translation>«%1» no es una orden; use clean, show o check</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 no se aplica a %2</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 se indicó más de una vez</translation>
+    </message>
+    <message>
+        <source>an empty path was given</source>
+        <translation>se indicó una ruta vacía</translation>
+    </message>
+    <message>
+        <source>show takes exactly one file</source>
+        <translation>show admite exactamente un archivo</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file, or - for standard input</source>
+        <translation>--files-from necesita un archivo, o - para la entrada estándar</translation>
+    </message>
+    <message>
+        <source>--null applies only with --files-from</source>
+        <translation>--null solo se aplica con --files-from</translation>
+    </message>
+    <message>
+        <source>no files or folders given</source>
+        <translation>no se indicaron archivos ni carpetas</translation>
+    </message>
+    <message>
+        <source>--jobs takes a number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--jobs admite un número de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>
+Output:
+  clean prints the path of each cleaned copy on standard output, one a line; with
+  --dry-run, &quot;INPUT -&gt; OUTPUT&quot; for each file instead. Problems, the progress bar (on
+  a terminal) and the summary go to standard error. With --json, standard output holds
+  one object per file (&quot;type&quot;: &quot;file&quot;, input, output, status: cleaned, failed,
+  skipped, declined, duplicate or cancelled, error, findings) and a last object with
+  &quot;type&quot;: &quot;summary&quot;.
+
+Exit codes:
+  0    every file was cleaned (an existing output kept without --yes counts as done);
+       check: nothing identifying was found
+  1    some files failed or were skipped; show: the file could not be read; check:
+       identifying metadata was found, or a file could not be checked
+  2    usage error, ExifTool missing or too old, or a run that could not start
+  130  interrupted (Ctrl-C, SIGINT or SIGTERM): no new file was started and the files
+       in hand were finished
+
+Environment:
+  PELARO_EXIFTOOL  the ExifTool program to run; otherwise exiftool beside pelaro-cli,
+                   then on the PATH
+</source>
+        <translation>
+Salida:
+  clean escribe la ruta de cada copia limpia en la salida estándar, una por línea;
+  con --dry-run, en su lugar, «INPUT -&gt; OUTPUT» para cada archivo. Los problemas,
+  la barra de progreso (en un terminal) y el resumen van a la salida de error
+  estándar. Con --json, la salida estándar contiene un objeto por archivo
+  (&quot;type&quot;: &quot;file&quot;, input, output, status: cleaned, failed, skipped, declined,
+  duplicate o cancelled, error, findings) y un último objeto con
+  &quot;type&quot;: &quot;summary&quot;.
+
+Códigos de salida:
+  0    se limpiaron todos los archivos (una salida existente conservada sin --yes
+       cuenta como hecha); check: no se encontró nada identificativo
+  1    algunos archivos fallaron o se omitieron; show: no se pudo leer el archivo;
+       check: se encontraron metadatos identificativos, o no se pudo comprobar
+       un archivo
+  2    error de uso, ExifTool falta o es demasiado antiguo, o una ejecución que no
+       pudo empezar
+  130  interrumpido (Ctrl-C, SIGINT o SIGTERM): no se empezó ningún archivo nuevo
+       y se terminaron los que estaban en curso
+
+Entorno:
+  PELARO_EXIFTOOL  el programa ExifTool que ejecutar; si no, exiftool junto a
+                   pelaro-cli, y después en el PATH
+</translation>
+    </message>
+    <message>
+        <source>PELARO_EXIFTOOL names %1, which is no program that can be run</source>
+        <translation>PELARO_EXIFTOOL indica %1, que no es un programa que se pueda ejecutar</translation>
+    </message>
+    <message>
+        <source>ExifTool at %1 could not be run: %2</source>
+        <translation>No se pudo ejecutar ExifTool en %1: %2</translation>
+    </message>
+    <message>
+        <source>--files-from: %1 cannot be read (%2)</source>
+        <translation>--files-from: no se puede leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Not a supported image type, not cleaned</source>
+        <translation>No es un tipo de imagen admitido, no se ha limpiado</translation>
+    </message>
+    <message>
+        <source>Try &quot;pelaro-cli --help&quot; for more information.</source>
+        <translation>Pruebe «pelaro-cli --help» para obtener más información.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; show takes one file</source>
+        <translation>%1 es una carpeta; show admite un solo archivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Pelaro %1 (pelaro-cli)</source>
+        <translation>Pelaro %1 (pelaro-cli)</translation>
+    </message>
+    <message>
+        <source>ExifTool: none (%1)</source>
+        <translation>ExifTool: ninguno (%1)</translation>
+    </message>
+    <message>
+        <source>ExifTool: %1</source>
+        <translation>ExifTool: %1</translation>
+    </message>
+    <message>
+        <source>ExifTool %1 at %2</source>
+        <translation>ExifTool %1 en %2</translation>
+    </message>
+    <message>
+        <source> (too old: Pelaro runs ExifTool %1 or newer)</source>
+        <translation> (demasiado antiguo: Pelaro usa ExifTool %1 o posterior)</translation>
+    </message>
+</context>
+</TS>
