@@ -2,6 +2,7 @@
 // hand: for every combination of boxes the table gives the same ExifTool lines, the same
 // verdict on what the check counts as removed, the same enabling of the page's boxes and the
 // same "nothing chosen" answer.
+#include "engine/CleaningRun.h"
 #include "engine/OptionRules.h"
 
 #include <QtTest>
@@ -180,6 +181,9 @@ private slots:
             names.insert(QString::fromLatin1(rule.objectName));
             cliNames.insert(QString::fromLatin1(rule.cliName));
             places.insert(rule.pageOrder);
+            // The run asks only for the oldest ExifTool it accepts at all; a row that needs a
+            // newer one needs that question too.
+            QVERIFY2(rule.sinceExifTool <= kOldestSafeExifTool, rule.objectName);
             CleanOptions none = FromBits(0);
             none.*rule.field = true;
             QVERIFY(CategoryTicked(none, rule.box));
