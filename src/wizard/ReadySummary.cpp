@@ -14,7 +14,7 @@ QString RemovedCategories(const SettingsRecord& s)
     const std::pair<bool, const char*> boxes[] = {
         {s.chkCleanExif, QT_TRANSLATE_NOOP("ReadySummary", "Exif")},
         {s.chkCleanPhotoshop, QT_TRANSLATE_NOOP("ReadySummary", "PS Tag & Thumb")},
-        {s.chkCleanTiffIdf0, QT_TRANSLATE_NOOP("ReadySummary", "Tiff IDF0")},
+        {s.chkCleanTiffIdf0, QT_TRANSLATE_NOOP("ReadySummary", "Tiff IFD0")},
         {s.chkCleanAdobeApp14, QT_TRANSLATE_NOOP("ReadySummary", "APP14")},
         {s.chkCleanExifGPS, QT_TRANSLATE_NOOP("ReadySummary", "Exif GPS")},
         {s.chkCleanIPTC, QT_TRANSLATE_NOOP("ReadySummary", "IPTC")},
