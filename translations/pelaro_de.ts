@@ -153,12 +153,6 @@
     </message>
     <message>
         <source>
-in %1 second (%2 sec avg)</source>
-        <translation>
-in %1 Sekunde (%2 s im Schnitt)</translation>
-    </message>
-    <message>
-        <source>
 in %1 seconds (%2 sec avg)</source>
         <translation>
 in %1 Sekunden (%2 s im Schnitt)</translation>
@@ -555,8 +549,12 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>Der zu bereinigende Ordner existiert nicht: %1</translation>
     </message>
     <message>
-        <source>Pelaro cannot open &quot;%1&quot;: there is no such file or folder.</source>
-        <translation>Pelaro kann „%1“ nicht öffnen: Es gibt keine solche Datei und keinen solchen Ordner.</translation>
+        <source>Pelaro cannot find these files or folders:
+
+%1</source>
+        <translation>Pelaro findet diese Dateien oder Ordner nicht:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -598,10 +596,6 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>Ge&amp;oTIFF</translation>
     </message>
     <message>
-        <source>Tiff IDF&amp;0</source>
-        <translation>Tiff IDF&amp;0</translation>
-    </message>
-    <message>
         <source>APP1&amp;4</source>
         <translation>APP1&amp;4</translation>
     </message>
@@ -616,6 +610,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>Metadata to remove:</source>
         <translation>Zu entfernende Metadaten:</translation>
+    </message>
+    <message>
+        <source>Tiff IFD&amp;0</source>
+        <translation>Tiff IFD&amp;0</translation>
     </message>
 </context>
 <context>
@@ -772,10 +770,6 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>PS-Tag &amp; Vorschau</translation>
     </message>
     <message>
-        <source>Tiff IDF0</source>
-        <translation>Tiff IDF0</translation>
-    </message>
-    <message>
         <source>APP14</source>
         <translation>APP14</translation>
     </message>
@@ -851,120 +845,20 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Originals that cannot be cleaned are moved to %1.</source>
         <translation>Originale, die nicht bereinigt werden können, werden nach %1 verschoben.</translation>
     </message>
+    <message>
+        <source>Tiff IFD0</source>
+        <translation>Tiff IFD0</translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
-        <source>Set date</source>
-        <translation>Datum festlegen</translation>
+        <source>The date and time the cleaned files get (1980 to 2100):</source>
+        <translation>Datum und Uhrzeit, die die bereinigten Dateien erhalten (1980 bis 2100):</translation>
     </message>
     <message>
-        <source>Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY</source>
-        <translation>Bitte geben Sie ein Jahr ein. Standard ist 1980 (frühere Jahre sind nicht möglich). Format: JJJJ</translation>
-    </message>
-    <message>
-        <source>Not a valid year...</source>
-        <translation>Kein gültiges Jahr...</translation>
-    </message>
-    <message>
-        <source>Please enter a month. Default is 1. (1-12 is valid).</source>
-        <translation>Bitte geben Sie einen Monat ein. Standard ist 1 (gültig: 1-12).</translation>
-    </message>
-    <message>
-        <source>Not a valid month...</source>
-        <translation>Kein gültiger Monat...</translation>
-    </message>
-    <message>
-        <source>Please enter a day. Default is 1 (1-31 is valid).</source>
-        <translation>Bitte geben Sie einen Tag ein. Standard ist 1 (gültig: 1-31).</translation>
-    </message>
-    <message>
-        <source>Not a valid day...</source>
-        <translation>Kein gültiger Tag...</translation>
-    </message>
-    <message>
-        <source>Set time</source>
-        <translation>Uhrzeit festlegen</translation>
-    </message>
-    <message>
-        <source>Please enter an hour. Default is 0 (24H time only - 0-23 is valid).</source>
-        <translation>Bitte geben Sie eine Stunde ein. Standard ist 0 (nur 24-Stunden-Format, gültig: 0-23).</translation>
-    </message>
-    <message>
-        <source>Not a valid hour...</source>
-        <translation>Keine gültige Stunde...</translation>
-    </message>
-    <message>
-        <source>Please enter a minute. Default is 0 (0-59 is valid).</source>
-        <translation>Bitte geben Sie eine Minute ein. Standard ist 0 (gültig: 0-59).</translation>
-    </message>
-    <message>
-        <source>Not a valid minute...</source>
-        <translation>Keine gültige Minute...</translation>
-    </message>
-    <message>
-        <source>Please enter a second. Default is 0 (0-59 is valid).</source>
-        <translation>Bitte geben Sie eine Sekunde ein. Standard ist 0 (gültig: 0-59).</translation>
-    </message>
-    <message>
-        <source>Not a valid second...</source>
-        <translation>Keine gültige Sekunde...</translation>
-    </message>
-    <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Not a valid day... %1 has no day %2.</source>
-        <translation>Kein gültiger Tag... %1 hat keinen %2. Tag.</translation>
+        <source>Set Date and Time</source>
+        <translation>Datum und Uhrzeit festlegen</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +913,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>The text could not be saved to %1: %2</source>
         <translation>Der Text konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>kein Treffer</translation>
+    </message>
+    <message>
+        <source>(binary data, %1 bytes)</source>
+        <translation>(Binärdaten, %1 Bytes)</translation>
     </message>
 </context>
 <context>
@@ -1112,14 +1014,6 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>Mit dieser Option entfernen Sie so viele Metadaten wie möglich! Es gibt eine Ausnahme: Adobe APP14 wird nicht entfernt, weil sich dadurch das Aussehen des Bildes verändern kann.</translation>
     </message>
     <message>
-        <source>Remove Tiff IDF0 data</source>
-        <translation>Daten aus Tiff IDF0 entfernen</translation>
-    </message>
-    <message>
-        <source>Tiff images can contain information in the first data chunk (IDF0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation>Tiff-Bilder können im ersten Datenblock (IDF0) Informationen enthalten, getrennt von anderen Tags. Dies gilt für TIFF-Dateien sowie für Bildtypen, die auf dem TIFF-Dateiformat basieren: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</translation>
-    </message>
-    <message>
         <source>Obfuscate file dates</source>
         <translation>Dateidatum verschleiern</translation>
     </message>
@@ -1188,6 +1082,14 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>Browse for a folder to put the cleaned images in...</source>
         <translation>Ordner für die bereinigten Bilder auswählen...</translation>
+    </message>
+    <message>
+        <source>Remove Tiff IFD0 data</source>
+        <translation>Daten aus Tiff IFD0 entfernen</translation>
+    </message>
+    <message>
+        <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
+        <translation>Tiff-Bilder können im ersten Datenblock (IFD0) Informationen enthalten, getrennt von anderen Tags. Dies gilt für TIFF-Dateien sowie für Bildtypen, die auf dem TIFF-Dateiformat basieren: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</translation>
     </message>
 </context>
 <context>
@@ -1575,36 +1477,6 @@ This program is primarily designed to work on JPEG images, but also works with o
         <translation>Kein Fortschrittsbalken und keine Zusammenfassung (check: kein Bericht; der Exitcode gibt Auskunft).</translation>
     </message>
     <message>
-        <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
-
-Commands:
-  clean PATH...   Clean the files, and the images in the folders: a folder adds what the
-                  window&apos;s &quot;Add folder&quot; adds (its supported images, sub-folders too,
-                  hidden files left out). A file named here that is not a supported image
-                  type is reported as skipped.
-  show FILE       Print FILE&apos;s metadata as the window&apos;s viewer shows it.
-  check PATH...   Report the identifying metadata the files (and the images in the
-                  folders) still hold.
-
-Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation>Entfernt mit ExifTool Metadaten aus Bildern, mit den Regeln und Optionen des Pelaro-Fensters.
-
-Befehle:
-  clean PATH...   Die Dateien bereinigen und die Bilder in den Ordnern: Ein Ordner fügt
-                  hinzu, was „Ordner hinzufügen“ im Fenster hinzufügt (die unterstützten
-                  Bilder, auch in Unterordnern, ohne versteckte Dateien). Eine hier genannte
-                  Datei ohne unterstützten Bildtyp wird als übersprungen (skipped) gemeldet.
-  show FILE       Die Metadaten von FILE so ausgeben, wie die Anzeige im Fenster sie zeigt.
-  check PATH...   Die identifizierenden Metadaten melden, die die Dateien (und die Bilder in
-                  den Ordnern) noch enthalten.
-
-Setzen Sie -- vor Pfade, die mit &quot;-&quot; beginnen.</translation>
-    </message>
-    <message>
-        <source>clean, show or check.</source>
-        <translation>clean, show oder check.</translation>
-    </message>
-    <message>
         <source>Files and folders.</source>
         <translation>Dateien und Ordner.</translation>
     </message>
@@ -1667,14 +1539,6 @@ Setzen Sie -- vor Pfade, die mit &quot;-&quot; beginnen.</translation>
     <message>
         <source>--keep-orientation and --no-keep-orientation contradict each other</source>
         <translation>--keep-orientation und --no-keep-orientation widersprechen sich</translation>
-    </message>
-    <message>
-        <source>no command given; use clean, show or check</source>
-        <translation>kein Befehl angegeben; verwenden Sie clean, show oder check</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no command; use clean, show or check</source>
-        <translation>&quot;%1&quot; ist kein Befehl; verwenden Sie clean, show oder check</translation>
     </message>
     <message>
         <source>%1 does not apply to %2</source>
@@ -1881,6 +1745,74 @@ Umgebung:
     <message>
         <source>Try &quot;pelaro-cli --help&quot; for more information.</source>
         <translation>„pelaro-cli --help“ zeigt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
+        <translation>watch: die bereinigten Kopien in DIR schreiben, wie --folder; Dateien in DIR werden nie als Eingabe genommen.</translation>
+    </message>
+    <message>
+        <source>clean, watch, show or check.</source>
+        <translation>clean, watch, show oder check.</translation>
+    </message>
+    <message>
+        <source>no command given; use clean, watch, show or check</source>
+        <translation>kein Befehl angegeben; verwenden Sie clean, watch, show oder check</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
+        <translation>&quot;%1&quot; ist kein Befehl; verwenden Sie clean, watch, show oder check</translation>
+    </message>
+    <message>
+        <source>watch takes exactly one folder that exists</source>
+        <translation>watch erwartet genau einen vorhandenen Ordner</translation>
+    </message>
+    <message>
+        <source>watch: %1 would receive its own outputs; choose another folder</source>
+        <translation>watch: %1 würde seine eigenen Ausgabedateien erhalten; wählen Sie einen anderen Ordner</translation>
+    </message>
+    <message>
+        <source>Watching %1; Ctrl-C stops.</source>
+        <translation>%1 wird überwacht; Strg+C beendet.</translation>
+    </message>
+    <message>
+        <source>watch: %1 cannot be written (%2)</source>
+        <translation>watch: %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
+
+Commands:
+  clean PATH...   Clean the files, and the images in the folders: a folder adds what the
+                  window&apos;s &quot;Add folder&quot; adds (its supported images, sub-folders too,
+                  hidden files left out). A file named here that is not a supported image
+                  type is reported as skipped.
+  watch DIR       Clean each supported image that appears in DIR or its sub-folders
+                  once it has stopped changing, until stopped (Ctrl-C, SIGTERM).
+                  Images there already are cleaned too, unless their cleaned copy
+                  exists and is not older (with --overwrite: unless a watch cleaned
+                  them and they have not changed since).
+  show FILE       Print FILE&apos;s metadata as the window&apos;s viewer shows it.
+  check PATH...   Report the identifying metadata the files (and the images in the
+                  folders) still hold.
+
+Put -- before paths that begin with &quot;-&quot;.</source>
+        <translation>Entfernt mit ExifTool Metadaten aus Bildern, mit den Regeln und Optionen des Pelaro-Fensters.
+
+Befehle:
+  clean PATH...   Die Dateien bereinigen und die Bilder in den Ordnern: Ein Ordner fügt
+                  hinzu, was „Ordner hinzufügen“ im Fenster hinzufügt (die unterstützten
+                  Bilder, auch in Unterordnern, ohne versteckte Dateien). Eine hier genannte
+                  Datei ohne unterstützten Bildtyp wird als übersprungen (skipped) gemeldet.
+  watch DIR       Jedes unterstützte Bild bereinigen, das in DIR oder seinen Unterordnern
+                  erscheint, sobald es sich nicht mehr ändert, bis zum Beenden (Strg+C,
+                  SIGTERM). Bereits vorhandene Bilder werden ebenfalls bereinigt, außer wenn
+                  ihre bereinigte Kopie existiert und nicht älter ist (mit --overwrite: außer
+                  wenn ein watch sie bereinigt hat und sie sich seitdem nicht geändert haben).
+  show FILE       Die Metadaten von FILE so ausgeben, wie die Anzeige im Fenster sie zeigt.
+  check PATH...   Die identifizierenden Metadaten melden, die die Dateien (und die Bilder in
+                  den Ordnern) noch enthalten.
+
+Setzen Sie -- vor Pfade, die mit &quot;-&quot; beginnen.</translation>
     </message>
 </context>
 </TS>

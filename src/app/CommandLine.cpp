@@ -3,11 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 
 const QString kAutoPrefix = QStringLiteral("-auto ");
+const QString kCleanNowOption = QStringLiteral("--clean-now");
 
 QString Normalised(const QString& commandLine)
 {
@@ -21,6 +20,20 @@ QString WithSeparator(const QString& folder)
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
         return folder;
     return folder + QDir::separator();
+}
+
+// Puts each argument into paths when it names something, otherwise into missing; blank ones
+// (a stray quote pair) are neither.
+void SortPaths(const QStringList& arguments, CommandLineRequest& request)
+{
+    for (const QString& argument : arguments) {
+        if (argument.trimmed().isEmpty())
+            continue;
+        if (QFileInfo::exists(argument))
+            request.paths << argument;
+        else
+            request.missing << argument;
+    }
 }
 
 } // namespace
@@ -56,6 +69,11 @@ CommandLineRequest ParseCommandLine(const QString& commandLine)
 CommandLineRequest ParseArguments(const QStringList& arguments)
 {
     CommandLineRequest request;
+    if (!arguments.isEmpty() && arguments.first() == kCleanNowOption) {
+        SortPaths(arguments.mid(1), request);
+        request.kind = CommandLineRequest::Kind::CleanNow;
+        return request;
+    }
     const QString joined = arguments.join(QLatin1Char(' '));
     if (joined.trimmed().isEmpty())
         return request;
@@ -64,9 +82,15 @@ CommandLineRequest ParseArguments(const QStringList& arguments)
     // As the system passed them: a quote in a folder's name belongs to the name.
     const bool autoFirst = arguments.size() >= 2 && arguments.first() == QLatin1String("-auto");
     const QString exact = (autoFirst ? arguments.mid(1) : arguments).join(QLatin1Char(' '));
-    if (QFileInfo(exact).isDir()) {
+    const QFileInfo exactInfo(exact);
+    if (exactInfo.isDir()) {
         request.kind = autoFirst ? CommandLineRequest::Kind::AutoRun : CommandLineRequest::Kind::AddFolder;
         request.folder = autoFirst ? WithSeparator(exact) : exact;
+        return request;
+    }
+    if (!autoFirst && arguments.size() > 1 && exactInfo.exists()) {
+        request.kind = CommandLineRequest::Kind::AddPaths;
+        request.paths = QStringList{exact};
         return request;
     }
     request = ParseCommandLine(joined);
@@ -77,15 +101,11 @@ CommandLineRequest ParseArguments(const QStringList& arguments)
         request.text = autoFirst ? exact : Normalised(joined).mid(kAutoPrefix.size());
         return request;
     }
-    // Files and folders from a file manager ("Open with", a drop on the program's icon).
-    if (std::all_of(arguments.begin(), arguments.end(),
-                    [](const QString& path) { return QFileInfo::exists(path); })) {
-        request.kind = CommandLineRequest::Kind::AddPaths;
-        request.paths = arguments;
-        return request;
-    }
-    request.kind = CommandLineRequest::Kind::NotFound;
-    request.text = Normalised(joined);
+    // Files and folders from a file manager ("Open with", a drop on the program's icon), or
+    // typed: each on its own, so one that is missing does not keep the others out.
+    SortPaths(arguments, request);
+    request.kind =
+        request.paths.isEmpty() ? CommandLineRequest::Kind::NotFound : CommandLineRequest::Kind::AddPaths;
     return request;
 }
 

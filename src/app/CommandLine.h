@@ -11,6 +11,7 @@ struct CommandLineRequest
         None,            // nothing usable: start interactively
         AddFolder,       // add the folder's images, then go on interactively
         AddPaths,        // add the images among these files and folders (a file manager's "Open with")
+        CleanNow,        // add these files and folders and clean them with the stored options at once
         AutoRun,         // clean the folder with the stored options and end the program
         NotFound,        // names nothing that exists: say so, then go on interactively
         AutoRunNotFound, // "-auto" with a folder that does not exist: say so and end
@@ -18,7 +19,9 @@ struct CommandLineRequest
     Kind kind = Kind::None;
     QString folder;
     QStringList paths;
-    // The text that named nothing, for the message.
+    // The arguments that named nothing, each on its own, for one message.
+    QStringList missing;
+    // The text that named nothing, for the message of the unattended run.
     QString text;
 };
 
@@ -30,11 +33,12 @@ QString CommandLineText(const QStringList& arguments);
 // unattended run, any other text naming an existing folder adds it, anything else is ignored.
 CommandLineRequest ParseCommandLine(const QString& commandLine);
 
-// The arguments as the system passed them (without the program's own name). They are taken as
-// they are first, so a folder whose name holds a quote is that folder and no other; only when
-// they name nothing does the single-string form apply. Several existing files and folders (or
-// one file) are added as the images among them; a text that names nothing at all is NotFound
-// (or AutoRunNotFound after "-auto").
+// The arguments as the system passed them (without the program's own name). All of them joined
+// by blanks are taken as one path first, but only when that names an existing file or folder
+// (a name with blanks split by a shell); a folder whose name holds a quote is that folder and no
+// other. Then the single-string form applies. Otherwise each argument is one path: the existing
+// ones are added (AddPaths) and the others listed in missing; when none exists, NotFound (or
+// AutoRunNotFound after "-auto"). "--clean-now" first makes the rest paths for CleanNow.
 CommandLineRequest ParseArguments(const QStringList& arguments);
 
 // True when the arguments ask for the unattended run, whether or not its folder exists.

@@ -76,33 +76,46 @@ void AddFromCommandLine(frmMain& window, const std::function<void()>& adder)
     QApplication::restoreOverrideCursor();
 }
 
-// Cleans a folder with the stored options without a user: Next is pressed while it is
-// enabled, the run's end is awaited, and the program ends with a code a script can read.
+// Cleans with the stored options without questions: Next is pressed while it is enabled and
+// the run's end is awaited. Unattended (a folder, "-auto") it reports on the error output and
+// ends the program with a code a script can read; for a file manager's "Clean now" the window
+// stays on the result page and says in a message what kept the run from starting.
 class UnattendedRun : public QObject
 {
 public:
-    UnattendedRun(frmMain& window, QString folder)
-        : QObject(&window), m_window(&window), m_folder(std::move(folder))
+    enum class Mode
     {
-    }
+        EndProgram,
+        ShowResult,
+    };
 
-    void Start()
+    UnattendedRun(frmMain& window, Mode mode) : QObject(&window), m_window(&window), m_mode(mode) {}
+
+    void Start(const std::function<void()>& adder)
     {
         // Nothing the unattended run changes is kept: the window never saves on its way out.
-        m_window->SetSaveOnClose(false);
+        if (m_mode == Mode::EndProgram)
+            m_window->SetSaveOnClose(false);
         m_window->bAutoRun = true;
-        AddFromCommandLine(*m_window, [this] { m_window->AddFolderFiles(m_folder); });
+        AddFromCommandLine(*m_window, adder);
         if (!m_window->cmdNext->isEnabled()) {
             m_window->filesPage()->lblNumFileAdded->setText(
                 QCoreApplication::translate("FirstActivation", "No files to process..."));
-            Report(QCoreApplication::translate("FirstActivation", "No files to process in %1")
-                       .arg(QDir::toNativeSeparators(m_folder)));
-            QTimer::singleShot(Settings().beforeEnd, this, [] { EndProgram(0); });
+            if (m_mode == Mode::ShowResult)
+                m_window->bAutoRun = false;
+            else {
+                Report(QCoreApplication::translate("FirstActivation", "No files to process in %1")
+                           .arg(QDir::toNativeSeparators(m_folder)));
+                QTimer::singleShot(Settings().beforeEnd, this, [] { EndProgram(0); });
+            }
             return;
         }
         connect(m_window, &frmMain::CleaningDone, this, &UnattendedRun::Done);
         Step();
     }
+
+    // The folder an unattended run cleans, for its messages.
+    void SetFolder(const QString& folder) { m_folder = folder; }
 
 private:
     void Step()
@@ -110,18 +123,32 @@ private:
         if (!m_window || m_window->iCurrentPage == 7 || m_window->iCurrentPage == 8)
             return;
         if (!m_window->cmdNext->isEnabled()) {
-            Report(QCoreApplication::translate("FirstActivation", "The stored options do not allow a run: %1")
-                       .arg(m_window->NextBlockedReason()));
+            const QString why =
+                QCoreApplication::translate("FirstActivation", "The stored options do not allow a run: %1")
+                    .arg(m_window->NextBlockedReason());
+            if (m_mode == Mode::ShowResult) {
+                // The user is on the page that needs a change and can make it there.
+                m_window->bAutoRun = false;
+                Prompts().Message(m_window, why, IPrompt::Icon::Warning);
+                return;
+            }
+            Report(why);
             EndProgram(2);
             return;
         }
         m_window->NextAction();
         if (m_window->iCurrentPage < 7)
-            QTimer::singleShot(Settings().afterNext, this, &UnattendedRun::Step);
+            QTimer::singleShot(m_mode == Mode::EndProgram ? Settings().afterNext : 0, this,
+                               &UnattendedRun::Step);
     }
 
     void Done()
     {
+        if (m_mode == Mode::ShowResult) {
+            // From here on the window is the user's: a further run asks as usual.
+            m_window->bAutoRun = false;
+            return;
+        }
         const int code = UnattendedExitCode(*m_window);
         if (const CleanResult* result = m_window->LastCleanResult()) {
             Report(QString(result->summary).replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
@@ -132,8 +159,31 @@ private:
     }
 
     QPointer<frmMain> m_window;
+    Mode m_mode;
     QString m_folder;
 };
+
+// Says once which of the paths given were not found, one a line.
+void ReportMissing(frmMain& window, const QStringList& missing)
+{
+    if (missing.isEmpty())
+        return;
+    QStringList lines;
+    for (const QString& path : missing)
+        lines << QDir::toNativeSeparators(path);
+    Prompts().Message(
+        &window,
+        QCoreApplication::translate("FirstActivation", "Pelaro cannot find these files or folders:\n\n%1")
+            .arg(lines.join(QLatin1Char('\n'))),
+        IPrompt::Icon::Warning);
+}
+
+// Where the add dialogs open after paths came from the command line: where the first came from.
+void RememberFolderOf(frmMain& window, const QString& path)
+{
+    const QFileInfo info(path);
+    window.sLastDir = window.sLastAddDir = info.isDir() ? path : info.absolutePath();
+}
 
 } // namespace
 
@@ -154,9 +204,12 @@ void HandleCommandLine(frmMain& window, const QStringList& arguments)
 {
     const CommandLineRequest request = ParseArguments(arguments);
     switch (request.kind) {
-    case CommandLineRequest::Kind::AutoRun:
-        (new UnattendedRun(window, request.folder))->Start();
+    case CommandLineRequest::Kind::AutoRun: {
+        auto* run = new UnattendedRun(window, UnattendedRun::Mode::EndProgram);
+        run->SetFolder(request.folder);
+        run->Start([&window, folder = request.folder] { window.AddFolderFiles(folder); });
         break;
+    }
     case CommandLineRequest::Kind::AutoRunNotFound:
         Report(QCoreApplication::translate("FirstActivation", "The folder to clean does not exist: %1")
                    .arg(request.text));
@@ -169,17 +222,20 @@ void HandleCommandLine(frmMain& window, const QStringList& arguments)
         break;
     case CommandLineRequest::Kind::AddPaths:
         AddFromCommandLine(window, [&] { window.AddPaths(request.paths); });
-        window.sLastDir = window.sLastAddDir = QFileInfo(request.paths.first()).isDir()
-                                                   ? request.paths.first()
-                                                   : QFileInfo(request.paths.first()).absolutePath();
+        RememberFolderOf(window, request.paths.first());
+        ReportMissing(window, request.missing);
+        break;
+    case CommandLineRequest::Kind::CleanNow:
+        ReportMissing(window, request.missing);
+        if (request.paths.isEmpty())
+            break;
+        RememberFolderOf(window, request.paths.first());
+        (new UnattendedRun(window, UnattendedRun::Mode::ShowResult))->Start([&window, paths = request.paths] {
+            window.AddPaths(paths);
+        });
         break;
     case CommandLineRequest::Kind::NotFound:
-        Prompts().Message(
-            &window,
-            QCoreApplication::translate("FirstActivation",
-                                        "Pelaro cannot open \"%1\": there is no such file or folder.")
-                .arg(request.text),
-            IPrompt::Icon::Warning);
+        ReportMissing(window, request.missing);
         break;
     case CommandLineRequest::Kind::None:
         break;

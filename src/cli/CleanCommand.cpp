@@ -111,7 +111,12 @@ int CleanCommand::Run()
     }
     if (m_request.dryRun)
         return DryRun(files);
+    return Clean(files, stops);
+}
 
+int CleanCommand::Clean(const std::vector<InputFile>& files, Platform::StopRequests& stops)
+{
+    m_result = CleanResult();
     const clsListEmu list = ListToClean(files);
     if (list.ListCount() == 0)
         return Report(files, CleanResult(), false, 0.0);
@@ -153,7 +158,8 @@ int CleanCommand::Run()
     run.Start();
     if (run.IsRunning())
         loop.exec();
-    return Report(files, run.Result(), interrupted, static_cast<double>(clock.elapsed()) / 1000.0);
+    m_result = run.Result();
+    return Report(files, m_result, interrupted, static_cast<double>(clock.elapsed()) / 1000.0);
 }
 
 int CleanCommand::DryRun(const std::vector<InputFile>& files)

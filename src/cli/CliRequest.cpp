@@ -88,6 +88,12 @@ struct CliOptions
     QCommandLineOption noKeepOrientation{
         QStringLiteral("no-keep-orientation"),
         QCoreApplication::translate("pelaro-cli", "Remove the orientation with the rest of Exif.")};
+    QCommandLineOption into{
+        QStringLiteral("into"),
+        QCoreApplication::translate("pelaro-cli",
+                                    "watch: write the cleaned copies into DIR, as --folder does; files "
+                                    "in DIR are never taken as input."),
+        QStringLiteral("DIR")};
     QCommandLineOption settings{
         QStringLiteral("settings"),
         QCoreApplication::translate("pelaro-cli",
@@ -150,6 +156,7 @@ struct CliOptions
             {&onFail, true, false, false},
             {&keepOrientation, true, false, false},
             {&noKeepOrientation, true, false, false},
+            {&into, true, false, false},
             {&settings, true, false, true},
             {&jobs, true, false, true},
             {&filesFrom, true, false, true},
@@ -176,6 +183,8 @@ QString CommandName(CliCommand command)
         return QStringLiteral("show");
     case CliCommand::Check:
         return QStringLiteral("check");
+    case CliCommand::Watch:
+        return QStringLiteral("watch");
     case CliCommand::None:
         break;
     }
@@ -194,6 +203,11 @@ void Configure(QCommandLineParser& parser, const CliOptions& o)
         "                  window's \"Add folder\" adds (its supported images, sub-folders too,\n"
         "                  hidden files left out). A file named here that is not a supported image\n"
         "                  type is reported as skipped.\n"
+        "  watch DIR       Clean each supported image that appears in DIR or its sub-folders\n"
+        "                  once it has stopped changing, until stopped (Ctrl-C, SIGTERM).\n"
+        "                  Images there already are cleaned too, unless their cleaned copy\n"
+        "                  exists and is not older (with --overwrite: unless a watch cleaned\n"
+        "                  them and they have not changed since).\n"
         "  show FILE       Print FILE's metadata as the window's viewer shows it.\n"
         "  check PATH...   Report the identifying metadata the files (and the images in the\n"
         "                  folders) still hold.\n"
@@ -209,6 +223,7 @@ void Configure(QCommandLineParser& parser, const CliOptions& o)
                        o.noIgnoreMinorWarnings,
                        o.resetDates,
                        o.onFail,
+                       o.into,
                        o.keepOrientation,
                        o.noKeepOrientation,
                        o.settings,
@@ -220,8 +235,8 @@ void Configure(QCommandLineParser& parser, const CliOptions& o)
                        o.json,
                        o.quiet});
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QCoreApplication::translate("pelaro-cli", "clean, show or check."),
-                                 QStringLiteral("clean|show|check"));
+                                 QCoreApplication::translate("pelaro-cli", "clean, watch, show or check."),
+                                 QStringLiteral("clean|watch|show|check"));
     parser.addPositionalArgument(QStringLiteral("paths"),
                                  QCoreApplication::translate("pelaro-cli", "Files and folders."),
                                  QStringLiteral("PATH..."));
@@ -354,7 +369,7 @@ QString ApplyCleanOptions(const QCommandLineParser& parser, const CliOptions& o,
 {
     CleanOptions& options = request.options;
     QStringList modes;
-    for (const QCommandLineOption* mode : {&o.overwrite, &o.folder, &o.prefix, &o.suffix}) {
+    for (const QCommandLineOption* mode : {&o.overwrite, &o.folder, &o.prefix, &o.suffix, &o.into}) {
         if (parser.isSet(*mode))
             modes << DisplayName(*mode);
     }
@@ -364,8 +379,8 @@ QString ApplyCleanOptions(const QCommandLineParser& parser, const CliOptions& o,
             .arg(modes.join(QStringLiteral(" and ")));
     if (parser.isSet(o.overwrite))
         options.optOutputMode = 0;
-    if (parser.isSet(o.folder)) {
-        const QString folder = parser.value(o.folder);
+    if (parser.isSet(o.folder) || parser.isSet(o.into)) {
+        const QString folder = parser.value(parser.isSet(o.into) ? o.into : o.folder);
         if (folder.trimmed().isEmpty())
             return QCoreApplication::translate("pelaro-cli", "--folder needs a folder");
         const QFileInfo info(AbsolutePath(folder));
@@ -434,17 +449,17 @@ CliRequest ParseCliArguments(const QStringList& arguments)
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
         request.usageError =
-            QCoreApplication::translate("pelaro-cli", "no command given; use clean, show or check");
+            QCoreApplication::translate("pelaro-cli", "no command given; use clean, watch, show or check");
         return request;
     }
     const QString name = positional.takeFirst();
-    for (CliCommand command : {CliCommand::Clean, CliCommand::Show, CliCommand::Check}) {
+    for (CliCommand command : {CliCommand::Clean, CliCommand::Show, CliCommand::Check, CliCommand::Watch}) {
         if (name == CommandName(command))
             request.command = command;
     }
     if (request.command == CliCommand::None) {
         request.usageError =
-            QCoreApplication::translate("pelaro-cli", "\"%1\" is no command; use clean, show or check")
+            QCoreApplication::translate("pelaro-cli", "\"%1\" is no command; use clean, watch, show or check")
                 .arg(name);
         return request;
     }
@@ -457,9 +472,16 @@ CliRequest ParseCliArguments(const QStringList& arguments)
     for (const CliOptions::Use& use : o.Uses()) {
         if (!parser.isSet(*use.option))
             continue;
-        const bool applies = (request.command == CliCommand::Clean && use.clean) ||
-                             (request.command == CliCommand::Show && use.show) ||
-                             (request.command == CliCommand::Check && use.check);
+        bool applies = (request.command == CliCommand::Clean && use.clean) ||
+                       (request.command == CliCommand::Show && use.show) ||
+                       (request.command == CliCommand::Check && use.check);
+        // watch takes clean's options but finds its files itself, as they come: no list of
+        // files and no dry run. Only watch writes --into a folder.
+        if (request.command == CliCommand::Watch)
+            applies =
+                use.clean && use.option != &o.dryRun && use.option != &o.filesFrom && use.option != &o.null;
+        else if (use.option == &o.into)
+            applies = false;
         if (!applies)
             return fail(QCoreApplication::translate("pelaro-cli", "%1 does not apply to %2")
                             .arg(DisplayName(*use.option), CommandName(request.command)));
@@ -481,6 +503,9 @@ CliRequest ParseCliArguments(const QStringList& arguments)
             return fail(QCoreApplication::translate("pelaro-cli", "show takes exactly one file"));
         return request;
     }
+    if (request.command == CliCommand::Watch &&
+        (request.paths.size() != 1 || !QFileInfo(request.paths.first()).isDir()))
+        return fail(QCoreApplication::translate("pelaro-cli", "watch takes exactly one folder that exists"));
 
     request.filesFrom = parser.value(o.filesFrom);
     request.nullSeparated = parser.isSet(o.null);
@@ -512,7 +537,7 @@ CliRequest ParseCliArguments(const QStringList& arguments)
     const QString categories = CategoryProblem(request.options);
     if (!categories.isEmpty())
         return fail(categories);
-    if (request.command == CliCommand::Clean) {
+    if (request.command == CliCommand::Clean || request.command == CliCommand::Watch) {
         const QString problem = ApplyCleanOptions(parser, o, request);
         if (!problem.isEmpty())
             return fail(problem);

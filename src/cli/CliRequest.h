@@ -11,6 +11,7 @@ enum class CliCommand
     Clean,
     Show,
     Check,
+    Watch,
 };
 
 // What the command line asks for, checked: either usageError says why it cannot be carried out,

@@ -5,6 +5,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliRequest.h"
 #include "cli/ReadingCommands.h"
+#include "cli/WatchCommand.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,8 @@ int main(int argc, char* argv[])
     switch (request.command) {
     case CliCommand::Clean:
         return CleanCommand(request).Run();
+    case CliCommand::Watch:
+        return WatchCommand(request).Run();
     case CliCommand::Show:
         return RunShow(request);
     case CliCommand::Check:

@@ -28,11 +28,11 @@
 
 namespace {
 
-// Whole seconds of the wall clock, rounded, so the elapsed time is the difference of two
-// readings as the user sees them; taken from the epoch, it never goes negative at midnight.
-qint64 ClockSeconds()
+// Milliseconds of the wall clock; taken from the epoch, the difference of two readings never
+// goes negative at midnight.
+qint64 ClockMilliseconds()
 {
-    return static_cast<qint64>(std::llround(QDateTime::currentMSecsSinceEpoch() / 1000.0));
+    return QDateTime::currentMSecsSinceEpoch();
 }
 
 QString ShortestNumber(double value)
@@ -154,8 +154,8 @@ QString OverwriteQuestionText()
         "One or more output file already exist! Do you want to overwrite existing file(s)?");
 }
 
-QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedSeconds, qint64 notCleaned,
-                    bool problems, bool cancelled)
+QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedMs, qint64 notCleaned, bool problems,
+                    bool cancelled)
 {
     QString text = processed == 1 ? CleaningRun::tr("%1 image processed").arg(processed)
                                   : CleaningRun::tr("%1 images processed").arg(processed);
@@ -164,10 +164,14 @@ QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedSeconds, 
         text += CleaningRun::tr(" (%1 KB saved)").arg(ShortestNumber(kilobytes));
     }
     if (processed > 0) {
-        const double average = RoundHalfEven(static_cast<double>(elapsedSeconds) / processed, 2);
-        text += (elapsedSeconds == 1 ? CleaningRun::tr("\nin %1 second (%2 sec avg)")
-                                     : CleaningRun::tr("\nin %1 seconds (%2 sec avg)"))
-                    .arg(elapsedSeconds)
+        // A short run in tenths, so it does not read "0 seconds"; a long one in whole seconds.
+        const double seconds = static_cast<double>(elapsedMs) / 1000.0;
+        const double shown = RoundHalfEven(seconds, seconds < 9.95 ? 1 : 0);
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        const double average = RoundHalfEven(seconds / static_cast<double>(processed), 2);
+        text += CleaningRun::tr("\nin %1 seconds (%2 sec avg)")
+                    .arg(locale.toString(shown, 'f', seconds < 9.95 ? 1 : 0))
                     .arg(ShortestNumber(average));
     }
     if (cancelled)
@@ -347,7 +351,7 @@ void CleaningRun::Prepare()
 
     m_tag = QString::number(QRandomGenerator::global()->generate64(), 36);
     m_categories = CategoryArguments(m_options);
-    m_start = ClockSeconds();
+    m_start = ClockMilliseconds();
     Status(tr("Cleaning images..."));
     BuildChunks();
     for (int c = 0; c < static_cast<int>(m_chunks.size()); ++c)
@@ -699,10 +703,10 @@ void CleaningRun::Finish()
     m_result.cancelled = m_cancelled;
 
     Status(tr("Checking files..."));
-    m_result.elapsedSeconds = std::max<qint64>(0, ClockSeconds() - m_start);
-    m_result.summary =
-        SummaryText(m_result.processed, m_result.inputBytes - m_result.outputBytes, m_result.elapsedSeconds,
-                    m_result.failed + m_result.skipped, m_result.problems > 0, m_cancelled);
+    const qint64 elapsedMs = std::max<qint64>(0, ClockMilliseconds() - m_start);
+    m_result.elapsedSeconds = std::llround(static_cast<double>(elapsedMs) / 1000.0);
+    m_result.summary = SummaryText(m_result.processed, m_result.inputBytes - m_result.outputBytes, elapsedMs,
+                                   m_result.failed + m_result.skipped, m_result.problems > 0, m_cancelled);
 
     if (m_result.problems > 0 && m_options.chkDeleteFileOnFail) {
         const Disposal disposal = DisposeProblemFiles(disposable, m_options);

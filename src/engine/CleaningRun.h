@@ -132,9 +132,10 @@ QString ExifToolTooOldMessage(const QString& version, const QString& program);
 // The question asked before existing outputs are replaced.
 QString OverwriteQuestionText();
 
-// The summary for lblExecuteInfo (lines separated by "\n").
-QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedSeconds, qint64 notCleaned,
-                    bool problems, bool cancelled);
+// The summary for lblExecuteInfo (lines separated by "\n"); the time in tenths of a second
+// below ten seconds, in whole seconds above.
+QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedMs, qint64 notCleaned, bool problems,
+                    bool cancelled);
 
 // One cleaning run: plans the files, asks the one question, cleans them in chunks on ExifTool
 // workers without ever blocking the thread it runs on, collects the outputs, gives them new
@@ -209,7 +210,7 @@ private:
     QString m_tag;
     QStringList m_categories;
     QString m_logPath;
-    qint64 m_start = 0;
+    qint64 m_start = 0; // milliseconds since the epoch
     QMetaObject::Connection m_replies;
     std::unique_ptr<WhatIsLeftCheck> m_check;
 };

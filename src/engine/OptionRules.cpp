@@ -62,7 +62,7 @@ const std::vector<CategoryRule>& CategoryRules()
              {Line("-all=")}, {}, {}, kOldest},
             // The three that no "-all=" covers: common IFD0 tags, GeoTIFF and the APP14 segment.
             {kBoxTiffIfd0, "chkCleanTiffIdf0", &CleanOptions::chkCleanTiffIdf0, "ifd0",
-             QT_TRANSLATE_NOOP("ReadySummary", "Tiff IDF0"), 2, kNoBox, true, false,
+             QT_TRANSLATE_NOOP("ReadySummary", "Tiff IFD0"), 2, kNoBox, true, false,
              {Line("-CommonIFD0=")}, {}, {}, kOldest},
             {kBoxGeoTiff, "chkCleanGeoTiff", &CleanOptions::chkCleanGeoTiff, "geotiff",
              QT_TRANSLATE_NOOP("ReadySummary", "GeoTIFF"), 6, kNoBox, true, false,

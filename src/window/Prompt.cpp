@@ -1,7 +1,11 @@
 #include "window/Prompt.h"
 
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QtGlobal>
 
 namespace {
@@ -69,6 +73,41 @@ std::optional<QString> DialogPrompt::Input(QWidget* parent, const QString& promp
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+DateTimeDialog::DateTimeDialog(QWidget* parent, const QString& prompt, const QString& title,
+                               const QDateTime& initial, const QDateTime& earliest, const QDateTime& latest)
+    : QDialog(parent)
+{
+    setWindowTitle(TitleOr(title));
+    auto* label = new QLabel(prompt, this);
+    label->setWordWrap(true);
+    m_editor = new QDateTimeEdit(this);
+    m_editor->setObjectName(QStringLiteral("dteDateTime"));
+    // The same form as the date shown on the page, the same in every language.
+    m_editor->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    m_editor->setCalendarPopup(true);
+    m_editor->setDateTimeRange(earliest, latest);
+    m_editor->setDateTime(initial);
+    label->setBuddy(m_editor);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_editor);
+    layout->addWidget(buttons);
+    m_editor->setFocus();
+}
+
+std::optional<QDateTime> DialogPrompt::DateTime(QWidget* parent, const QString& prompt, const QString& title,
+                                                const QDateTime& initial, const QDateTime& earliest,
+                                                const QDateTime& latest)
+{
+    DateTimeDialog dialog(parent, prompt, title, initial, earliest, latest);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Editor()->dateTime();
 }
 
 QStringList DialogPrompt::OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
@@ -146,6 +185,24 @@ std::optional<QString> ScriptedPrompt::Input(QWidget*, const QString& prompt, co
     }
     const std::optional<QString> answer = inputAnswers.front();
     inputAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QDateTime> ScriptedPrompt::DateTime(QWidget*, const QString& prompt, const QString& title,
+                                                  const QDateTime& initial, const QDateTime& earliest,
+                                                  const QDateTime& latest)
+{
+    Record(QStringLiteral("datetime"), title, prompt,
+           QStringList{initial.toString(Qt::ISODate), earliest.toString(Qt::ISODate),
+                       latest.toString(Qt::ISODate)}
+               .join(QLatin1Char('|')),
+           Icon::None);
+    if (dateTimeAnswers.empty()) {
+        qWarning("ScriptedPrompt: unexpected date dialog: %s", qPrintable(prompt));
+        return std::nullopt;
+    }
+    const std::optional<QDateTime> answer = dateTimeAnswers.front();
+    dateTimeAnswers.pop_front();
     return answer;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QDateTimeEdit;
 class QWidget;
 
 // Every dialog Pelaro shows goes through this interface, so tests can answer them without a
@@ -37,6 +40,10 @@ public:
     // An input box; std::nullopt when cancelled.
     virtual std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
                                          const QString& defaultText) = 0;
+    // One date and time, from earliest to latest; std::nullopt when cancelled.
+    virtual std::optional<QDateTime> DateTime(QWidget* parent, const QString& prompt, const QString& title,
+                                              const QDateTime& initial, const QDateTime& earliest,
+                                              const QDateTime& latest) = 0;
     // The open-file dialog; an empty list when cancelled.
     virtual QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
                                   const QString& filter, bool multiple) = 0;
@@ -63,11 +70,30 @@ public:
                                          const QString& title) override;
     std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
+    std::optional<QDateTime> DateTime(QWidget* parent, const QString& prompt, const QString& title,
+                                      const QDateTime& initial, const QDateTime& earliest,
+                                      const QDateTime& latest) override;
     QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
                           const QString& filter, bool multiple) override;
     QString Folder(QWidget* parent, const QString& title, const QString& startFolder) override;
     QString SaveFile(QWidget* parent, const QString& title, const QString& startFolder,
                      const QString& filter) override;
+};
+
+// The dialog behind DialogPrompt::DateTime: the prompt, one editor for date and time with a
+// calendar to pick from, which takes nothing outside its limits, and OK and Cancel.
+class DateTimeDialog : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(DateTimeDialog)
+
+public:
+    DateTimeDialog(QWidget* parent, const QString& prompt, const QString& title, const QDateTime& initial,
+                   const QDateTime& earliest, const QDateTime& latest);
+    QDateTimeEdit* Editor() const { return m_editor; }
+
+private:
+    QDateTimeEdit* m_editor = nullptr;
 };
 
 // Answers prompts from queues that a test fills beforehand and records what was asked.
@@ -86,6 +112,7 @@ public:
 
     std::deque<QMessageBox::StandardButton> questionAnswers;
     std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QDateTime>> dateTimeAnswers;
     std::deque<QStringList> openAnswers;
     std::deque<QString> folderAnswers;
     std::deque<QString> saveAnswers;
@@ -103,6 +130,10 @@ public:
                                          const QString& title) override;
     std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
+    // Recorded as "datetime" with extra "initial|earliest|latest" (ISO form).
+    std::optional<QDateTime> DateTime(QWidget* parent, const QString& prompt, const QString& title,
+                                      const QDateTime& initial, const QDateTime& earliest,
+                                      const QDateTime& latest) override;
     QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
                           const QString& filter, bool multiple) override;
     QString Folder(QWidget* parent, const QString& title, const QString& startFolder) override;

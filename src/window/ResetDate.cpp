@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -11,55 +12,9 @@
 
 namespace {
 
-struct Question
-{
-    QString ResetDateFields::*field;
-    const char* title;
-    const char* prompt;
-    double low;
-    double high;
-    const char* invalid;
-};
-
-// The year's upper bound holds although its prompt does not name one; day and month are
-// checked apart, so day 31 passes with any month.
-const Question kQuestions[] = {
-    {&ResetDateFields::SetDate_Year, QT_TRANSLATE_NOOP("ResetDate", "Set date"),
-     QT_TRANSLATE_NOOP(
-         "ResetDate",
-         "Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY"),
-     1980, 2100, QT_TRANSLATE_NOOP("ResetDate", "Not a valid year...")},
-    {&ResetDateFields::SetDate_Month, QT_TRANSLATE_NOOP("ResetDate", "Set date"),
-     QT_TRANSLATE_NOOP("ResetDate", "Please enter a month. Default is 1. (1-12 is valid)."), 1, 12,
-     QT_TRANSLATE_NOOP("ResetDate", "Not a valid month...")},
-    {&ResetDateFields::SetDate_Day, QT_TRANSLATE_NOOP("ResetDate", "Set date"),
-     QT_TRANSLATE_NOOP("ResetDate", "Please enter a day. Default is 1 (1-31 is valid)."), 1, 31,
-     QT_TRANSLATE_NOOP("ResetDate", "Not a valid day...")},
-    {&ResetDateFields::SetDate_Hour, QT_TRANSLATE_NOOP("ResetDate", "Set time"),
-     QT_TRANSLATE_NOOP("ResetDate", "Please enter an hour. Default is 0 (24H time only - 0-23 is valid)."), 0,
-     23, QT_TRANSLATE_NOOP("ResetDate", "Not a valid hour...")},
-    {&ResetDateFields::SetDate_Min, QT_TRANSLATE_NOOP("ResetDate", "Set time"),
-     QT_TRANSLATE_NOOP("ResetDate", "Please enter a minute. Default is 0 (0-59 is valid)."), 0, 59,
-     QT_TRANSLATE_NOOP("ResetDate", "Not a valid minute...")},
-    {&ResetDateFields::SetDate_Sec, QT_TRANSLATE_NOOP("ResetDate", "Set time"),
-     QT_TRANSLATE_NOOP("ResetDate", "Please enter a second. Default is 0 (0-59 is valid)."), 0, 59,
-     QT_TRANSLATE_NOOP("ResetDate", "Not a valid second...")},
-};
-
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("ResetDate", text);
-}
-
-// The month names in the language of the window, not of the system's locale.
-const char* const kMonths[] = {
-    QT_TRANSLATE_NOOP("ResetDate", "January"),   QT_TRANSLATE_NOOP("ResetDate", "February"),
-    QT_TRANSLATE_NOOP("ResetDate", "March"),     QT_TRANSLATE_NOOP("ResetDate", "April"),
-    QT_TRANSLATE_NOOP("ResetDate", "May"),       QT_TRANSLATE_NOOP("ResetDate", "June"),
-    QT_TRANSLATE_NOOP("ResetDate", "July"),      QT_TRANSLATE_NOOP("ResetDate", "August"),
-    QT_TRANSLATE_NOOP("ResetDate", "September"), QT_TRANSLATE_NOOP("ResetDate", "October"),
-    QT_TRANSLATE_NOOP("ResetDate", "November"),  QT_TRANSLATE_NOOP("ResetDate", "December"),
-};
+// The limits of a fixed file date: older dates are not possible to use on every file system.
+const QDateTime kEarliest(QDate(1980, 1, 1), QTime(0, 0, 0), Qt::UTC);
+const QDateTime kLatest(QDate(2100, 12, 31), QTime(23, 59, 59), Qt::UTC);
 
 QString Padded(const QString& text, int width)
 {
@@ -70,23 +25,22 @@ QString Padded(const QString& text, int width)
     return QStringLiteral("%1").arg(static_cast<qlonglong>(value), width, 10, QLatin1Char('0'));
 }
 
-int Rounded(const QString& text)
+// The fields as a date and time; invalid when they are no date of the calendar within the
+// limits (a stored "31" for February, a fraction, text).
+QDateTime FieldsDateTime(const ResetDateFields& fields)
 {
-    return static_cast<int>(std::nearbyint(QLocale::c().toDouble(text.trimmed())));
-}
-
-// The month and year (as "February 2001") when they have no such day; empty when the day
-// exists or year and month are no numbers to judge by.
-QString MonthWithoutDay(const QString& year, const QString& month, const QString& day)
-{
-    if (!IsNumberInRange(year, 1980, 2100) || !IsNumberInRange(month, 1, 12))
-        return QString();
-    const QDate date(Rounded(year), Rounded(month), Rounded(day));
-    if (date.isValid())
-        return QString();
-    return QCoreApplication::translate("ResetDate", "%1 %2")
-        .arg(Translated(kMonths[Rounded(month) - 1]))
-        .arg(Rounded(year));
+    const QString* parts[] = {&fields.SetDate_Year, &fields.SetDate_Month, &fields.SetDate_Day,
+                              &fields.SetDate_Hour, &fields.SetDate_Min,   &fields.SetDate_Sec};
+    int values[6];
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        values[i] = parts[i]->trimmed().toInt(&ok);
+        if (!ok)
+            return QDateTime();
+    }
+    const QDateTime when(QDate(values[0], values[1], values[2]), QTime(values[3], values[4], values[5]),
+                         Qt::UTC);
+    return when.isValid() && when >= kEarliest && when <= kLatest ? when : QDateTime();
 }
 
 } // namespace
@@ -104,33 +58,24 @@ bool IsNumberInRange(const QString& text, double low, double high)
 
 QString ChangeResetDate(QWidget* parent, ResetDateFields& fields)
 {
-    for (const Question& q : kQuestions) {
-        QString& field = fields.*(q.field);
-        for (;;) {
-            const std::optional<QString> answer =
-                Prompts().Input(parent, Translated(q.prompt), Translated(q.title), field);
-            if (!answer || answer->isEmpty())
-                break;
-            if (!IsNumberInRange(*answer, q.low, q.high)) {
-                Prompts().Message(parent, Translated(q.invalid), IPrompt::Icon::None,
-                                  QStringLiteral("Pelaro"));
-                break;
-            }
-            // A day the month does not have (31 April, 29 February of a common year) would
-            // leave every file with today's date; the day is asked again.
-            const QString month = MonthWithoutDay(fields.SetDate_Year, fields.SetDate_Month, *answer);
-            if (q.field == &ResetDateFields::SetDate_Day && !month.isEmpty()) {
-                Prompts().Message(
-                    parent,
-                    QCoreApplication::translate("ResetDate", "Not a valid day... %1 has no day %2.")
-                        .arg(month, answer->trimmed()),
-                    IPrompt::Icon::None, QStringLiteral("Pelaro"));
-                continue;
-            }
-            field = *answer;
-            break;
-        }
-    }
+    QDateTime initial = FieldsDateTime(fields);
+    if (!initial.isValid())
+        initial = kEarliest;
+    const std::optional<QDateTime> answer = Prompts().DateTime(
+        parent,
+        QCoreApplication::translate("ResetDate", "The date and time the cleaned files get (1980 to 2100):"),
+        QCoreApplication::translate("ResetDate", "Set Date and Time"), initial, kEarliest, kLatest);
+    // Cancel keeps the date; so does one outside the limits, which the dialog does not give.
+    if (!answer || !answer->isValid() || *answer < kEarliest || *answer > kLatest)
+        return ResetDateText(fields);
+    const QDate date = answer->date();
+    const QTime time = answer->time();
+    fields.SetDate_Year = QString::number(date.year());
+    fields.SetDate_Month = QString::number(date.month());
+    fields.SetDate_Day = QString::number(date.day());
+    fields.SetDate_Hour = QString::number(time.hour());
+    fields.SetDate_Min = QString::number(time.minute());
+    fields.SetDate_Sec = QString::number(time.second());
     return ResetDateText(fields);
 }
 

@@ -6,10 +6,10 @@
 
 class QWidget;
 
-// The date-change dialog behind the "(change)" link: six input boxes through the prompt
-// interface, one per field. Cancel or an empty answer keeps a field, an invalid one is
-// reported and keeps it too, and the next question is asked in every case. Returns the
-// reset-date text for lblResetDateTo.
+// The date-change dialog behind the "(change)" link: one date and time editor through the
+// prompt interface, limited to 1980-01-01 00:00:00 to 2100-12-31 23:59:59, opened at the date
+// the fields hold (the first possible one when they hold none). Cancel keeps the fields.
+// Returns the reset-date text for lblResetDateTo.
 QString ChangeResetDate(QWidget* parent, ResetDateFields& fields);
 
 // The fields as "yyyy-mm-dd HH:MM:SS" (1980, 1, 1, 0, 0, 0 gives "1980-01-01 00:00:00").

@@ -89,10 +89,10 @@ const std::vector<TooltipEntry>& TooltipTable()
                      "one exception: The Adobe APP14 is not removed because doing so may change the image "
                      "apperance.")),
             icon(
-                11, QT_TRANSLATE_NOOP("Tooltips", "Remove Tiff IDF0 data"),
+                11, QT_TRANSLATE_NOOP("Tooltips", "Remove Tiff IFD0 data"),
                 QT_TRANSLATE_NOOP(
                     "Tooltips",
-                    "Tiff images can contain information in the first data chunk (IDF0), separate from other "
+                    "Tiff images can contain information in the first data chunk (IFD0), separate from other "
                     "tags. "
                     "This applies to TIFF files as well as image types based on the TIFF file format: ARQ, "
                     "ARW, "

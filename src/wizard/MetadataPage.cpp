@@ -46,7 +46,7 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
     // "&&" shows one ampersand: the caption reads "PS Tag & Thumb".
     chkCleanPhotoshop = CheckBox(QStringLiteral("chkCleanPhotoshop"), tr("P&S Tag && Thumb"), this);
     chkCleanGeoTiff = CheckBox(QStringLiteral("chkCleanGeoTiff"), tr("Ge&oTIFF"), this);
-    chkCleanTiffIdf0 = CheckBox(QStringLiteral("chkCleanTiffIdf0"), tr("Tiff IDF&0"), this);
+    chkCleanTiffIdf0 = CheckBox(QStringLiteral("chkCleanTiffIdf0"), tr("Tiff IFD&0"), this);
     chkCleanAdobeApp14 = CheckBox(QStringLiteral("chkCleanAdobeApp14"), tr("APP1&4"), this);
     chkCleanOther = CheckBox(QStringLiteral("chkCleanOther"), tr("All Ot&her"), this);
 

@@ -597,7 +597,8 @@ void frmMain::ShowWhatIsLeft()
     const CleanResult* result = LastCleanResult();
     if (!result)
         return;
-    auto* viewer = new TextViewer(tr("What Is Left"), WhatIsLeftReport(result->whatIsLeft), this);
+    auto* viewer = new TextViewer(tr("What Is Left"),
+                                  WithReadableBinaryData(WhatIsLeftReport(result->whatIsLeft)), this);
     viewer->setObjectName(QStringLiteral("frmWhatIsLeft"));
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();

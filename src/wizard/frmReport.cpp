@@ -17,6 +17,6 @@ QString frmReport::ReportText(const QString& output)
     // ExifTool ends lines with LF here and CR LF on Windows.
     const qsizetype lineEnd = output.indexOf(QLatin1Char('\n'));
     if (lineEnd < 0)
-        return output;
-    return output.mid(lineEnd + 1);
+        return WithReadableBinaryData(output);
+    return WithReadableBinaryData(output.mid(lineEnd + 1));
 }

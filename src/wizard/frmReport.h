@@ -12,6 +12,7 @@ public:
     // dropped.
     frmReport(const QString& path, const QString& output, QWidget* parent = nullptr);
 
-    // The text ExifTool's output shows in the viewer: everything after its first line break.
+    // The text ExifTool's output shows in the viewer: everything after its first line break,
+    // binary data described for a window user.
     static QString ReportText(const QString& output);
 };

@@ -19,6 +19,12 @@ private slots:
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("a\"b"))));
         QFile file(m_dir.filePath(QStringLiteral("file.jpg")));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QFile notes(m_dir.filePath(QStringLiteral("notes.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.close();
+        QFile blanks(m_dir.filePath(QStringLiteral("My Photos/a b.jpg")));
+        QVERIFY(blanks.open(QIODevice::WriteOnly));
     }
 
     void parse_data()
@@ -57,30 +63,49 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QStringList>("found"); // folder, paths or text
+        QTest::addColumn<QStringList>("missing");
         const QString photos = m_dir.filePath(QStringLiteral("My Photos"));
         const QString plain = m_dir.filePath(QStringLiteral("plain"));
         const QString quoted = m_dir.filePath(QStringLiteral("a\"b"));
         const QString file = m_dir.filePath(QStringLiteral("file.jpg"));
-        QTest::newRow("nothing") << QStringList{} << Kind::None << QStringList{};
-        QTest::newRow("a folder as passed") << QStringList{photos} << Kind::AddFolder << QStringList{photos};
+        const QString notes = m_dir.filePath(QStringLiteral("notes.txt"));
+        const QString blanks = m_dir.filePath(QStringLiteral("My Photos/a b.jpg"));
+        const QString gone = plain + "/gone";
+        const QStringList none;
+        QTest::newRow("nothing") << QStringList{} << Kind::None << none << none;
+        QTest::newRow("a folder as passed")
+            << QStringList{photos} << Kind::AddFolder << QStringList{photos} << none;
         QTest::newRow("a folder split at its blank")
-            << photos.split(QLatin1Char(' ')) << Kind::AddFolder << QStringList{photos};
+            << photos.split(QLatin1Char(' ')) << Kind::AddFolder << QStringList{photos} << none;
+        QTest::newRow("a file split at its blanks")
+            << blanks.split(QLatin1Char(' ')) << Kind::AddPaths << QStringList{blanks} << none;
         QTest::newRow("a quote that belongs to the name")
-            << QStringList{quoted} << Kind::AddFolder << QStringList{quoted};
+            << QStringList{quoted} << Kind::AddFolder << QStringList{quoted} << none;
         QTest::newRow("auto with a quote in the name")
-            << QStringList{"-auto", quoted} << Kind::AutoRun << QStringList{quoted + "/"};
+            << QStringList{"-auto", quoted} << Kind::AutoRun << QStringList{quoted + "/"} << none;
         QTest::newRow("quotes kept by the system are removed")
-            << QStringList{"\"" + plain + "\""} << Kind::AddFolder << QStringList{plain};
+            << QStringList{"\"" + plain + "\""} << Kind::AddFolder << QStringList{plain} << none;
         QTest::newRow("one file from a file manager")
-            << QStringList{file} << Kind::AddPaths << QStringList{file};
+            << QStringList{file} << Kind::AddPaths << QStringList{file} << none;
         QTest::newRow("files and folders")
-            << QStringList{file, plain} << Kind::AddPaths << QStringList{file, plain};
+            << QStringList{file, plain} << Kind::AddPaths << QStringList{file, plain} << none;
         QTest::newRow("something that is not there")
-            << QStringList{plain + "/gone"} << Kind::NotFound << QStringList{plain + "/gone"};
-        QTest::newRow("one of two is not there") << QStringList{file, plain + "/gone"} << Kind::NotFound
-                                                 << QStringList{file + " " + plain + "/gone"};
+            << QStringList{gone} << Kind::NotFound << QStringList{} << QStringList{gone};
+        QTest::newRow("one of two is not there")
+            << QStringList{file, gone} << Kind::AddPaths << QStringList{file} << QStringList{gone};
+        QTest::newRow("each argument on its own")
+            << QStringList{file, "/no/such.jpg", notes, "/no/other.png"} << Kind::AddPaths
+            << QStringList{file, notes} << QStringList{"/no/such.jpg", "/no/other.png"};
+        QTest::newRow("none of several is there") << QStringList{"/no/such.jpg", gone} << Kind::NotFound
+                                                  << QStringList{} << QStringList{"/no/such.jpg", gone};
         QTest::newRow("auto with a folder that is not there")
-            << QStringList{"-auto", plain + "/gone"} << Kind::AutoRunNotFound << QStringList{plain + "/gone"};
+            << QStringList{"-auto", gone} << Kind::AutoRunNotFound << QStringList{gone} << none;
+        QTest::newRow("clean now") << QStringList{"--clean-now", file, plain} << Kind::CleanNow
+                                   << QStringList{file, plain} << none;
+        // A file manager passes each selected file as one argument, blanks and all.
+        QTest::newRow("clean now, each path whole")
+            << QStringList{"--clean-now", blanks, gone} << Kind::CleanNow << QStringList{blanks}
+            << QStringList{gone};
     }
 
     void arguments()
@@ -88,17 +113,20 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(Kind, kind);
         QFETCH(QStringList, found);
+        QFETCH(QStringList, missing);
         const CommandLineRequest request = ParseArguments(arguments);
         QCOMPARE(request.kind, kind);
+        QCOMPARE(request.missing, missing);
         switch (kind) {
         case Kind::AddFolder:
         case Kind::AutoRun:
             QCOMPARE(request.folder, QDir::toNativeSeparators(found.at(0)));
             break;
         case Kind::AddPaths:
+        case Kind::CleanNow:
+        case Kind::NotFound:
             QCOMPARE(request.paths, found);
             break;
-        case Kind::NotFound:
         case Kind::AutoRunNotFound:
             QCOMPARE(request.text, found.at(0));
             break;

@@ -473,40 +473,46 @@ private slots:
     {
         QTest::addColumn<qint64>("processed");
         QTest::addColumn<qint64>("saved");
-        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<qint64>("milliseconds");
         QTest::addColumn<qint64>("notCleaned");
         QTest::addColumn<bool>("problems");
         QTest::addColumn<bool>("cancelled");
         QTest::addColumn<QString>("text");
-        QTest::newRow("example") << 5LL << 122880LL << 3LL << 0LL << false << false
-                                 << "5 images processed (120 KB saved)\nin 3 seconds (0.6 sec avg)";
-        QTest::newRow("one image") << 1LL << 0LL << 2LL << 0LL << false << false
-                                   << "1 image processed\nin 2 seconds (2 sec avg)";
+        QTest::newRow("example") << 5LL << 122880LL << 3000LL << 0LL << false << false
+                                 << "5 images processed (120 KB saved)\nin 3.0 seconds (0.6 sec avg)";
+        QTest::newRow("one image") << 1LL << 0LL << 2000LL << 0LL << false << false
+                                   << "1 image processed\nin 2.0 seconds (2 sec avg)";
         QTest::newRow("half rounds to even 0, one second")
-            << 2LL << 512LL << 1LL << 0LL << false << false
-            << "2 images processed (0 KB saved)\nin 1 second (0.5 sec avg)";
+            << 2LL << 512LL << 1000LL << 0LL << false << false
+            << "2 images processed (0 KB saved)\nin 1.0 seconds (0.5 sec avg)";
         QTest::newRow("one byte") << 2LL << 1LL << 0LL << 0LL << false << false
-                                  << "2 images processed (0 KB saved)\nin 0 seconds (0 sec avg)";
-        QTest::newRow("1536 gives 2") << 3LL << 1536LL << 1LL << 0LL << false << false
-                                      << "3 images processed (2 KB saved)\nin 1 second (0.33 sec avg)";
-        QTest::newRow("2560 gives 2") << 8LL << 2560LL << 1LL << 0LL << false << false
-                                      << "8 images processed (2 KB saved)\nin 1 second (0.12 sec avg)";
-        QTest::newRow("grown files") << 2LL << -50LL << 4LL << 0LL << false << false
-                                     << "2 images processed\nin 4 seconds (2 sec avg)";
-        QTest::newRow("nothing") << 0LL << 9000LL << 5LL << 0LL << false << false << "0 images processed";
+                                  << "2 images processed (0 KB saved)\nin 0.0 seconds (0 sec avg)";
+        QTest::newRow("1536 gives 2") << 3LL << 1536LL << 1000LL << 0LL << false << false
+                                      << "3 images processed (2 KB saved)\nin 1.0 seconds (0.33 sec avg)";
+        QTest::newRow("2560 gives 2") << 8LL << 2560LL << 1000LL << 0LL << false << false
+                                      << "8 images processed (2 KB saved)\nin 1.0 seconds (0.12 sec avg)";
+        QTest::newRow("grown files") << 2LL << -50LL << 4000LL << 0LL << false << false
+                                     << "2 images processed\nin 4.0 seconds (2 sec avg)";
+        QTest::newRow("nothing") << 0LL << 9000LL << 5000LL << 0LL << false << false << "0 images processed";
         QTest::newRow("problems") << 0LL << 0LL << 0LL << 0LL << true << false
                                   << "0 images processed\n\nProblems were reported. See log for details.";
-        QTest::newRow("failed files are said")
-            << 2LL << 2048LL << 2LL << 3LL << true << false
-            << "2 images processed (2 KB saved)\nin 2 seconds (1 sec avg)\n3 files could not be cleaned.\n\n"
-               "Problems were reported. See log for details.";
+        QTest::newRow("failed files are said") << 2LL << 2048LL << 2000LL << 3LL << true << false
+                                               << "2 images processed (2 KB saved)\nin 2.0 seconds (1 sec "
+                                                  "avg)\n3 files could not be cleaned.\n\n"
+                                                  "Problems were reported. See log for details.";
         QTest::newRow("one failed file") << 0LL << 0LL << 0LL << 1LL << true << false
                                          << "0 images processed\n1 file could not be cleaned.\n\n"
                                             "Problems were reported. See log for details.";
-        QTest::newRow("cancelled") << 4LL << 0LL << 2LL << 0LL << false << true
-                                   << "4 images processed\nin 2 seconds (0.5 sec avg)\nCancelled.";
+        QTest::newRow("cancelled") << 4LL << 0LL << 2000LL << 0LL << false << true
+                                   << "4 images processed\nin 2.0 seconds (0.5 sec avg)\nCancelled.";
+        QTest::newRow("under a second in tenths") << 2LL << 0LL << 400LL << 0LL << false << false
+                                                  << "2 images processed\nin 0.4 seconds (0.2 sec avg)";
+        QTest::newRow("tenths just below ten seconds") << 1LL << 0LL << 9940LL << 0LL << false << false
+                                                       << "1 image processed\nin 9.9 seconds (9.94 sec avg)";
+        QTest::newRow("whole seconds from ten") << 1LL << 0LL << 9960LL << 0LL << false << false
+                                                << "1 image processed\nin 10 seconds (9.96 sec avg)";
         QTest::newRow("beyond 2 GiB")
-            << 40000LL << 5000000000LL << 7200LL << 0LL << false << false
+            << 40000LL << 5000000000LL << 7200000LL << 0LL << false << false
             << "40000 images processed (4882812 KB saved)\nin 7200 seconds (0.18 sec avg)";
     }
 
@@ -514,21 +520,21 @@ private slots:
     {
         QFETCH(qint64, processed);
         QFETCH(qint64, saved);
-        QFETCH(qint64, seconds);
+        QFETCH(qint64, milliseconds);
         QFETCH(qint64, notCleaned);
         QFETCH(bool, problems);
         QFETCH(bool, cancelled);
         QFETCH(QString, text);
-        QCOMPARE(SummaryText(processed, saved, seconds, notCleaned, problems, cancelled), text);
+        QCOMPARE(SummaryText(processed, saved, milliseconds, notCleaned, problems, cancelled), text);
     }
 
     void summaryUsesTheUserDecimalSeparator()
     {
         const QLocale saved;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QString text = SummaryText(4, 0, 3, 0, false, false);
+        const QString text = SummaryText(4, 0, 3000, 0, false, false);
         QLocale::setDefault(saved);
-        QCOMPARE(text, QStringLiteral("4 images processed\nin 3 seconds (0,75 sec avg)"));
+        QCOMPARE(text, QStringLiteral("4 images processed\nin 3,0 seconds (0,75 sec avg)"));
     }
 };
 

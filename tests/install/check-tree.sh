@@ -26,7 +26,11 @@ need groff groff-base
 
 sizes=(16 22 24 32 48 64 128 256)
 expected=(bin/pelaro "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
-          "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/pelaro.1)
+          "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/pelaro.1
+          "share/kio/servicemenus/$id.desktop" "share/nemo/actions/$id.clean.nemo_action"
+          "share/nemo/actions/$id.clean-now.nemo_action"
+          "share/pelaro/nautilus-scripts/Clean metadata with Pelaro"
+          "share/pelaro/nautilus-scripts/Clean now with my settings (Pelaro)")
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -103,6 +107,7 @@ svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 desktop=$prefix/share/applications/$id.desktop
 if [ -f "$desktop" ]; then
     grep -qx 'Exec=pelaro %F' "$desktop" || fail "the desktop entry does not run 'pelaro %F'"
+    grep -qx 'Exec=pelaro --clean-now %F' "$desktop" || fail "the desktop entry has no action 'pelaro --clean-now %F'"
     grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
     grep -qx 'Categories=Graphics;Photography;' "$desktop" || fail "the desktop entry's categories are not Graphics;Photography;"
     mime=/usr/share/mime

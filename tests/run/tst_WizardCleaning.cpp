@@ -321,8 +321,49 @@ private slots:
         const ScriptedPrompt::Asked* said = m_fixture->prompt.Last(QStringLiteral("message"));
         QVERIFY(said);
         QVERIFY(said->text.contains(m_fixture->Path(QStringLiteral("no/such/folder"))));
-        QVERIFY(said->text.contains(QStringLiteral("no such file or folder")));
+        QVERIFY(said->text.contains(QStringLiteral("cannot find")));
         QCOMPARE(window.iCurrentPage, 1);
+    }
+
+    void commandLineAddsWhatExistsAndNamesTheRestOnce()
+    {
+        frmMain& window = Open();
+        const QStringList images = MakeImages({"a.jpg"});
+        const QString notes = m_fixture->MakeFile(QStringLiteral("images/notes.txt"));
+        const QString gone1 = m_fixture->Path(QStringLiteral("no/such.jpg"));
+        const QString gone2 = m_fixture->Path(QStringLiteral("no/other.png"));
+        HandleCommandLine(window, {images.at(0), gone1, notes, gone2});
+        QCOMPARE(window.iCurrentPage, 2);
+        QCOMPARE(m_fixture->ListedPaths(), images);
+        QCOMPARE(m_fixture->prompt.Count(QStringLiteral("message")), 1);
+        const ScriptedPrompt::Asked* said = m_fixture->prompt.Last(QStringLiteral("message"));
+        QVERIFY(said);
+        const QStringList lines = said->text.split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(gone1) && lines.contains(gone2), qPrintable(said->text));
+        QVERIFY2(!said->text.contains(images.at(0)) && !said->text.contains(notes), qPrintable(said->text));
+    }
+
+    void cleanNowRunsTheStoredOptionsAndShowsTheResult()
+    {
+        // A file manager's "Clean now with my settings": no question even where an output
+        // exists, the result page stays open, and a later run asks again.
+        const QString out = m_fixture->MakeFolder(QStringLiteral("out"));
+        frmMain& window = Open("[Pelaro]\r\noptOutputMode=1\r\ntxtOutput=" + out.toUtf8() + "\r\n");
+        const QStringList images = MakeImages({"a.jpg", "b.jpg"});
+        m_fixture->MakeFile(QStringLiteral("out/a.jpg"), "old");
+        int ended = 0;
+        SetAutoRunSettingsForTesting(AutoRunSettings{[&](int) { ++ended; }, 0, 0});
+        HandleCommandLine(window, {QStringLiteral("--clean-now"), images.at(0), images.at(1)});
+        QTRY_COMPARE_WITH_TIMEOUT(window.iCurrentPage, 8, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.LastCleanResult() != nullptr, 60000);
+        QCOMPARE(window.LastCleanResult()->processed, 2);
+        QVERIFY(TestSupport::ReadAll(m_fixture->Path(QStringLiteral("out/a.jpg"))) != "old");
+        QVERIFY(QFileInfo::exists(m_fixture->Path(QStringLiteral("out/b.jpg"))));
+        QCOMPARE(m_fixture->prompt.Count(QStringLiteral("question")), 0);
+        QTest::qWait(50);
+        QCOMPARE(ended, 0);
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.bAutoRun);
     }
 
     void filesFromAFileManagerAreAdded()

@@ -1,28 +1,38 @@
 #include "window/Prompt.h"
 #include "window/ResetDate.h"
 
+#include <QDateTimeEdit>
 #include <QTest>
 
 #include <optional>
 
-using Answers = QList<std::optional<QString>>;
+Q_DECLARE_METATYPE(std::optional<QDateTime>)
 
 namespace {
-
-const std::optional<QString> kCancel = std::nullopt;
 
 QStringList Values(const ResetDateFields& f)
 {
     return {f.SetDate_Year, f.SetDate_Month, f.SetDate_Day, f.SetDate_Hour, f.SetDate_Min, f.SetDate_Sec};
 }
 
-// Six answers: the given one for field index, cancel for the others.
-Answers OneAnswer(int index, const QString& answer)
+ResetDateFields Fields(const QStringList& values)
 {
-    Answers answers(6, kCancel);
-    answers[index] = answer;
-    return answers;
+    ResetDateFields f;
+    f.SetDate_Year = values[0];
+    f.SetDate_Month = values[1];
+    f.SetDate_Day = values[2];
+    f.SetDate_Hour = values[3];
+    f.SetDate_Min = values[4];
+    f.SetDate_Sec = values[5];
+    return f;
 }
+
+QDateTime At(int year, int month, int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+}
+
+const QString kLimits = QStringLiteral("1980-01-01T00:00:00Z|2100-12-31T23:59:59Z");
 
 } // namespace
 
@@ -31,192 +41,92 @@ class tst_ResetDate : public QObject
     Q_OBJECT
 
 private slots:
-    void asksSixQuestions();
+    void asksOnceWithTheLimits_data();
+    void asksOnceWithTheLimits();
     void answers_data();
     void answers();
-    void cancelEverywhereKeepsFields();
-    void invalidYearThenValidMonth();
-    void dayTheMonthDoesNotHaveIsAskedAgain_data();
-    void dayTheMonthDoesNotHaveIsAskedAgain();
+    void theEditorKeepsToTheLimits();
     void text_data();
     void text();
 };
 
-void tst_ResetDate::asksSixQuestions()
+void tst_ResetDate::asksOnceWithTheLimits_data()
 {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("initial");
+    QTest::newRow("stored date") << QStringList{"1999", "7", "4", "9", "5", "42"} << "1999-07-04T09:05:42Z";
+    QTest::newRow("defaults") << QStringList{"1980", "1", "1", "0", "0", "0"} << "1980-01-01T00:00:00Z";
+    // Stored by hand or by an older version: the dialog opens at the first possible date.
+    QTest::newRow("31 February") << QStringList{"2001", "2", "31", "0", "0", "0"} << "1980-01-01T00:00:00Z";
+    QTest::newRow("before 1980") << QStringList{"1979", "12", "31", "0", "0", "0"} << "1980-01-01T00:00:00Z";
+    QTest::newRow("a fraction") << QStringList{"1980", "1", "1", "0", "0", "59.5"} << "1980-01-01T00:00:00Z";
+}
+
+void tst_ResetDate::asksOnceWithTheLimits()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, initial);
     ScriptedPrompt prompt;
     ScopedPrompt guard(&prompt);
-    for (int i = 0; i < 6; ++i)
-        prompt.inputAnswers.push_back(kCancel);
-    ResetDateFields fields;
-    fields.SetDate_Year = QStringLiteral("1999");
-    fields.SetDate_Sec = QStringLiteral("42");
-    ChangeResetDate(nullptr, fields);
-
-    QCOMPARE(prompt.Count(QStringLiteral("input")), 6);
-    const struct
-    {
-        const char* title;
-        const char* prompt;
-        const char* defaultText;
-    } expected[] = {
-        {"Set date",
-         "Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY",
-         "1999"},
-        {"Set date", "Please enter a month. Default is 1. (1-12 is valid).", "1"},
-        {"Set date", "Please enter a day. Default is 1 (1-31 is valid).", "1"},
-        {"Set time", "Please enter an hour. Default is 0 (24H time only - 0-23 is valid).", "0"},
-        {"Set time", "Please enter a minute. Default is 0 (0-59 is valid).", "0"},
-        {"Set time", "Please enter a second. Default is 0 (0-59 is valid).", "42"},
-    };
-    for (int i = 0; i < 6; ++i) {
-        QCOMPARE(prompt.asked[i].title, QString::fromUtf8(expected[i].title));
-        QCOMPARE(prompt.asked[i].text, QString::fromUtf8(expected[i].prompt));
-        QCOMPARE(prompt.asked[i].extra, QString::fromUtf8(expected[i].defaultText));
-    }
+    prompt.dateTimeAnswers.push_back(std::nullopt);
+    ResetDateFields f = Fields(fields);
+    ChangeResetDate(nullptr, f);
+    QCOMPARE(prompt.asked.size(), size_t(1));
+    QCOMPARE(prompt.asked[0].kind, QStringLiteral("datetime"));
+    QCOMPARE(prompt.asked[0].title, QStringLiteral("Set Date and Time"));
+    QCOMPARE(prompt.asked[0].extra, initial + QLatin1Char('|') + kLimits);
+    QCOMPARE(Values(f), fields);
 }
 
 void tst_ResetDate::answers_data()
 {
-    QTest::addColumn<int>("field");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("stored");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("year 1979") << 0 << "1979" << false << "Not a valid year...";
-    QTest::newRow("year 1980") << 0 << "1980" << true << "";
-    QTest::newRow("year 2100") << 0 << "2100" << true << "";
-    QTest::newRow("year 2101") << 0 << "2101" << false << "Not a valid year...";
-    QTest::newRow("year with blanks, kept as typed") << 0 << " 2001 " << true << "";
-    QTest::newRow("year as 2e3") << 0 << "2e3" << true << "";
-    QTest::newRow("year letters") << 0 << "abcd" << false << "Not a valid year...";
-    QTest::newRow("month 0") << 1 << "0" << false << "Not a valid month...";
-    QTest::newRow("month 12") << 1 << "12" << true << "";
-    QTest::newRow("month 13") << 1 << "13" << false << "Not a valid month...";
-    QTest::newRow("month letters") << 1 << "May" << false << "Not a valid month...";
-    QTest::newRow("day 31") << 2 << "31" << true << "";
-    QTest::newRow("day 32") << 2 << "32" << false << "Not a valid day...";
-    QTest::newRow("day letters") << 2 << "x" << false << "Not a valid day...";
-    QTest::newRow("hour 23") << 3 << "23" << true << "";
-    QTest::newRow("hour 24") << 3 << "24" << false << "Not a valid hour...";
-    QTest::newRow("hour -1") << 3 << "-1" << false << "Not a valid hour...";
-    QTest::newRow("hour letters") << 3 << "noon" << false << "Not a valid hour...";
-    QTest::newRow("minute 59") << 4 << "59" << true << "";
-    QTest::newRow("minute 60") << 4 << "60" << false << "Not a valid minute...";
-    QTest::newRow("minute letters") << 4 << "ten" << false << "Not a valid minute...";
-    QTest::newRow("second 0") << 5 << "0" << true << "";
-    QTest::newRow("second 30.5") << 5 << "30.5" << true << "";
-    QTest::newRow("second 59.5") << 5 << "59.5" << false << "Not a valid second...";
-    QTest::newRow("second 60") << 5 << "60" << false << "Not a valid second...";
-    QTest::newRow("second letters") << 5 << "1a" << false << "Not a valid second...";
-    QTest::newRow("empty keeps") << 0 << "" << false << "";
+    QTest::addColumn<std::optional<QDateTime>>("answer");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("text");
+    const QStringList kept{"2005", "1", "1", "7", "0", "0"};
+    QTest::newRow("first second") << std::optional<QDateTime>(At(1980, 1, 1, 0, 0, 0))
+                                  << QStringList{"1980", "1", "1", "0", "0", "0"} << "1980-01-01 00:00:00";
+    QTest::newRow("last second") << std::optional<QDateTime>(At(2100, 12, 31, 23, 59, 59))
+                                 << QStringList{"2100", "12", "31", "23", "59", "59"}
+                                 << "2100-12-31 23:59:59";
+    QTest::newRow("29 February of a leap year")
+        << std::optional<QDateTime>(At(2000, 2, 29, 13, 4, 5))
+        << QStringList{"2000", "2", "29", "13", "4", "5"} << "2000-02-29 13:04:05";
+    QTest::newRow("before 1980 keeps")
+        << std::optional<QDateTime>(At(1979, 12, 31, 23, 59, 59)) << kept << "2005-01-01 07:00:00";
+    QTest::newRow("after 2100 keeps")
+        << std::optional<QDateTime>(At(2101, 1, 1, 0, 0, 0)) << kept << "2005-01-01 07:00:00";
+    QTest::newRow("cancel keeps") << std::optional<QDateTime>() << kept << "2005-01-01 07:00:00";
 }
 
 void tst_ResetDate::answers()
 {
-    QFETCH(int, field);
-    QFETCH(QString, answer);
-    QFETCH(bool, stored);
-    QFETCH(QString, message);
-
+    QFETCH(std::optional<QDateTime>, answer);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, text);
     ScriptedPrompt prompt;
     ScopedPrompt guard(&prompt);
-    for (const auto& a : OneAnswer(field, answer))
-        prompt.inputAnswers.push_back(a);
-    ResetDateFields fields;
-    QStringList expected = Values(fields);
-    if (stored)
-        expected[field] = answer;
-
-    ChangeResetDate(nullptr, fields);
-
-    QCOMPARE(Values(fields), expected);
-    QCOMPARE(prompt.Count(QStringLiteral("input")), 6); // the dialog goes on after a bad answer
-    if (message.isEmpty()) {
-        QCOMPARE(prompt.Count(QStringLiteral("message")), 0);
-    } else {
-        QCOMPARE(prompt.Count(QStringLiteral("message")), 1);
-        const ScriptedPrompt::Asked* box = prompt.Last(QStringLiteral("message"));
-        QCOMPARE(box->text, message);
-        QCOMPARE(box->title, QStringLiteral("Pelaro"));
-        QCOMPARE(box->icon, IPrompt::Icon::None);
-    }
+    prompt.dateTimeAnswers.push_back(answer);
+    ResetDateFields fields = Fields({"2005", "1", "1", "7", "0", "0"});
+    QCOMPARE(ChangeResetDate(nullptr, fields), text);
+    QCOMPARE(Values(fields), stored);
+    QCOMPARE(prompt.Count(QStringLiteral("message")), 0);
 }
 
-void tst_ResetDate::cancelEverywhereKeepsFields()
+void tst_ResetDate::theEditorKeepsToTheLimits()
 {
-    ScriptedPrompt prompt;
-    ScopedPrompt guard(&prompt);
-    for (int i = 0; i < 6; ++i)
-        prompt.inputAnswers.push_back(kCancel);
-    ResetDateFields fields;
-    fields.SetDate_Year = QStringLiteral("2005");
-    fields.SetDate_Hour = QStringLiteral("7");
-    const QStringList before = Values(fields);
-
-    QCOMPARE(ChangeResetDate(nullptr, fields), QStringLiteral("2005-01-01 07:00:00"));
-    QCOMPARE(Values(fields), before);
-}
-
-void tst_ResetDate::invalidYearThenValidMonth()
-{
-    ScriptedPrompt prompt;
-    ScopedPrompt guard(&prompt);
-    for (const auto& a :
-         Answers{QStringLiteral("1970"), QStringLiteral("6"), kCancel, kCancel, kCancel, kCancel})
-        prompt.inputAnswers.push_back(a);
-    ResetDateFields fields;
-    QCOMPARE(ChangeResetDate(nullptr, fields), QStringLiteral("1980-06-01 00:00:00"));
-    QCOMPARE(fields.SetDate_Year, QStringLiteral("1980"));
-    QCOMPARE(fields.SetDate_Month, QStringLiteral("6"));
-}
-
-void tst_ResetDate::dayTheMonthDoesNotHaveIsAskedAgain_data()
-{
-    QTest::addColumn<QString>("year");
-    QTest::addColumn<QString>("month");
-    QTest::addColumn<QStringList>("days"); // the answers to the day question, in order
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QStringList>("messages");
-    QTest::newRow("31 February, then 28") << "2001"
-                                          << "2" << QStringList{"31", "28"} << "28"
-                                          << QStringList{"Not a valid day... February 2001 has no day 31."};
-    QTest::newRow("29 February of a common year, then cancelled")
-        << "2001"
-        << "2" << QStringList{"29", ""} << "1"
-        << QStringList{"Not a valid day... February 2001 has no day 29."};
-    QTest::newRow("29 February of a leap year") << "2000"
-                                                << "2" << QStringList{"29"} << "29" << QStringList{};
-    QTest::newRow("31 April, then 30") << "1980"
-                                       << "4" << QStringList{"31", "30"} << "30"
-                                       << QStringList{"Not a valid day... April 1980 has no day 31."};
-}
-
-void tst_ResetDate::dayTheMonthDoesNotHaveIsAskedAgain()
-{
-    QFETCH(QString, year);
-    QFETCH(QString, month);
-    QFETCH(QStringList, days);
-    QFETCH(QString, stored);
-    QFETCH(QStringList, messages);
-    ScriptedPrompt prompt;
-    ScopedPrompt guard(&prompt);
-    prompt.inputAnswers.push_back(year);
-    prompt.inputAnswers.push_back(month);
-    for (const QString& day : days)
-        prompt.inputAnswers.push_back(day.isEmpty() ? kCancel : std::optional<QString>(day));
-    for (int i = 0; i < 3; ++i)
-        prompt.inputAnswers.push_back(kCancel);
-    ResetDateFields fields;
-    ChangeResetDate(nullptr, fields);
-    QCOMPARE(fields.SetDate_Day, stored);
-    QStringList shown;
-    for (const ScriptedPrompt::Asked& asked : prompt.asked)
-        if (asked.kind == QLatin1String("message"))
-            shown << asked.text;
-    QCOMPARE(shown, messages);
-    // The day question was asked once more for every day the month does not have.
-    QCOMPARE(prompt.Count(QStringLiteral("input")), 5 + days.size());
+    // The real dialog: its editor takes nothing outside the limits it is given.
+    DateTimeDialog dialog(nullptr, QStringLiteral("When?"), QString(), At(2000, 1, 1, 0, 0, 0),
+                          At(1980, 1, 1, 0, 0, 0), At(2100, 12, 31, 23, 59, 59));
+    QDateTimeEdit* editor = dialog.Editor();
+    QCOMPARE(editor->dateTime(), At(2000, 1, 1, 0, 0, 0));
+    QCOMPARE(editor->displayFormat(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QVERIFY(editor->calendarPopup());
+    editor->setDateTime(At(1979, 6, 1, 12, 0, 0));
+    QCOMPARE(editor->dateTime(), At(1980, 1, 1, 0, 0, 0));
+    editor->setDateTime(At(2101, 6, 1, 12, 0, 0));
+    QCOMPARE(editor->dateTime(), At(2100, 12, 31, 23, 59, 59));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Pelaro"));
 }
 
 void tst_ResetDate::text_data()
@@ -239,15 +149,8 @@ void tst_ResetDate::text()
 {
     QFETCH(QStringList, fields);
     QFETCH(QString, text);
-    ResetDateFields f;
-    f.SetDate_Year = fields[0];
-    f.SetDate_Month = fields[1];
-    f.SetDate_Day = fields[2];
-    f.SetDate_Hour = fields[3];
-    f.SetDate_Min = fields[4];
-    f.SetDate_Sec = fields[5];
-    QCOMPARE(ResetDateText(f), text);
+    QCOMPARE(ResetDateText(Fields(fields)), text);
 }
 
-QTEST_GUILESS_MAIN(tst_ResetDate)
+QTEST_MAIN(tst_ResetDate)
 #include "tst_ResetDate.moc"

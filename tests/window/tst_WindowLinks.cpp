@@ -120,7 +120,7 @@ private slots:
             QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(f.Path(opened))});
     }
 
-    // The "(change)" link asks for the six fields through the prompt interface and shows the
+    // The "(change)" link asks for the date once, through the prompt interface, and shows the
     // result beside it.
     void dateLinkChangesTheResetDate()
     {
@@ -130,19 +130,13 @@ private slots:
         f.Click(QStringLiteral("chkResetFileDates"));
         QVERIFY(page->chkResetFileDates->isChecked());
 
-        f.prompt.inputAnswers = {QStringLiteral("2001"), QStringLiteral("13"), std::nullopt,
-                                 QStringLiteral("7"),    QStringLiteral("05"), QStringLiteral("9")};
+        f.prompt.dateTimeAnswers = {QDateTime(QDate(2001, 1, 1), QTime(7, 5, 9), Qt::UTC)};
         Click(page->lblLinkButton6);
 
-        QCOMPARE(f.prompt.Count(QStringLiteral("input")), 6);
-        QCOMPARE(f.prompt.Last(QStringLiteral("input"))->title, QStringLiteral("Set time"));
-        // Month 13 is refused, the day cancelled: both keep their text.
-        QCOMPARE(f.prompt.Count(QStringLiteral("message")), 1);
-        QCOMPARE(f.prompt.Last(QStringLiteral("message"))->text, QStringLiteral("Not a valid month..."));
+        QCOMPARE(f.prompt.asked.size(), size_t(1));
+        QCOMPARE(f.prompt.Count(QStringLiteral("datetime")), 1);
         QCOMPARE(w.SetDate.SetDate_Year, QStringLiteral("2001"));
-        QCOMPARE(w.SetDate.SetDate_Month, QStringLiteral("1"));
-        QCOMPARE(w.SetDate.SetDate_Day, QStringLiteral("1"));
-        QCOMPARE(w.SetDate.SetDate_Min, QStringLiteral("05"));
+        QCOMPARE(w.SetDate.SetDate_Min, QStringLiteral("5"));
         QCOMPARE(page->lblResetDateTo->text(), QStringLiteral("2001-01-01 07:05:09"));
         QVERIFY(m_opened.isEmpty());
     }
@@ -164,13 +158,13 @@ private slots:
         QVERIFY(!page->chkResetFileDates->isChecked());
         const QString shown = page->lblResetDateTo->text();
 
-        f.prompt.inputAnswers = {QStringLiteral("2001")};
+        f.prompt.dateTimeAnswers = {QDateTime(QDate(2001, 1, 1), QTime(0, 0, 0), Qt::UTC)};
         if (bySignal)
             emit w.Links().LinkClicked(6);
         else
             Click(page->lblLinkButton6);
 
-        QCOMPARE(f.prompt.Count(QStringLiteral("input")), 0);
+        QCOMPARE(f.prompt.Count(QStringLiteral("datetime")), 0);
         QCOMPARE(w.SetDate.SetDate_Year, QStringLiteral("1980"));
         QCOMPARE(page->lblResetDateTo->text(), shown);
     }

@@ -1,0 +1,41 @@
+# Run by "cmake --install": writes the file-manager actions with the path the program really
+# has under the prefix being installed to (a staging folder, /usr for the package), so each
+# manager starts this installation's pelaro, not whichever one comes first on its PATH.
+# Expects PELARO_SOURCE, PELARO_WORK, PELARO_BINDIR, PELARO_DATADIR and PELARO_MIME_TYPES (the
+# desktop entry's MIME types, separated by commas).
+string(REPLACE "," ";" PELARO_MIME_TYPES "${PELARO_MIME_TYPES}")
+if(IS_ABSOLUTE "${PELARO_BINDIR}")
+    set(PELARO_PROGRAM "${PELARO_BINDIR}/pelaro")
+else()
+    set(PELARO_PROGRAM "${CMAKE_INSTALL_PREFIX}/${PELARO_BINDIR}/pelaro")
+endif()
+if(IS_ABSOLUTE "${PELARO_DATADIR}")
+    set(data "${PELARO_DATADIR}")
+else()
+    set(data "${CMAKE_INSTALL_PREFIX}/${PELARO_DATADIR}")
+endif()
+
+function(pelaro_install_action template target folder)
+    configure_file("${PELARO_SOURCE}/${template}" "${PELARO_WORK}/${target}" @ONLY)
+    file(INSTALL "${PELARO_WORK}/${target}" DESTINATION "${folder}" ${ARGN})
+endfunction()
+
+set(readable PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+set(runnable PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Dolphin (KDE Frameworks 5.85 and later, and 6) reads service menus from here.
+pelaro_install_action(dolphin-servicemenu.desktop.in example.corvane.Pelaro.desktop
+                      "${data}/kio/servicemenus" ${readable})
+# Nemo reads actions from here, each file one entry of the context menu.
+pelaro_install_action(clean.nemo_action.in example.corvane.Pelaro.clean.nemo_action
+                      "${data}/nemo/actions" ${readable})
+pelaro_install_action(clean-now.nemo_action.in example.corvane.Pelaro.clean-now.nemo_action
+                      "${data}/nemo/actions" ${readable})
+# Nautilus reads scripts only from each user's ~/.local/share/nautilus/scripts; the package
+# keeps them here to be linked from there. The file name is the menu entry.
+set(PELARO_OPTIONS "")
+pelaro_install_action(nautilus-script.sh.in "Clean metadata with Pelaro" "${data}/pelaro/nautilus-scripts"
+                      ${runnable})
+set(PELARO_OPTIONS "--clean-now ")
+pelaro_install_action(nautilus-script.sh.in "Clean now with my settings (Pelaro)"
+                      "${data}/pelaro/nautilus-scripts" ${runnable})
