@@ -121,10 +121,6 @@
 <context>
     <name>CleaningRun</name>
     <message>
-        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro.</source>
-        <translation>ExifTool %1 unter %2 ist zu alt, um sicher ausgeführt zu werden: Versionen vor 12.24 führen Code aus, der in präparierten Bildern versteckt ist, und Versionen vor 12.38 führen Befehle aus, die in Dateinamen versteckt sind. Installieren Sie ExifTool 12.38 oder neuer (unter Debian und Ubuntu: apt-get install libimage-exiftool-perl; anderswo von exiftool.org) oder legen Sie ein neueres exiftool neben Pelaro.</translation>
-    </message>
-    <message>
         <source>(version unknown)</source>
         <translation>(Version unbekannt)</translation>
     </message>
@@ -263,6 +259,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>Finished!</source>
         <translation>Fertig!</translation>
+    </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro.</source>
+        <translation>ExifTool %1 unter %2 ist zu alt, um sicher ausgeführt zu werden: Versionen vor 12.24 führen Code aus, der in präparierten Bildern versteckt ist, und Versionen vor 12.38 führen Befehle aus, die in Dateinamen versteckt sind. Installieren Sie ExifTool 12.38 oder neuer (unter Debian und Ubuntu: apt-get install libimage-exiftool-perl; anderswo von exiftool.org) oder legen Sie ein neueres exiftool neben Pelaro.</translation>
     </message>
 </context>
 <context>
@@ -736,6 +736,21 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     </message>
 </context>
 <context>
+    <name>RawFiles</name>
+    <message>
+        <source>1 file is a camera RAW file</source>
+        <translation>1 Datei ist eine RAW-Datei einer Kamera</translation>
+    </message>
+    <message>
+        <source>%1 files are camera RAW files</source>
+        <translation>%1 Dateien sind RAW-Dateien einer Kamera</translation>
+    </message>
+    <message>
+        <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
+        <translation>: Werden alle Metadaten oder Exif (mit den Herstellerdaten) entfernt, können RAW-Programme andere RAW-Dateien als DNG danach womöglich nicht mehr lesen, wie die Dokumentation von ExifTool warnt. Bereinigen Sie Kopien und behalten Sie die Originale.</translation>
+    </message>
+</context>
+<context>
     <name>ReadyPage</name>
     <message>
         <source>Ready to start</source>
@@ -1153,12 +1168,6 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>Bilder hinzufügen</translation>
     </message>
     <message>
-        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
-<byte value="xd"/>
-This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD &amp; X3F.</source>
-        <translation>Klicken Sie hier, um Bilder hinzuzufügen, oder ziehen Sie sie auf die Dateiliste rechts und legen Sie sie dort ab.</translation>
-    </message>
-    <message>
         <source>Add Images from Folder</source>
         <translation>Bilder aus Ordner hinzufügen</translation>
     </message>
@@ -1185,6 +1194,18 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>Browse for a folder to put the cleaned images in...</source>
         <translation>Ordner für die bereinigten Bilder auswählen...</translation>
+    </message>
+    <message>
+        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
+<byte value="xd"/>
+This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
+        <translation>Klicken Sie hier, um Bilder hinzuzufügen, oder ziehen Sie sie auf die Dateiliste rechts und legen Sie sie dort ab.<byte value="xd"/>
+<byte value="xd"/>
+Dieses Programm ist vor allem für JPEG-Bilder gedacht, arbeitet aber auch mit anderen Dateiformaten, darunter: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Videos (MP4, MOV, M4V, 3GP &amp; 3G2) werden von ihren Metadaten (GPS, Datum, Gerät, XMP) befreit, nicht neu kodiert: Bild und Ton bleiben genau, wie sie sind.</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1363,18 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>in a category to remove</source>
         <translation>in einer zu entfernenden Kategorie</translation>
+    </message>
+    <message>
+        <source>ExifTool %1 or newer removes it</source>
+        <translation>ExifTool %1 oder neuer entfernt es</translation>
+    </message>
+    <message>
+        <source>ExifTool %1 or newer removes it; this is %2</source>
+        <translation>ExifTool %1 oder neuer entfernt es; dies ist %2</translation>
+    </message>
+    <message>
+        <source>part of the video&apos;s structure</source>
+        <translation>Teil der Struktur des Videos</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1911,10 @@ Umgebung:
     <message>
         <source>Try &quot;pelaro-cli --help&quot; for more information.</source>
         <translation>„pelaro-cli --help“ zeigt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "engine/CleaningCommands.h"
 
+#include "engine/ImageFiles.h"
+
 #include <QDir>
 
 namespace {
@@ -9,6 +11,20 @@ const QString kStagingPrefix = QStringLiteral(".pelaro-");
 bool HoldsPercent(const QString& text)
 {
     return text.contains(QLatin1Char('%'));
+}
+
+// ExifTool (12.57 at least) judges an exact output name by its suffix before it reads the
+// input, takes ".webp" for a RIFF file and refuses to write it. "%e", the input's own suffix,
+// gives the same name without that judgement.
+QString OutputArgumentFor(const QString& output, const QStringList& inputs)
+{
+    if (inputs.size() != 1 || HoldsPercent(output))
+        return output;
+    const QString suffix = ImageFiles::Suffix(output);
+    if (suffix.compare(QLatin1String("webp"), Qt::CaseInsensitive) != 0 ||
+        ImageFiles::Suffix(inputs.front()) != suffix)
+        return output;
+    return output.chopped(suffix.size()) + QStringLiteral("%e");
 }
 
 } // namespace
@@ -92,6 +108,27 @@ QStringList CategoryArguments(const CleanOptions& o)
     return lines;
 }
 
+QStringList KindArguments(const CleanOptions& o, const QString& path)
+{
+    // "-all=" already takes every atom and all of XMP.
+    if (o.chkCleanAll || !(o.chkCleanExif || o.chkCleanExifGPS) || !ImageFiles::IsVideoPath(path))
+        return {};
+    // GPSCoordinates is the ISO 6709 position of phones (Apple's location key, Android's ©xyz);
+    // the Location tags are its accuracy, name and note, and 3GPP's location atom.
+    return {QStringLiteral("-QuickTime:GPSCoordinates="), QStringLiteral("-QuickTime:Location*="),
+            QStringLiteral("-XMP:GPS*=")};
+}
+
+QStringList VersionArguments(const CleanOptions& o, const QString& exifToolVersion)
+{
+    constexpr double kDeletesJumbf = 12.64;
+    bool known = false;
+    const double version = exifToolVersion.trimmed().toDouble(&known);
+    if (!known || version < kDeletesJumbf || !(o.chkCleanAll || o.chkCleanOther))
+        return {};
+    return {QStringLiteral("-JUMBF:all=")};
+}
+
 StagingNames::StagingNames(QString tag, QString workFolder)
     : m_tag(std::move(tag)), m_workFolder(std::move(workFolder))
 {
@@ -169,7 +206,7 @@ ExifToolCommand MakeCleaningCommand(const QStringList& categories, bool overwrit
     if (overwrite)
         command.arguments << QStringLiteral("-overwrite_original");
     else
-        command.arguments << QStringLiteral("-o") << outputArgument;
+        command.arguments << QStringLiteral("-o") << OutputArgumentFor(outputArgument, inputs);
     command.arguments << inputs;
     command.files = inputs;
     command.fileBytes = bytes;

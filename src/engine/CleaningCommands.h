@@ -14,6 +14,17 @@
 // warnings are ignored), without line ends.
 QStringList CategoryArguments(const CleanOptions& options);
 
+// The lines the kind of file at path needs beyond CategoryArguments, to be appended to them.
+// A video keeps its position in QuickTime atoms (Keys, ItemList, UserData) and in XMP, which
+// "-gps:all=" does not reach: the GPS box (and the Exif box, which takes GPS with it) removes
+// those too. Empty for images.
+QStringList KindArguments(const CleanOptions& options, const QString& path);
+
+// The lines that depend on what the ExifTool at hand can do (exifToolVersion as it reports it,
+// "12.57"), to be appended to CategoryArguments: from 12.64 on it deletes content credentials
+// (JUMBF) as a group, which "All supported" and the Other box ask for.
+QStringList VersionArguments(const CleanOptions& options, const QString& exifToolVersion);
+
 // Where the cleaned copies of one run are written before they are moved into place. ExifTool
 // never writes under an output's final name: a copy it could not finish (a crash, a full disk)
 // can never pass for a cleaned file, and an old output is replaced only by a complete new one.
