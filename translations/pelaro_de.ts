@@ -261,8 +261,8 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>Fertig!</translation>
     </message>
     <message>
-        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro.</source>
-        <translation>ExifTool %1 unter %2 ist zu alt, um sicher ausgeführt zu werden: Versionen vor 12.24 führen Code aus, der in präparierten Bildern versteckt ist, und Versionen vor 12.38 führen Befehle aus, die in Dateinamen versteckt sind. Installieren Sie ExifTool 12.38 oder neuer (unter Debian und Ubuntu: apt-get install libimage-exiftool-perl; anderswo von exiftool.org) oder legen Sie ein neueres exiftool neben Pelaro.</translation>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
+        <translation>ExifTool %1 unter %2 ist zu alt, um sicher ausgeführt zu werden: Versionen vor 12.24 führen Code aus, der in präparierten Bildern versteckt ist, und Versionen vor 12.38 führen Befehle aus, die in Dateinamen versteckt sind. Installieren Sie ExifTool 12.38 oder neuer (unter Debian und Ubuntu: apt-get install libimage-exiftool-perl; anderswo von exiftool.org) oder legen Sie ein neueres exiftool neben Pelaro (tools/get-exiftool.sh in den Quellen von Pelaro holt ein aktuelles).</translation>
     </message>
 </context>
 <context>

@@ -143,7 +143,7 @@ QString ExifToolTooOldMessage(const QString& version, const QString& program)
                "in crafted images, and versions before 12.38 run commands hidden in file names. "
                "Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install "
                "libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool "
-               "beside Pelaro.")
+               "beside Pelaro (tools/get-exiftool.sh in Pelaro's sources fetches a current one).")
         .arg(version.isEmpty() ? CleaningRun::tr("(version unknown)") : version,
              QDir::toNativeSeparators(program));
 }
