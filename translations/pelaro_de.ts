@@ -128,10 +128,6 @@
 <context>
     <name>CleaningRun</name>
     <message>
-        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro.</source>
-        <translation>ExifTool %1 unter %2 ist zu alt, um sicher ausgeführt zu werden: Versionen vor 12.24 führen Code aus, der in präparierten Bildern versteckt ist, und Versionen vor 12.38 führen Befehle aus, die in Dateinamen versteckt sind. Installieren Sie ExifTool 12.38 oder neuer (unter Debian und Ubuntu: apt-get install libimage-exiftool-perl; anderswo von exiftool.org) oder legen Sie ein neueres exiftool neben Pelaro.</translation>
-    </message>
-    <message>
         <source>(version unknown)</source>
         <translation>(Version unbekannt)</translation>
     </message>
@@ -260,6 +256,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>Finished!</source>
         <translation>Fertig!</translation>
+    </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
+        <translation>ExifTool %1 unter %2 ist zu alt, um sicher ausgeführt zu werden: Versionen vor 12.24 führen Code aus, der in präparierten Bildern versteckt ist, und Versionen vor 12.38 führen Befehle aus, die in Dateinamen versteckt sind. Installieren Sie ExifTool 12.38 oder neuer (unter Debian und Ubuntu: apt-get install libimage-exiftool-perl; anderswo von exiftool.org) oder legen Sie ein neueres exiftool neben Pelaro (tools/get-exiftool.sh in den Quellen von Pelaro holt ein aktuelles).</translation>
     </message>
 </context>
 <context>
@@ -737,6 +737,21 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     </message>
 </context>
 <context>
+    <name>RawFiles</name>
+    <message>
+        <source>1 file is a camera RAW file</source>
+        <translation>1 Datei ist eine RAW-Datei einer Kamera</translation>
+    </message>
+    <message>
+        <source>%1 files are camera RAW files</source>
+        <translation>%1 Dateien sind RAW-Dateien einer Kamera</translation>
+    </message>
+    <message>
+        <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
+        <translation>: Werden alle Metadaten oder Exif (mit den Herstellerdaten) entfernt, können RAW-Programme andere RAW-Dateien als DNG danach womöglich nicht mehr lesen, wie die Dokumentation von ExifTool warnt. Bereinigen Sie Kopien und behalten Sie die Originale.</translation>
+    </message>
+</context>
+<context>
     <name>ReadyPage</name>
     <message>
         <source>Ready to start</source>
@@ -1050,12 +1065,6 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>Bilder hinzufügen</translation>
     </message>
     <message>
-        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
-<byte value="xd"/>
-This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD &amp; X3F.</source>
-        <translation>Klicken Sie hier, um Bilder hinzuzufügen, oder ziehen Sie sie auf die Dateiliste rechts und legen Sie sie dort ab.</translation>
-    </message>
-    <message>
         <source>Add Images from Folder</source>
         <translation>Bilder aus Ordner hinzufügen</translation>
     </message>
@@ -1090,6 +1099,18 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
         <translation>Tiff-Bilder können im ersten Datenblock (IFD0) Informationen enthalten, getrennt von anderen Tags. Dies gilt für TIFF-Dateien sowie für Bildtypen, die auf dem TIFF-Dateiformat basieren: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</translation>
+    </message>
+    <message>
+        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
+<byte value="xd"/>
+This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
+        <translation>Klicken Sie hier, um Bilder hinzuzufügen, oder ziehen Sie sie auf die Dateiliste rechts und legen Sie sie dort ab.<byte value="xd"/>
+<byte value="xd"/>
+Dieses Programm ist vor allem für JPEG-Bilder gedacht, arbeitet aber auch mit anderen Dateiformaten, darunter: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Videos (MP4, MOV, M4V, 3GP &amp; 3G2) werden von ihren Metadaten (GPS, Datum, Gerät, XMP) befreit, nicht neu kodiert: Bild und Ton bleiben genau, wie sie sind.</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1268,18 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>in a category to remove</source>
         <translation>in einer zu entfernenden Kategorie</translation>
+    </message>
+    <message>
+        <source>ExifTool %1 or newer removes it</source>
+        <translation>ExifTool %1 oder neuer entfernt es</translation>
+    </message>
+    <message>
+        <source>ExifTool %1 or newer removes it; this is %2</source>
+        <translation>ExifTool %1 oder neuer entfernt es; dies ist %2</translation>
+    </message>
+    <message>
+        <source>part of the video&apos;s structure</source>
+        <translation>Teil der Struktur des Videos</translation>
     </message>
 </context>
 <context>
@@ -1813,6 +1846,10 @@ Befehle:
                   den Ordnern) noch enthalten.
 
 Setzen Sie -- vor Pfade, die mit &quot;-&quot; beginnen.</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
     </message>
 </context>
 </TS>

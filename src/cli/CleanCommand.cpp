@@ -6,6 +6,7 @@
 #include "engine/CleaningPlan.h"
 #include "engine/OptionRules.h"
 #include "engine/ProblemLog.h"
+#include "engine/RawFiles.h"
 #include "platform/Console.h"
 #include "platform/Platform.h"
 #include "settings/SystemFolders.h"
@@ -109,6 +110,12 @@ int CleanCommand::Run()
         Message(QCoreApplication::translate("pelaro-cli", "Interrupted before anything was cleaned."));
         return kExitInterrupted;
     }
+    QStringList paths;
+    for (const InputFile& file : files)
+        paths << file.path;
+    const QString raw = RawFiles::Warning(paths, m_request.options);
+    if (!raw.isEmpty() && !m_request.quiet)
+        Message(QCoreApplication::translate("pelaro-cli", "Warning: %1").arg(raw));
     if (m_request.dryRun)
         return DryRun(files);
     return Clean(files, stops);

@@ -104,6 +104,8 @@ int RunCheck(const CliRequest& request)
         files << QDir::toNativeSeparators(input.path);
 
     WhatIsLeftCheck check(pool);
+    // The reasons name the version that would remove what this one cannot.
+    check.SetExifToolVersion(AskExifToolVersion(pool, exifTool, nullptr));
     QEventLoop loop;
     QObject::connect(&check, &WhatIsLeftCheck::Finished, &loop, &QEventLoop::quit);
     check.Start(files, request.options, CheckedFiles::AsTheyAre);

@@ -1,5 +1,7 @@
 #include "engine/CleaningCommands.h"
 
+#include "engine/ImageFiles.h"
+
 #include <QDir>
 
 namespace {
@@ -9,6 +11,20 @@ const QString kStagingPrefix = QStringLiteral(".pelaro-");
 bool HoldsPercent(const QString& text)
 {
     return text.contains(QLatin1Char('%'));
+}
+
+// ExifTool (12.57 at least) judges an exact output name by its suffix before it reads the
+// input, takes ".webp" for a RIFF file and refuses to write it. "%e", the input's own suffix,
+// gives the same name without that judgement.
+QString OutputArgumentFor(const QString& output, const QStringList& inputs)
+{
+    if (inputs.size() != 1 || HoldsPercent(output))
+        return output;
+    const QString suffix = ImageFiles::Suffix(output);
+    if (suffix.compare(QLatin1String("webp"), Qt::CaseInsensitive) != 0 ||
+        ImageFiles::Suffix(inputs.front()) != suffix)
+        return output;
+    return output.chopped(suffix.size()) + QStringLiteral("%e");
 }
 
 } // namespace
@@ -90,7 +106,7 @@ ExifToolCommand MakeCleaningCommand(const QStringList& categories, bool overwrit
     if (overwrite)
         command.arguments << QStringLiteral("-overwrite_original");
     else
-        command.arguments << QStringLiteral("-o") << outputArgument;
+        command.arguments << QStringLiteral("-o") << OutputArgumentFor(outputArgument, inputs);
     command.arguments << inputs;
     command.files = inputs;
     command.fileBytes = bytes;

@@ -8,6 +8,7 @@
 #include "engine/FileDate.h"
 #include "engine/IExifToolRunner.h"
 #include "engine/OptionRules.h"
+#include "engine/ImageFiles.h"
 #include "engine/ProblemFiles.h"
 #include "engine/ProblemLog.h"
 #include "platform/FileOps.h"
@@ -143,7 +144,7 @@ QString ExifToolTooOldMessage(const QString& version, const QString& program)
                "in crafted images, and versions before 12.38 run commands hidden in file names. "
                "Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install "
                "libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool "
-               "beside Pelaro.")
+               "beside Pelaro (tools/get-exiftool.sh in Pelaro's sources fetches a current one).")
         .arg(version.isEmpty() ? CleaningRun::tr("(version unknown)") : version,
              QDir::toNativeSeparators(program));
 }
@@ -350,7 +351,8 @@ void CleaningRun::Prepare()
     Log(warnings);
 
     m_tag = QString::number(QRandomGenerator::global()->generate64(), 36);
-    m_categories = CategoryArguments(m_options);
+    m_categories = CategoryArguments(m_options) +
+                   VersionArguments(m_options, KnownVersions().value(m_environment.exifTool));
     m_start = ClockMilliseconds();
     Status(tr("Cleaning images..."));
     BuildChunks();
@@ -401,18 +403,22 @@ void CleaningRun::SubmitChunk(int c)
         return;
     }
     const StagingNames staging(m_tag, m_environment.tempFolder);
+    // Videos need lines of their own (KindArguments), so they go in a command of their own.
     std::vector<int> batch;
+    std::vector<int> videos;
     for (int t : chunk.tasks) {
         const Task& task = m_tasks[static_cast<size_t>(t)];
         const bool patterned =
             m_options.optOutputMode == 0 || !staging.BatchName(m_options, task.plan).isEmpty();
         if (m_environment.batched && patterned)
-            batch.push_back(t);
+            (ImageFiles::IsVideoPath(task.plan.input) ? videos : batch).push_back(t);
         else
             Submit(c, {t}, 0, true);
     }
-    if (!batch.empty())
-        Submit(c, batch, 0, false);
+    for (const std::vector<int>* files : {&batch, &videos}) {
+        if (!files->empty())
+            Submit(c, *files, 0, false);
+    }
     if (chunk.open == 0)
         QTimer::singleShot(0, this, [this, c] { ChunkDone(c); });
 }
@@ -456,7 +462,9 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
         return;
     if (!single && !overwrite)
         outputArgument = staging.Pattern(m_options, m_tasks[size_t(sent.command.files.front().task)].plan);
-    sent.command.command = MakeCleaningCommand(m_categories, overwrite, outputArgument, inputs, bytes,
+    // The files of one command are all of one kind.
+    const QStringList categories = m_categories + KindArguments(m_options, inputs.front());
+    sent.command.command = MakeCleaningCommand(categories, overwrite, outputArgument, inputs, bytes,
                                                sent.command.errorsFile, sent.command.unchangedFile);
     sent.id = m_runner->Submit(sent.command.command);
     ++chunk.open;
@@ -663,6 +671,7 @@ void CleaningRun::Check()
         m_result.whatIsLeftSummary = WhatIsLeftSummary(m_result.whatIsLeft);
         Collect();
     });
+    m_check->SetExifToolVersion(KnownVersions().value(m_environment.exifTool));
     m_check->Start(outputs, m_options);
 }
 

@@ -57,23 +57,33 @@ void Walk(const QString& folder, clsListEmu& list, bool files, bool folders, boo
     }
 }
 
+QSet<QString> ExtensionSet(const char* list)
+{
+    const QStringList entries = QString::fromLatin1(list).toUpper().split(QLatin1Char(','));
+    return QSet<QString>(entries.begin(), entries.end());
+}
+
 } // namespace
+
+QString Suffix(const QString& path)
+{
+    qsizetype start = path.size();
+    while (start > 0 && path.at(start - 1) != QLatin1Char('/') && path.at(start - 1) != QDir::separator())
+        --start;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot >= start ? path.mid(dot + 1) : QString();
+}
 
 bool IsSupportedImagePath(const QString& path)
 {
-    static const QStringList entries =
-        QString::fromLatin1(kSupportedExtensions).toUpper().split(QLatin1Char(','));
-    const QString upper = path.toUpper();
-    const QString tail = upper.right(3);
-    for (const QString& entry : entries) {
-        if (entry.size() < 3) {
-            if (upper.endsWith(QLatin1Char('.') + entry))
-                return true;
-        } else if (tail == entry.right(3)) {
-            return true;
-        }
-    }
-    return false;
+    static const QSet<QString> entries = ExtensionSet(kSupportedExtensions);
+    return entries.contains(Suffix(path).toUpper());
+}
+
+bool IsVideoPath(const QString& path)
+{
+    static const QSet<QString> entries = ExtensionSet(kVideoExtensions);
+    return entries.contains(Suffix(path).toUpper());
 }
 
 bool IsListableImage(const QString& path)

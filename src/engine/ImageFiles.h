@@ -9,16 +9,27 @@ class clsListEmu;
 // add-folder uses, kept here so the command line adds exactly the same files.
 namespace ImageFiles {
 
-// The supported extensions, one comma-separated literal (63 entries, "FFF" twice).
+// The supported extensions, one comma-separated literal, each entry once (case aside: "hdp"
+// and "HDP" are one entry written twice). The web's image formats and the video containers of
+// phones and cameras come last; videos are cleaned of their metadata, never re-encoded.
 inline constexpr char kSupportedExtensions[] =
     "jpg,jpe,jpeg,jp2,tif,tiff,png,miff,hdp,ps,psd,dng,CR2,CRW,CIFF,CS1,ERF,FFF,HDP,WDP,MEF,MIE,MOS,MRW,NEF,"
     "ORF,ORI,PEF,RAF,RAW,DCP,NRW,RW2,RWL,ARW,IND,INDD,INDT,MPO,PSB,SR2,SRW,EPS,EPSF,JPX,THM,VRD,ARQ,CR3,EXIF,"
-    "EXV,FFF,FLIF,HEIC,HEIF,HIF,IIQ,INSP,JXL,QTIF,QTI,QIF,X3F";
+    "EXV,FLIF,HEIC,HEIF,HIF,IIQ,INSP,JXL,QTIF,QTI,QIF,X3F,WEBP,AVIF,GIF,APNG,MP4,MOV,M4V,3GP,3G2";
 
-// True when the last three characters of path, upper-cased, equal the last three of an
-// entry; an entry shorter than three ("ps") needs a dot before it. So ".mpeg" matches "jpeg"
-// and ".gps" does not match "ps".
+// The video containers among them (their metadata lives in QuickTime atoms, not in Exif).
+inline constexpr char kVideoExtensions[] = "MP4,MOV,M4V,3GP,3G2";
+
+// The suffix of path: what follows the last dot of its file name, or empty when the name has
+// no dot ("a.b/file" has none).
+QString Suffix(const QString& path);
+
+// True when the suffix of path, in any case, is one of kSupportedExtensions: "clip.mpeg",
+// "photo.xjpg" and "notes.tif.txt" are not images.
 bool IsSupportedImagePath(const QString& path);
+
+// True when the suffix of path is one of kVideoExtensions.
+bool IsVideoPath(const QString& path);
 
 // True for a file the add-folder lists: a regular file (or one whose name could not be decoded,
 // which is listed so the run can say why it is not cleaned) with a supported extension.

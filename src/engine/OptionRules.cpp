@@ -1,5 +1,7 @@
 #include "engine/OptionRules.h"
 
+#include "engine/ImageFiles.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -209,4 +211,25 @@ PlannedOutcome OutcomeOf(const PlannedFile& file, bool replace)
     if (file.outputExists && !replace)
         return PlannedOutcome::Keep;
     return PlannedOutcome::Clean;
+}
+
+QStringList KindArguments(const CleanOptions& o, const QString& path)
+{
+    // "-all=" already takes every atom and all of XMP.
+    if (o.chkCleanAll || !(o.chkCleanExif || o.chkCleanExifGPS) || !ImageFiles::IsVideoPath(path))
+        return {};
+    // GPSCoordinates is the ISO 6709 position of phones (Apple's location key, Android's ©xyz);
+    // the Location tags are its accuracy, name and note, and 3GPP's location atom.
+    return {QStringLiteral("-QuickTime:GPSCoordinates="), QStringLiteral("-QuickTime:Location*="),
+            QStringLiteral("-XMP:GPS*=")};
+}
+
+QStringList VersionArguments(const CleanOptions& o, const QString& exifToolVersion)
+{
+    constexpr double kDeletesJumbf = 12.64;
+    bool known = false;
+    const double version = exifToolVersion.trimmed().toDouble(&known);
+    if (!known || version < kDeletesJumbf || !(o.chkCleanAll || o.chkCleanOther))
+        return {};
+    return {QStringLiteral("-JUMBF:all=")};
 }

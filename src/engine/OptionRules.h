@@ -82,6 +82,17 @@ QStringList CategoryArguments(const CleanOptions& options);
 // orientation is to be kept; empty otherwise.
 QStringList OrientationArguments(const CleanOptions& options);
 
+// The lines the kind of file at path needs beyond CategoryArguments, to be appended to them.
+// A video keeps its position in QuickTime atoms (Keys, ItemList, UserData) and in XMP, which
+// "-gps:all=" does not reach: the GPS box (and the Exif box, which takes GPS with it) removes
+// those too. Empty for images.
+QStringList KindArguments(const CleanOptions& options, const QString& path);
+
+// The lines that depend on what the ExifTool at hand can do (exifToolVersion as it reports it,
+// "12.57"), to be appended to CategoryArguments: from 12.64 on it deletes content credentials
+// (JUMBF) as a group, which "All supported" and the Other box ask for.
+QStringList VersionArguments(const CleanOptions& options, const QString& exifToolVersion);
+
 // Why a run may not start with these options, as a fact each program words itself.
 enum class RunBlock
 {

@@ -32,6 +32,7 @@ struct CompiledRule
     QRegularExpression groups;
     QRegularExpression tags;
     QRegularExpression value;
+    QRegularExpression fileTypes;
 };
 
 QString Tr(const char* text)
@@ -52,7 +53,8 @@ const std::vector<CompiledRule>& CompiledRules()
         for (const LeftoverRule& rule : LeftoverRules()) {
             rules.push_back(
                 {&rule, WholeName(rule.groups), WholeName(rule.tags),
-                 rule.value ? QRegularExpression(QString::fromLatin1(rule.value)) : QRegularExpression()});
+                 rule.value ? QRegularExpression(QString::fromLatin1(rule.value)) : QRegularExpression(),
+                 rule.fileTypes ? WholeName(rule.fileTypes) : QRegularExpression()});
         }
         return rules;
     }();
@@ -83,9 +85,11 @@ const std::vector<const CompiledRule*>& RulesNaming(const QString& group0, const
 
 // The first row that matches, or null.
 const CompiledRule* RuleFor(const QString& group0, const QString& group1, const QString& tag,
-                            const QString& value)
+                            const QString& value, const QString& fileType)
 {
     for (const CompiledRule* rule : RulesNaming(group0, group1, tag)) {
+        if (rule->rule->fileTypes && !rule->fileTypes.match(fileType).hasMatch())
+            continue;
         if (!rule->rule->value || rule->value.match(value).hasMatch())
             return rule;
     }
@@ -99,6 +103,22 @@ bool AnyRemoves(const CleanOptions& o, unsigned boxes)
             return true;
     }
     return false;
+}
+
+// The row that says from which version ExifTool can delete group0 from a file of fileType.
+const RemovableSince* RemovableSinceFor(const QString& group0, const QString& fileType)
+{
+    static const std::vector<std::pair<QRegularExpression, QRegularExpression>> compiled = [] {
+        std::vector<std::pair<QRegularExpression, QRegularExpression>> rows;
+        for (const RemovableSince& row : RemovableSinceRows())
+            rows.emplace_back(WholeName(row.groups), WholeName(row.fileTypes));
+        return rows;
+    }();
+    for (size_t i = 0; i < compiled.size(); ++i) {
+        if (compiled[i].first.match(group0).hasMatch() && compiled[i].second.match(fileType).hasMatch())
+            return &RemovableSinceRows()[i];
+    }
+    return nullptr;
 }
 
 // Camera RAW formats (ExifTool's FileType): ExifTool keeps what the raw data needs.
@@ -149,8 +169,10 @@ QString ValueText(const QJsonValue& value)
 class FindingsBuilder
 {
 public:
-    FindingsBuilder(const CleanOptions& options, CheckedFiles checked, const QString& fileType)
-        : m_options(options), m_checked(checked), m_raw(IsRaw(fileType)), m_tiffBased(IsTiffBased(fileType))
+    FindingsBuilder(const CleanOptions& options, CheckedFiles checked, const QString& fileType,
+                    const QString& exifToolVersion)
+        : m_options(options), m_checked(checked), m_fileType(fileType), m_version(exifToolVersion),
+          m_raw(IsRaw(fileType)), m_tiffBased(IsTiffBased(fileType))
     {
     }
 
@@ -158,7 +180,7 @@ public:
     {
         if (value.trimmed().isEmpty())
             return;
-        const CompiledRule* compiled = RuleFor(group0, group1, tag, value);
+        const CompiledRule* compiled = RuleFor(group0, group1, tag, value, m_fileType);
         if (!compiled || !*compiled->rule->kind)
             return;
         const LeftoverRule& rule = *compiled->rule;
@@ -215,8 +237,21 @@ private:
             return QCoreApplication::translate("WhatIsLeft", "part of the RAW format");
         if (tiffIfd0)
             return QCoreApplication::translate("WhatIsLeft", "part of the TIFF structure");
-        if (rule.note)
+        if (const RemovableSince* since = RemovableSinceFor(group0, m_fileType)) {
+            bool known = false;
+            const double version = m_version.toDouble(&known);
+            const QString needed = QString::fromLatin1(since->version);
+            if (!known)
+                return QCoreApplication::translate("WhatIsLeft", "ExifTool %1 or newer removes it")
+                    .arg(needed);
+            if (version < needed.toDouble())
+                return QCoreApplication::translate("WhatIsLeft",
+                                                   "ExifTool %1 or newer removes it; this is %2")
+                    .arg(needed, m_version);
+            // This ExifTool was asked to remove it and could have: the plain reason below.
+        } else if (rule.note) {
             return Tr(rule.note);
+        }
         // Of a file taken as it is, nothing says that ExifTool ever tried.
         if (m_checked == CheckedFiles::AsTheyAre)
             return QString();
@@ -226,6 +261,8 @@ private:
 
     const CleanOptions& m_options;
     const CheckedFiles m_checked;
+    const QString m_fileType;
+    const QString m_version;
     bool m_raw;
     bool m_tiffBased;
     std::vector<Finding> m_findings;
@@ -275,9 +312,11 @@ QJsonObject WithJpegTrailer(QJsonObject tags, const QString& path)
 }
 
 std::vector<Finding> FindingsFor(const QJsonObject& tags, const QMap<QString, QString>& attributes,
-                                 const CleanOptions& options, CheckedFiles checked)
+                                 const CleanOptions& options, CheckedFiles checked,
+                                 const QString& exifToolVersion)
 {
-    FindingsBuilder builder(options, checked, tags.value(QStringLiteral("File:FileType")).toString());
+    FindingsBuilder builder(options, checked, tags.value(QStringLiteral("File:FileType")).toString(),
+                            exifToolVersion);
     for (auto it = tags.begin(); it != tags.end(); ++it) {
         const QStringList parts = it.key().split(QLatin1Char(':'));
         if (parts.size() < 2)
@@ -454,9 +493,9 @@ void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
                 if (!error.isEmpty())
                     result.error = PlainReason(error);
                 else
-                    result.findings =
-                        FindingsFor(WithJpegTrailer(tags, result.path),
-                                    Platform::ExtendedAttributes(result.path), m_options, m_checked);
+                    result.findings = FindingsFor(WithJpegTrailer(tags, result.path),
+                                                  Platform::ExtendedAttributes(result.path), m_options,
+                                                  m_checked, m_exifToolVersion);
             }
             const QHash<QString, QString> messages = ErrorMessagesByFile(reply.errors, names);
             for (int i : sent.files) {

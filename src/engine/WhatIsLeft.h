@@ -67,10 +67,12 @@ enum class CheckedFiles
 // The findings for one file, from ExifTool's JSON object for it (WhatIsLeftReadArguments), the
 // file's extended attributes and the options that cleaned it (or that say which categories
 // are to go); in the order of the object's keys (QJsonObject sorts them), the attributes last.
-// Pure: nothing is read or run.
+// exifToolVersion ("12.57"; empty when not known) is the ExifTool that cleaned the file: what it
+// is too old to delete is reported as such. Pure: nothing is read or run.
 std::vector<Finding> FindingsFor(const QJsonObject& tags, const QMap<QString, QString>& attributes,
                                  const CleanOptions& options,
-                                 CheckedFiles checked = CheckedFiles::CleanedWithOptions);
+                                 CheckedFiles checked = CheckedFiles::CleanedWithOptions,
+                                 const QString& exifToolVersion = QString());
 
 // True when the file holds a finding that is not kept by choice: something the user asked to
 // remove, or that no box removes.
@@ -106,6 +108,8 @@ public:
     // check. Finished always comes from the event loop, also for an empty list.
     void Start(const QStringList& files, const CleanOptions& options,
                CheckedFiles checked = CheckedFiles::CleanedWithOptions);
+    // The version of the ExifTool that cleaned the files, for the reasons of what it left.
+    void SetExifToolVersion(const QString& version) { m_exifToolVersion = version; }
     // True from Start until Finished.
     bool IsRunning() const { return m_running; }
     // One entry per file given to Start, in that order; complete once Finished has come.
@@ -129,6 +133,7 @@ private:
     IExifToolRunner& m_runner;
     CleanOptions m_options;
     CheckedFiles m_checked = CheckedFiles::CleanedWithOptions;
+    QString m_exifToolVersion;
     std::vector<FileFindings> m_results;
     QHash<int, Sent> m_sent;
     bool m_running = false;

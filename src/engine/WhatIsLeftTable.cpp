@@ -12,6 +12,10 @@
 #define OWNERS "Artist|Author|Creator|By-line|Copyright|CopyrightNotice|Rights|OwnerName|CameraOwnerName"
 #define PLACES                                                                                               \
     "City|Sub-location|Sublocation|Province-State|State|Country|Country-PrimaryLocationName|Location"
+// The video containers ExifTool reads as QuickTime (its FileType).
+#define VIDEOS "MP4|MOV|M4V|3GP|3G2"
+// The dates of a video's movie, track and media headers.
+#define HEADER_DATES "CreateDate|ModifyDate|TrackCreateDate|TrackModifyDate|MediaCreateDate|MediaModifyDate"
 #define DOCUMENT_IDS                                                                                         \
     "DocumentID|InstanceID|OriginalDocumentID|DerivedFrom(Document|Instance|OriginalDocument)ID|"            \
     "DocumentAncestors|ImageUniqueID"
@@ -34,6 +38,7 @@ const char* const kTrailingData = QT_TRANSLATE_NOOP("WhatIsLeft", "trailing data
 
 const char* const kCannotWriteHere =
     QT_TRANSLATE_NOOP("WhatIsLeft", "ExifTool cannot remove it from this kind of file");
+const char* const kVideoStructure = QT_TRANSLATE_NOOP("WhatIsLeft", "part of the video's structure");
 
 } // namespace
 
@@ -57,6 +62,18 @@ const std::vector<LeftoverRule>& LeftoverRules()
          nullptr, "All"},
         {"MPF", "MPImage\\d+", kTrailingData, kBoxOther},
         {"MPF", "PreviewImage", kEmbeddedImage, kBoxOther},
+
+        // Videos. The headers of the movie and its tracks hold fields for when they were made,
+        // which ExifTool can change but not delete; a header that records none holds zeros.
+        {"QuickTime|Track\\d+", HEADER_DATES, kDate, kNoBox, "[1-9]", "Dates", kVideoStructure, VIDEOS},
+        {"QuickTime|Track\\d+", HEADER_DATES, "", kNoBox, nullptr, nullptr, nullptr, VIDEOS},
+        // A phone's position and capture date live in the metadata atoms; the GPS box removes
+        // the position there and in XMP (KindArguments), and "-all=" removes every atom.
+        {"Keys|ItemList|UserData", "GPSCoordinates|Location.*", kLocation, kBoxGps | kBoxOther, nullptr,
+         nullptr, nullptr, VIDEOS},
+        {"XMP", "GPS.*", kLocation, kBoxXmp | kBoxGps, nullptr, nullptr, nullptr, VIDEOS},
+        {"Keys|ItemList|UserData", "CreationDate|ContentCreateDate|DateTimeOriginal", kDate, kBoxOther,
+         nullptr, nullptr, nullptr, VIDEOS},
 
         // Places.
         {"GPS", ".*", kLocation, kBoxExif | kBoxGps},
@@ -120,8 +137,22 @@ const std::vector<LeftoverRule>& LeftoverRules()
     return rules;
 }
 
+// From ExifTool's change log: C2PA content credentials (JUMBF) can be deleted from PNG since
+// 12.68 and from TIFF-based, QuickTime-based (MP4, HEIC) and WebP files since 12.70; from a
+// GIF no version deletes them yet.
+const std::vector<RemovableSince>& RemovableSinceRows()
+{
+    static const std::vector<RemovableSince> rows = {
+        {"JUMBF", "PNG|APNG", "12.68"},
+        {"JUMBF", "TIFF|BTF|DNG|WEBP|HEIC|HEIF|AVIF|" VIDEOS, "12.70"},
+    };
+    return rows;
+}
+
 #undef CAPTURE_DATES
 #undef EMBEDDED_IMAGES
 #undef OWNERS
 #undef PLACES
 #undef DOCUMENT_IDS
+#undef VIDEOS
+#undef HEADER_DATES

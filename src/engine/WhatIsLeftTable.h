@@ -22,7 +22,23 @@ struct LeftoverRule
     const char* block = nullptr;
     // Why it may stay although a box that removes it was ticked.
     const char* note = nullptr;
+    // The kinds of file the row is limited to, a regular expression for ExifTool's FileType;
+    // null: every kind.
+    const char* fileTypes = nullptr;
 };
 
 // The rows in the order they are tried; the first that matches a tag decides.
 const std::vector<LeftoverRule>& LeftoverRules();
+
+// From which ExifTool version a group can be deleted from a kind of file (by "-all=" and by
+// the group's own line); an older ExifTool leaves it there whatever is ticked. groups and
+// fileTypes are regular expressions for whole names (family 0 group, ExifTool's FileType).
+struct RemovableSince
+{
+    const char* groups;
+    const char* fileTypes;
+    const char* version;
+};
+
+// The rows in the order they are tried; the first that matches decides.
+const std::vector<RemovableSince>& RemovableSinceRows();

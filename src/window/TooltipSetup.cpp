@@ -149,7 +149,10 @@ const std::vector<TooltipEntry>& TooltipTable()
                              "but also works with other file formats, including: ARQ, ARW, CR2, CR3, "
                              "CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, "
                              "HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, "
-                             "ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD & X3F.")},
+                             "ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, "
+                             "WebP, AVIF, GIF & APNG.\r\n\r\nVideos (MP4, MOV, M4V, 3GP & 3G2) are "
+                             "cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the "
+                             "picture and sound stay exactly as they are.")},
             TooltipEntry{QStringLiteral("cmdAddFolder"),
                          QCoreApplication::translate("Tooltips", "Add Images from Folder"),
                          QCoreApplication::translate(

@@ -22,7 +22,8 @@ const char* const kOpenFilePatterns =
     "*.jpg;*.jpe;*.jpeg;*.jp2;*.tif;*.tiff;*.png;*.miff;*.hdp;*.ps;*.psd;*.dng;*.CR2;*.CRW;*.CIFF;*.CS1;"
     "*.ERF;*.FFF;*.HDP;*.WDP;*.MEF;*.MIE;*.MOS;*.MRW;*.NEF;*.ORF;*.ORI;*.PEF;*.RAF;*.RAW;*.DCP;*.NRW;*.RW2;"
     "*.RWL;*.ARW;*.IND;*.INDD;*.INDT;*.MPO;*.PSB;*.SR2;*.SRW;*.EPS;*.EPSF;*.JPX;*.THM;*.VRD;*.ARQ;*.CR3;"
-    "*.EXIF;*.EXV;*.FFF;*.FLIF;*.HEIC;*.HEIF;*.HIF;*.IIQ;*.INSP;*.JXL;*.QTIF;*.QTI;*.QIF;*.X3F;*.X3F;";
+    "*.EXIF;*.EXV;*.FLIF;*.HEIC;*.HEIF;*.HIF;*.IIQ;*.INSP;*.JXL;*.QTIF;*.QTI;*.QIF;*.X3F;*.WEBP;*.AVIF;*.GIF;"
+    "*.APNG;*.MP4;*.MOV;*.M4V;*.3GP;*.3G2;";
 
 QString OpenFileFilter()
 {

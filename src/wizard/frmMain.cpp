@@ -2,6 +2,7 @@
 
 #include "engine/CleaningRun.h"
 #include "engine/ProblemLog.h"
+#include "engine/RawFiles.h"
 #include "platform/FileOps.h"
 #include "platform/Platform.h"
 #include "settings/SettingsBackend.h"
@@ -453,8 +454,16 @@ void frmMain::ShowPage()
         m_metadata->UpdateDisclaimer(FileList);
     if (iCurrentPage == 5)
         m_additional->lblResetDateTo->setText(ResetDateText(SetDate));
-    if (iCurrentPage == 6)
-        m_ready->lblReadySummary->setText(ReadySummary(FileList.ListCount(), CurrentSettings()));
+    if (iCurrentPage == 6) {
+        QString summary = ReadySummary(FileList.ListCount(), CurrentSettings());
+        QStringList paths;
+        for (int i = 0; i < FileList.ListCount(); ++i)
+            paths << FileList.List(i);
+        const QString raw = RawFiles::Warning(paths, CleaningController::OptionsFromWindow(*this));
+        if (!raw.isEmpty())
+            summary += QLatin1Char('\n') + raw;
+        m_ready->lblReadySummary->setText(summary);
+    }
 
     const PageButtons& buttons = kPageButtons[index];
     cmdBack->setEnabled(buttons.back);

@@ -109,6 +109,50 @@ bool MustBeGone(const CleanOptions& o, const Category& c)
     return o.chkCleanPhotoshop && c.box == &CleanOptions::chkCleanIPTC;
 }
 
+// What a video's boxes remove: each marker of the video fixture with the boxes that take it.
+// The Exif box takes GPS with it, as in a photo; "-all=" (the Other box) takes every atom but
+// not XMP, which has its own box; the headers' dates stay whatever is ticked.
+enum VideoBox : unsigned
+{
+    kExif = 1u << 0,
+    kGps = 1u << 1,
+    kXmp = 1u << 2,
+    kOther = 1u << 3,
+    kAll = 1u << 4,
+};
+
+struct VideoMarker
+{
+    const char* tag;
+    unsigned removedBy;
+};
+
+const VideoMarker kVideoMarkers[] = {
+    {"Keys:GPSCoordinates", kExif | kGps | kOther | kAll},
+    {"ItemList:GPSCoordinates", kExif | kGps | kOther | kAll},
+    {"UserData:GPSCoordinates", kExif | kGps | kOther | kAll},
+    {"XMP-exif:GPSLatitude", kExif | kGps | kXmp | kAll},
+    {"XMP-dc:Title", kXmp | kAll},
+    {"Keys:Model", kOther | kAll},
+    {"Keys:CreationDate", kOther | kAll},
+    {"UserData:Author", kOther | kAll},
+    {"QuickTime:CreateDate", 0},
+    {"Track1:CompressorID", 0},
+};
+
+CleanOptions VideoOptions(unsigned boxes)
+{
+    CleanOptions o;
+    o.chkCleanAll = (boxes & kAll) != 0;
+    o.chkCleanExif = (boxes & kExif) != 0;
+    o.chkCleanExifGPS = (boxes & kGps) != 0;
+    o.chkCleanXMP = (boxes & kXmp) != 0;
+    o.chkCleanOther = (boxes & kOther) != 0;
+    o.chkCleanThumbnail = o.chkCleanIPTC = o.chkCleanICC = o.chkCleanPhotoshop = false;
+    o.chkCleanTiffIdf0 = o.chkCleanGeoTiff = o.chkCleanAdobeApp14 = o.chkIgnoreMinorWarnings = false;
+    return o;
+}
+
 } // namespace
 
 class tst_Categories : public QObject
@@ -132,7 +176,11 @@ class tst_Categories : public QObject
                 m_dir.filePath(QStringLiteral("out/%1_%2.%3").arg(stem).arg(i).arg(extension));
             outputs << output;
             ExifToolCommand command;
-            command.arguments = CategoryArguments(sets.at(i)) << QStringLiteral("-o") << output << fixture;
+            // The output named by a pattern, as a cleaning run names its batches: ExifTool 12.57
+            // refuses an exact ".webp" output name.
+            command.arguments = CategoryArguments(sets.at(i)) + KindArguments(sets.at(i), fixture);
+            command.arguments << QStringLiteral("-o") << output.chopped(extension.size()) + QStringLiteral("%e")
+                              << fixture;
             m_pool->Submit(command);
             ++unanswered;
         }
@@ -233,10 +281,13 @@ class tst_Categories : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!FindExifTool().isEmpty(), qPrintable(ExifToolMissingMessage()));
+        if (const QString missing = TestImages::ChosenExifToolMissing(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QVERIFY2(!TestImages::ExifTool({QStringLiteral("-ver")}).isEmpty(),
+                 qPrintable(ExifToolMissingMessage()));
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out"))));
         ExifToolSetup setup;
-        setup.program = FindExifTool();
+        setup.program = TestImages::ExifToolProgram();
         m_pool = std::make_unique<ExifToolPool>(setup);
     }
 
@@ -267,20 +318,30 @@ private slots:
         CheckAgreesWithWhatIsLeft(fixture, sets, outputs);
     }
 
-    void fourCasesOnPngAndTiff_data()
+    void sixCasesOnOtherFormats_data()
     {
         QTest::addColumn<QString>("format");
         QTest::newRow("PNG") << "png";
         QTest::newRow("TIFF") << "tif";
+        QTest::newRow("WebP") << "webp";
+        QTest::newRow("AVIF") << "avif";
+        QTest::newRow("GIF") << "gif";
+        QTest::newRow("APNG") << "apng";
     }
 
-    void fourCasesOnPngAndTiff()
+    void sixCasesOnOtherFormats()
     {
         QFETCH(QString, format);
         const QString fixture = m_dir.filePath(QStringLiteral("rich.") + format);
-        QVERIFY(TestImages::MakeImage(fixture, format == QLatin1String("png") ? "PNG" : "TIFF"));
         QString error;
+        if (format == QLatin1String("png") || format == QLatin1String("tif"))
+            QVERIFY(TestImages::MakeImage(fixture, format == QLatin1String("png") ? "PNG" : "TIFF"));
+        else
+            QVERIFY2(TestImages::MakeWithTools(fixture, &error), qPrintable(error));
+        // Some of the categories cannot be written into some formats; the check looks only at
+        // those the fixture holds, and it must hold some.
         QVERIFY2(TestImages::AddRichMetadata(fixture, &error), qPrintable(error));
+        QVERIFY(Has(TestImages::Tags(fixture), "XMP-dc:Title"));
         auto bitsOf = [](std::initializer_list<const char*> names) {
             int bits = 0;
             for (const char* name : names)
@@ -295,6 +356,52 @@ private slots:
               {all, FromBits(bitsOf({"Other", "Photoshop", "ICC", "Exif", "XMP"})),
                FromBits(bitsOf({"Other", "GPS", "IPTC"})), FromBits(bitsOf({"Other", "Exif", "Photoshop"})),
                FromBits(bitsOf({"GPS", "XMP"})), FromBits(bitsOf({"IPTC", "ICC"}))});
+    }
+
+    void everyCombinationOnAVideo_data()
+    {
+        QTest::addColumn<QString>("format");
+        for (const char* format : {"mp4", "mov", "m4v", "3gp", "3g2"})
+            QTest::newRow(format) << QString::fromLatin1(format);
+    }
+
+    void everyCombinationOnAVideo()
+    {
+        QFETCH(QString, format);
+        const QString fixture = m_dir.filePath(QStringLiteral("phone.") + format);
+        QString error;
+        QVERIFY2(TestImages::MakeWithTools(fixture, &error), qPrintable(error));
+        QVERIFY2(TestImages::AddVideoMetadata(fixture, &error), qPrintable(error));
+        const QStringList before = TestImages::Tags(fixture);
+        for (const VideoMarker& marker : kVideoMarkers)
+            QVERIFY2(Has(before, marker.tag), marker.tag);
+
+        QList<CleanOptions> sets;
+        QList<unsigned> boxes;
+        for (unsigned bits = 1; bits < kAll; ++bits)
+            boxes << bits;
+        boxes << kAll;
+        for (unsigned bits : boxes) {
+            sets << VideoOptions(bits);
+            // Keeping photos upright copies a tag back after the deletions; it must not undo
+            // them in a video.
+            sets.last().chkKeepOrientation = true;
+        }
+        const QStringList outputs = CleanEach(fixture, sets, format);
+        QCOMPARE(outputs.size(), sets.size());
+        const QMap<QString, QStringList> byPath = TestImages::TagsOfFiles(outputs);
+        QList<QStringList> after;
+        for (const QString& output : outputs)
+            after << byPath.value(output);
+        for (int i = 0; i < sets.size(); ++i) {
+            for (const VideoMarker& marker : kVideoMarkers) {
+                const bool gone = (marker.removedBy & boxes.at(i)) != 0;
+                QVERIFY2(Has(after.at(i), marker.tag) != gone,
+                         qPrintable(QStringLiteral("%1 with [%2]: %3 should be %4")
+                                        .arg(format, Describe(sets.at(i)), QString::fromLatin1(marker.tag),
+                                             gone ? "gone" : "kept")));
+            }
+        }
     }
 
     void geoTiffTiesToTheMapGoWithTheirBox_data()

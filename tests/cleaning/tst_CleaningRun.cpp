@@ -386,6 +386,65 @@ private slots:
             QVERIFY2(trees[1].value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
+    void theWebsAndPhonesFormatsGoThroughARun_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("batched");
+        QTest::newRow("into a folder, in batches") << 1 << true;
+        QTest::newRow("into a folder, a command per file") << 1 << false;
+        QTest::newRow("over the originals") << 0 << true;
+    }
+
+    void theWebsAndPhonesFormatsGoThroughARun()
+    {
+        // Photos and videos in one list: the videos get a command of their own, whose lines
+        // reach the position in their atoms and XMP; each output is complete and checked.
+        QFETCH(int, mode);
+        QFETCH(bool, batched);
+        QString error;
+        const QStringList inputs =
+            MakeImages(1) + QStringList{QDir(m_images).filePath(QStringLiteral("b.webp")),
+                                        QDir(m_images).filePath(QStringLiteral("c.mp4")),
+                                        QDir(m_images).filePath(QStringLiteral("d.MOV"))};
+        for (int i = 1; i < inputs.size(); ++i)
+            QVERIFY2(TestImages::MakeWithTools(inputs.at(i), &error), qPrintable(error));
+        QVERIFY2(TestImages::AddExifAndGps(inputs.at(1), &error), qPrintable(error));
+        QVERIFY2(TestImages::AddVideoMetadata(inputs.at(2), &error), qPrintable(error));
+        QVERIFY2(TestImages::AddVideoMetadata(inputs.at(3), &error), qPrintable(error));
+        const QString mediaBefore =
+            TestImages::ExifTool({QStringLiteral("-s3"), QStringLiteral("-MediaDataSize"), inputs.at(2)});
+        CleanOptions options = GpsOnly(mode);
+        options.txtOutput = m_root.filePath(QStringLiteral("out"));
+        CleanEnvironment environment = Environment();
+        environment.batched = batched;
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(inputs), options, environment, view);
+        QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
+        QCOMPARE(result.processed, 4);
+        QVERIFY2(result.problems == 0, qPrintable(Log()));
+        QCOMPARE(result.whatIsLeft.size(), size_t(4));
+        for (size_t i = 0; i < result.whatIsLeft.size(); ++i) {
+            const FileFindings& checked = result.whatIsLeft[i];
+            const QStringList tags = TestImages::Tags(checked.path);
+            QVERIFY2(!HasGps(tags), qPrintable(checked.path));
+            QVERIFY2(!tags.contains(QStringLiteral("Keys:GPSCoordinates")), qPrintable(checked.path));
+            QVERIFY2(!tags.contains(QStringLiteral("XMP-exif:GPSLatitude")), qPrintable(checked.path));
+            QVERIFY2(checked.error.isEmpty(), qPrintable(checked.error));
+            for (const Finding& finding : checked.findings) {
+                QVERIFY2(finding.kind != QLatin1String("location"), qPrintable(checked.path + finding.tag));
+                // What stays unasked in a video are the dates of its headers.
+                if (!finding.keptByChoice)
+                    QCOMPARE(finding.why,
+                             QStringLiteral("could not be removed (part of the video's structure)"));
+            }
+        }
+        // The video stream is the one that went in: cleaned of metadata, not re-encoded.
+        QVERIFY(!mediaBefore.trimmed().isEmpty());
+        QCOMPARE(TestImages::ExifTool(
+                     {QStringLiteral("-s3"), QStringLiteral("-MediaDataSize"), result.whatIsLeft[2].path}),
+                 mediaBefore);
+    }
+
     void savedBytesCountOnlyCleanedFiles()
     {
         // Three damaged files of 50,000 bytes and one good image: only the good one's bytes

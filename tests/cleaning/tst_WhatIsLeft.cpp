@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +27,7 @@ const QString kKept = QStringLiteral("kept by your choice");
 const QString kLeft =
     QStringLiteral("could not be removed (ExifTool left it in the file although its category was ticked)");
 const QString kTiff = QStringLiteral("could not be removed (part of the TIFF structure)");
+const QString kVideo = QStringLiteral("could not be removed (part of the video's structure)");
 
 // Options from the words of the metadata page's boxes; everything not named is clear.
 CleanOptions Boxes(const QString& words)
@@ -152,6 +154,7 @@ class tst_WhatIsLeft : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<ExifToolPool> m_pool;
     QString m_config;
+    QString m_version; // of the ExifTool the tests run
     int m_serial = 0;
 
     // A new picture of the extension's format, with ExifTool's writes applied.
@@ -160,12 +163,15 @@ class tst_WhatIsLeft : public QObject
         const QString path = m_dir.filePath(QStringLiteral("in%1.%2").arg(++m_serial).arg(extension));
         const char* format = extension == QLatin1String("png")   ? "PNG"
                              : extension == QLatin1String("tif") ? "TIFF"
-                                                                 : "JPEG";
-        if (!TestImages::MakeImage(path, format))
+                             : extension == QLatin1String("jpg") ? "JPEG"
+                                                                 : nullptr;
+        QString error;
+        if (format ? !TestImages::MakeImage(path, format) : !TestImages::MakeWithTools(path, &error)) {
+            qWarning("making %s failed: %s", qPrintable(path), qPrintable(error));
             return QString();
+        }
         if (writes.isEmpty())
             return path;
-        QString error;
         const QStringList arguments =
             QStringList{QStringLiteral("-config"), m_config, QStringLiteral("-overwrite_original")} << writes
                                                                                                     << path;
@@ -182,7 +188,12 @@ class tst_WhatIsLeft : public QObject
         const QString output =
             m_dir.filePath(QStringLiteral("out%1.%2").arg(++m_serial).arg(QFileInfo(input).suffix()));
         QString error;
-        const QStringList arguments = CategoryArguments(options) << QStringLiteral("-o") << output << input;
+        // A pattern for the output, as a run gives its batches (ExifTool 12.57 refuses an exact
+        // ".webp" name).
+        const QStringList arguments =
+            CategoryArguments(options) + KindArguments(options, input) + VersionArguments(options, m_version)
+            << QStringLiteral("-o")
+            << output.chopped(QFileInfo(output).suffix().size()) + QStringLiteral("%e") << input;
         if (TestImages::ExifTool(arguments, &error).isNull() || !QFile::exists(output)) {
             qWarning("cleaning failed: %s", qPrintable(error));
             return QString();
@@ -194,6 +205,7 @@ class tst_WhatIsLeft : public QObject
     {
         WhatIsLeftCheck check(*m_pool);
         QSignalSpy finished(&check, &WhatIsLeftCheck::Finished);
+        check.SetExifToolVersion(m_version);
         check.Start(files, options);
         if (!finished.wait(240000) || check.IsRunning())
             return {};
@@ -203,10 +215,16 @@ class tst_WhatIsLeft : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!FindExifTool().isEmpty(), qPrintable(ExifToolMissingMessage()));
+        if (const QString missing = TestImages::ChosenExifToolMissing(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        m_version = TestImages::ExifTool({QStringLiteral("-ver")}).trimmed();
+        QVERIFY2(!m_version.isEmpty(), qPrintable(ExifToolMissingMessage()));
+        qInfo("ExifTool %s (%s)", qPrintable(m_version), qPrintable(TestImages::ExifToolProgram()));
         QVERIFY(m_dir.isValid());
         ExifToolSetup setup;
-        setup.program = FindExifTool();
+        setup.program = QStandardPaths::findExecutable(TestImages::ExifToolProgram());
+        if (setup.program.isEmpty())
+            setup.program = TestImages::ExifToolProgram();
         m_pool = std::make_unique<ExifToolPool>(setup, 2);
         // ExifTool writes only the PNG text keywords it knows; these two come from image
         // generators.
@@ -369,6 +387,40 @@ private slots:
             << QByteArray("{}") << origin << ""
             << QStringList{"download origin | xattr:user.xdg.origin.url | " + attribute,
                            "download origin | xattr:user.xdg.referrer.url | " + attribute};
+        QTest::newRow("a video's header dates stay, whatever is ticked")
+            << QByteArray(R"j({"File:FileType": "MP4", "QuickTime:CreateDate": "2021:05:06 07:08:09",
+                             "QuickTime:ModifyDate": "2021:05:06 07:08:09",
+                             "QuickTime:Track1:TrackCreateDate": "2021:05:06 07:08:09",
+                             "QuickTime:Track1:MediaCreateDate": "0000:00:00 00:00:00"})j")
+            << QStringList() << "All" << QStringList{"date | QuickTime:Dates | " + kVideo};
+        QTest::newRow("a video's headers without dates say nothing")
+            << QByteArray(R"j({"File:FileType": "MOV", "QuickTime:CreateDate": "0000:00:00 00:00:00",
+                             "QuickTime:Track1:TrackCreateDate": "0000:00:00 00:00:00"})j")
+            << QStringList() << "All" << QStringList();
+        const QByteArray video =
+            R"j({"File:FileType": "MP4", "QuickTime:Keys:GPSCoordinates": "48.8584 2.2945 35",
+                                     "QuickTime:UserData:GPSCoordinates": "48.8584 2.2945",
+                                     "QuickTime:Keys:LocationAccuracyHorizontal": 5,
+                                     "XMP:XMP-exif:GPSLatitude": 48.8584,
+                                     "QuickTime:Keys:CreationDate": "2021:05:06 09:08:09+02:00",
+                                     "QuickTime:Keys:Make": "PelaroPhone"})j";
+        QTest::newRow("a video's position goes with the GPS box, in the atoms and in XMP")
+            << video << QStringList() << "GPS"
+            << QStringList{"location | Keys:GPSCoordinates | " + kLeft,
+                           "location | UserData:GPSCoordinates | " + kLeft,
+                           "location | Keys:LocationAccuracyHorizontal | " + kLeft,
+                           "location | XMP-exif:GPSLatitude | " + kLeft,
+                           "date | Keys:CreationDate | " + kKept};
+        QTest::newRow("a video's atoms go with Other, its XMP with XMP")
+            << video << QStringList() << "XMP"
+            << QStringList{"location | Keys:GPSCoordinates | " + kKept,
+                           "location | UserData:GPSCoordinates | " + kKept,
+                           "location | Keys:LocationAccuracyHorizontal | " + kKept,
+                           "location | XMP-exif:GPSLatitude | " + kLeft,
+                           "date | Keys:CreationDate | " + kKept};
+        QTest::newRow("a photo's XMP position stays with the GPS box")
+            << QByteArray(R"j({"File:FileType": "JPEG", "XMP:XMP-exif:GPSLatitude": 48.8584})j")
+            << QStringList() << "GPS" << QStringList{"location | XMP-exif:GPSLatitude | " + kKept};
         QTest::newRow("orientation never")
             << QByteArray(R"j({"EXIF:IFD0:Orientation": 6, "XMP:XMP-tiff:Orientation": 6,
                              "MakerNotes:Canon:Orientation": 6})j")
@@ -401,6 +453,54 @@ private slots:
             QCOMPARE(finding.keptByChoice, finding.why == kKept);
             QVERIFY(!finding.value.isEmpty());
         }
+    }
+
+    void contentCredentialsByVersion_data()
+    {
+        QTest::addColumn<QString>("fileType");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("why");
+        const QString left = kLeft;
+        QTest::newRow("PNG, too old")
+            << "PNG"
+            << "12.57"
+            << "could not be removed (ExifTool 12.68 or newer removes it; this is 12.57)";
+        QTest::newRow("PNG, new enough") << "PNG"
+                                         << "12.68" << left;
+        QTest::newRow("WebP, too old for it")
+            << "WEBP"
+            << "12.69"
+            << "could not be removed (ExifTool 12.70 or newer removes it; this "
+               "is 12.69)";
+        QTest::newRow("DNG, too old")
+            << "DNG"
+            << "12.57"
+            << "could not be removed (ExifTool 12.70 or newer removes it; this is 12.57)";
+        QTest::newRow("MP4, new enough") << "MP4"
+                                         << "13.59" << left;
+        QTest::newRow("PNG, version unknown") << "PNG"
+                                              << ""
+                                              << "could not be removed (ExifTool 12.68 or newer removes it)";
+        QTest::newRow("GIF, no version removes it")
+            << "GIF"
+            << "13.59"
+            << "could not be removed (ExifTool cannot remove it from this kind of file)";
+    }
+
+    void contentCredentialsByVersion()
+    {
+        QFETCH(QString, fileType);
+        QFETCH(QString, version);
+        QFETCH(QString, why);
+        QJsonObject tags = Json(R"j({"JUMBF:JUMDLabel": "c2pa", "JUMBF:JSON:Author": "Alice"})j");
+        tags.insert(QStringLiteral("File:FileType"), fileType);
+        const std::vector<Finding> findings =
+            FindingsFor(tags, {}, Boxes(QStringLiteral("All")), CheckedFiles::CleanedWithOptions, version);
+        QCOMPARE(Described(findings), QStringList{"content credentials | JUMBF:All | " + why});
+        // Kept by choice, whatever the version, when neither Other nor All supported is ticked.
+        const std::vector<Finding> kept =
+            FindingsFor(tags, {}, Boxes(QStringLiteral("Exif")), CheckedFiles::CleanedWithOptions, version);
+        QCOMPARE(Described(kept), QStringList{"content credentials | JUMBF:All | " + kKept});
     }
 
     void blockValueCountsItsTags()
@@ -523,6 +623,23 @@ private slots:
             << "jpg" << QStringList{"-Orientation#=6", "-XMP-tiff:Orientation#=6", "-IFD0:Artist=Bob"}
             << "IPTC Orient Minor" << QStringList{"person | IFD0:Artist | " + kKept};
 
+        const QStringList phone = {"-Keys:GPSCoordinates#=48.8584 2.2945 35",
+                                   "-UserData:GPSCoordinates#=48.8584 2.2945",
+                                   "-XMP-exif:GPSLatitude=48.8584",
+                                   "-Keys:Model=Tester 1",
+                                   "-Keys:CreationDate=2021:05:06 09:08:09+02:00",
+                                   "-UserData:Author=Jane Doe"};
+        QTest::newRow("video: the GPS box takes the position, the headers keep their dates")
+            << "mp4" << phone << "GPS Orient Minor"
+            << QStringList{"date | QuickTime:Dates | " + kVideo, "date | Keys:CreationDate | " + kKept,
+                           "person | UserData:Author | " + kKept};
+        QTest::newRow("video: Other takes the atoms, XMP stays")
+            << "mov" << phone << "Other Orient Minor"
+            << QStringList{"date | QuickTime:Dates | " + kVideo,
+                           "location | XMP-exif:GPSLatitude | " + kKept};
+        QTest::newRow("video: All supported leaves only the headers' dates")
+            << "3gp" << phone << "All Orient Minor" << QStringList{"date | QuickTime:Dates | " + kVideo};
+
         QTest::newRow("TIFF IFD0 tags that no box names stay")
             << "tif"
             << QStringList{"-IFD0:CameraSerialNumber=SN9", "-IFD0:DateTimeOriginal=2019:05:04 10:11:12"}
@@ -610,23 +727,38 @@ private slots:
         QCOMPARE(Described(results[0].findings), expected);
     }
 
-    void contentCredentialsInAPngStay()
+    void contentCredentialsInAPng_data()
     {
+        QTest::addColumn<QString>("boxes");
+        QTest::newRow("All supported") << "All Orient Minor";
+        QTest::newRow("Other") << "Other Exif Orient Minor";
+    }
+
+    void contentCredentialsInAPng()
+    {
+        // ExifTool deletes them from a PNG from 12.68 on: an older one leaves them, and the
+        // check says which version would not.
+        QFETCH(QString, boxes);
         const QString input = Picture(QStringLiteral("png"), {});
         QVERIFY(!input.isEmpty());
         QVERIFY(AddContentCredentials(input));
         QVERIFY(TestImages::Tags(input).contains(QStringLiteral("JUMBF:JUMDLabel")));
-        const CleanOptions options = Boxes(QStringLiteral("All Orient Minor"));
+        const CleanOptions options = Boxes(boxes);
         const QString output = Clean(input, options);
         QVERIFY(!output.isEmpty());
 
         const std::vector<FileFindings> results = Check({output}, options);
         QCOMPARE(results.size(), size_t(1));
-        QCOMPARE(
-            Described(results[0].findings),
-            QStringList{"content credentials | JUMBF:All | could not be removed (ExifTool cannot remove it "
-                        "from this kind of file)"});
-        QCOMPARE(WhatIsLeftSummary(results), QStringLiteral("1 file still holds identifying metadata."));
+        if (m_version.toDouble() < 12.68) {
+            QCOMPARE(Described(results[0].findings),
+                     QStringList{"content credentials | JUMBF:All | could not be removed (ExifTool 12.68 or "
+                                 "newer removes it; this is " +
+                                 m_version + ")"});
+            QCOMPARE(WhatIsLeftSummary(results), QStringLiteral("1 file still holds identifying metadata."));
+        } else {
+            QCOMPARE(Described(results[0].findings), QStringList());
+            QVERIFY(!TestImages::Tags(output).contains(QStringLiteral("JUMBF:JUMDLabel")));
+        }
     }
 
     void downloadOriginIsReported()

@@ -165,6 +165,39 @@ private slots:
         QCOMPARE(CliFixture::Contents(f.Path(QStringLiteral("."))), before);
     }
 
+    void rawFilesGetOneWarning_data()
+    {
+        QTest::addColumn<QString>("remove");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("warning"); // empty: none
+        QTest::newRow("all, two RAW files") << "all" << QStringList{"a.NEF", "b.cr2", "c.jpg"}
+                                            << "Warning: 2 files are camera RAW files: removing all metadata";
+        QTest::newRow("exif takes the maker notes")
+            << "exif" << QStringList{"a.arw"}
+            << "Warning: 1 file is a camera RAW file: removing all metadata";
+        QTest::newRow("gps only") << "gps" << QStringList{"a.nef"} << "";
+        QTest::newRow("a DNG keeps what converters need") << "all" << QStringList{"a.dng"} << "";
+    }
+
+    void rawFilesGetOneWarning()
+    {
+        QFETCH(QString, remove);
+        QFETCH(QStringList, files);
+        QFETCH(QString, warning);
+        CliFixture f;
+        QStringList arguments{QStringLiteral("clean"), QStringLiteral("--dry-run"),
+                              QStringLiteral("--remove"), remove};
+        for (const QString& file : files)
+            arguments << TestSupport::MakeFile(f.Path(file), "raw data");
+        const CliRun run = f.Run(arguments);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.Errors().count(QStringLiteral("camera RAW")), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty())
+            QVERIFY2(run.Errors().contains(warning), run.err.constData());
+        // What the boxes remove stays as it is: every file is still planned.
+        QCOMPARE(run.OutLines().size(), files.size());
+    }
+
     void jsonLinesCarryStatusErrorsFindingsAndSummary()
     {
         CliFixture f;

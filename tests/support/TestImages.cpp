@@ -29,10 +29,91 @@ bool MakeImage(const QString& path, const char* format, QSize size)
     return image.save(path, format, 90);
 }
 
+namespace {
+
+bool RunTool(const QString& program, const QStringList& arguments, QString* error)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        if (error)
+            *error = program + QStringLiteral(": ") + QString::fromUtf8(process.readAllStandardError()) +
+                     process.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MakeWithTools(const QString& path, QString* error, bool animated)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QStringList videos = {QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("m4v"),
+                                QStringLiteral("3gp"), QStringLiteral("3g2")};
+    const QStringList quiet = {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                               QStringLiteral("error"),    QStringLiteral("-y"),
+                               QStringLiteral("-f"),       QStringLiteral("lavfi")};
+    if (videos.contains(suffix)) {
+        // MPEG-4 Part 2 is the one codec every one of these containers takes.
+        return RunTool(QStringLiteral("ffmpeg"),
+                       quiet + QStringList{QStringLiteral("-i"),
+                                           QStringLiteral("testsrc=size=64x48:rate=10:duration=0.3"),
+                                           QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+                                           QStringLiteral("-metadata"),
+                                           QStringLiteral("creation_time=2021-05-06T07:08:09Z"), path},
+                       error);
+    }
+    if (suffix == QLatin1String("apng") || animated) {
+        return RunTool(QStringLiteral("ffmpeg"),
+                       quiet + QStringList{QStringLiteral("-i"),
+                                           QStringLiteral("testsrc=size=32x24:rate=5:duration=1"),
+                                           QStringLiteral("-plays"), QStringLiteral("0"),
+                                           QStringLiteral("-f"), QStringLiteral("apng"), path},
+                       error);
+    }
+    return RunTool(
+        QStringLiteral("convert"),
+        {QStringLiteral("-size"), QStringLiteral("32x24"), QStringLiteral("gradient:navy-gold"), path},
+        error);
+}
+
+bool AddVideoMetadata(const QString& path, QString* error)
+{
+    // "#": the ISO 6709 numbers as they are stored.
+    return !ExifTool({QStringLiteral("-overwrite_original"),
+                      QStringLiteral("-Keys:GPSCoordinates#=48.8584 2.2945 35"),
+                      QStringLiteral("-ItemList:GPSCoordinates#=48.8584 2.2945"),
+                      QStringLiteral("-UserData:GPSCoordinates#=48.8584 2.2945"),
+                      QStringLiteral("-XMP-exif:GPSLatitude=48.8584"),
+                      QStringLiteral("-XMP-exif:GPSLongitude=2.2945"),
+                      QStringLiteral("-XMP-dc:Title=Secret place"), QStringLiteral("-Keys:Make=PelaroPhone"),
+                      QStringLiteral("-Keys:Model=Tester 1"),
+                      QStringLiteral("-Keys:CreationDate=2021:05:06 09:08:09+02:00"),
+                      QStringLiteral("-UserData:Author=Jane Doe"), path},
+                     error)
+                .isNull();
+}
+
+QString ExifToolProgram()
+{
+    const QString chosen = qEnvironmentVariable("PELARO_EXIFTOOL");
+    return chosen.isEmpty() ? QStringLiteral("exiftool") : chosen;
+}
+
+QString ChosenExifToolMissing()
+{
+    const QString chosen = qEnvironmentVariable("PELARO_EXIFTOOL");
+    if (chosen.isEmpty() || QFileInfo::exists(chosen))
+        return QString();
+    return QStringLiteral("%1 is not there (tools/get-exiftool.sh could not fetch it)").arg(chosen);
+}
+
 QString ExifTool(const QStringList& arguments, QString* error)
 {
     QProcess process;
-    process.start(QStringLiteral("exiftool"), arguments);
+    process.start(ExifToolProgram(), arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         if (error)

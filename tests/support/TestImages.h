@@ -20,6 +20,22 @@ bool AddRichMetadata(const QString& path, QString* error = nullptr);
 // Writes only Exif camera tags and GPS.
 bool AddExifAndGps(const QString& path, QString* error = nullptr);
 
+// Makes a small file of a kind Qt cannot write, by its suffix: WebP, AVIF and GIF with
+// ImageMagick's convert, an animated PNG (".apng", or ".png" when animated is true) and the
+// video containers (MP4, MOV, M4V, 3GP, 3G2; their headers dated 2021-05-06) with ffmpeg.
+bool MakeWithTools(const QString& path, QString* error = nullptr, bool animated = false);
+
+// Writes what a phone puts into a video: its position in the Keys, ItemList and UserData atoms
+// and in XMP, the device and capture date in Keys, an author, and an XMP title.
+bool AddVideoMetadata(const QString& path, QString* error = nullptr);
+
+// The ExifTool the tests run: PELARO_EXIFTOOL when it is set, otherwise exiftool on the PATH.
+QString ExifToolProgram();
+
+// Why a test against a chosen ExifTool cannot run (PELARO_EXIFTOOL names no file: the pinned
+// one could not be fetched), or empty.
+QString ChosenExifToolMissing();
+
 // Runs ExifTool with arguments; returns its standard output, or a null string on failure.
 QString ExifTool(const QStringList& arguments, QString* error = nullptr);
 

@@ -384,7 +384,10 @@ void tst_CTooltip::setUpTable()
     QVERIFY(
         tips[17]->TipText().startsWith(QStringLiteral("Click here to add images, or drag and drop them onto "
                                                       "the file list to the right.\r\n\r\nThis program")));
-    QVERIFY(tips[17]->TipText().endsWith(QStringLiteral("SR2, SRW, THM, TIFF, VRD & X3F.")));
+    QVERIFY(tips[17]->TipText().contains(
+        QStringLiteral("SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF & APNG.")));
+    QVERIFY(tips[17]->TipText().endsWith(
+        QStringLiteral("not re-encoded: the picture and sound stay exactly as they are.")));
     QCOMPARE(tips[18]->Title(), QStringLiteral("Add Images from Folder"));
     QCOMPARE(tips[19]->Title(), QStringLiteral("Keep image orientation"));
 

@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(asked->extra,
                  f.Path(QStringLiteral("start")) + QLatin1Char('|') + FileAdding::OpenFileFilter());
         QVERIFY(asked->extra.contains(QStringLiteral("|Supported image types (*.jpg *.jpe *.jpeg *.jp2 ")));
-        QVERIFY(asked->extra.endsWith(QStringLiteral(" *.X3F *.X3F);;All files (*.*)")));
+        QVERIFY(asked->extra.endsWith(QStringLiteral(
+            " *.X3F *.WEBP *.AVIF *.GIF *.APNG *.MP4 *.MOV *.M4V *.3GP *.3G2);;All files (*.*)")));
     }
 
     void openDialogMultiSelectionSkipsListedPaths()

@@ -24,12 +24,25 @@ private slots:
         QTest::newRow("PS") << "a.PS" << true;
         QTest::newRow("gps is not ps") << "a.gps" << false;
         QTest::newRow("txt") << "a.txt" << false;
-        QTest::newRow("mpeg matches jpeg by its tail") << "a.mpeg" << true;
+        QTest::newRow("mpeg is not jpeg") << "clip.mpeg" << false;
+        QTest::newRow("xjpg is not jpg") << "photo.xjpg" << false;
+        QTest::newRow("last suffix counts") << "notes.tif.txt" << false;
+        QTest::newRow("image suffix after another") << "notes.txt.tif" << true;
         QTest::newRow("qtif") << "a.qtif" << true;
         QTest::newRow("x3f") << "a.x3f" << true;
         QTest::newRow("heic") << "a.heic" << true;
-        QTest::newRow("no extension, tail png") << "apng" << true;
-        QTest::newRow("gif") << "a.gif" << false;
+        QTest::newRow("no extension, tail png") << "apng" << false;
+        QTest::newRow("dot in a folder, none in the name") << "sub.jpg/photo" << false;
+        QTest::newRow("gif") << "a.gif" << true;
+        QTest::newRow("WebP") << "a.WebP" << true;
+        QTest::newRow("avif") << "a.avif" << true;
+        QTest::newRow("apng") << "a.apng" << true;
+        QTest::newRow("mp4") << "a.mp4" << true;
+        QTest::newRow("MOV") << "a.MOV" << true;
+        QTest::newRow("m4v") << "a.m4v" << true;
+        QTest::newRow("3gp") << "a.3gp" << true;
+        QTest::newRow("3g2") << "a.3g2" << true;
+        QTest::newRow("mkv") << "a.mkv" << false;
         QTest::newRow("short name") << "p" << false;
     }
 
@@ -48,9 +61,18 @@ private slots:
                  supported ? QStringLiteral("1 images") : QStringLiteral("0 images"));
     }
 
-    void extensionListHasItsSixtyThreeEntries()
+    void extensionListNamesEachEntryOnce()
     {
-        QCOMPARE(QString::fromLatin1(FileAdding::kSupportedExtensions).split(QLatin1Char(',')).size(), 63);
+        // "hdp" and "HDP" are the one entry the list has always written twice.
+        const QStringList entries =
+            QString::fromLatin1(FileAdding::kSupportedExtensions).split(QLatin1Char(','));
+        QCOMPARE(entries.size(), 71);
+        QCOMPARE(entries.count(QStringLiteral("FFF")), 1);
+        QStringList upper;
+        for (const QString& entry : entries)
+            upper << entry.toUpper();
+        upper.removeDuplicates();
+        QCOMPARE(upper.size(), entries.size() - 1);
     }
 
     void foldersMissingFilesAndDuplicates()

@@ -248,6 +248,42 @@ private slots:
         for (const QString& part : said)
             QVERIFY2(summary.contains(part), qPrintable(summary));
     }
+
+    void theReadyPageWarnsOfRawFilesOnce_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("warning"); // empty: none
+        const QByteArray gpsOnly =
+            "[Pelaro]\r\nchkCleanAll=0\r\nchkCleanExif=0\r\nchkCleanXMP=0\r\n"
+            "chkCleanIPTC=0\r\nchkCleanICC=0\r\nchkCleanOther=0\r\nchkCleanPhotoshop=0\r\n"
+            "chkCleanThumbnail=0\r\nchkCleanTiffIdf0=0\r\nchkCleanGeoTiff=0\r\n"
+            "chkCleanAdobeApp14=0\r\nchkCleanExifGPS=1\r\n";
+        QTest::newRow("All supported, two RAW files")
+            << QByteArray() << QStringList{"a.NEF", "b.cr2", "c.jpg"}
+            << "2 files are camera RAW files: removing all metadata";
+        QTest::newRow("GPS only") << gpsOnly << QStringList{"a.nef"} << "";
+        QTest::newRow("a DNG keeps what converters need")
+            << QByteArray() << QStringList{"a.dng", "b.jpg"} << "";
+    }
+
+    void theReadyPageWarnsOfRawFilesOnce()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QStringList, files);
+        QFETCH(QString, warning);
+        WizardFixture f;
+        frmMain& w = f.Open(ini);
+        QStringList paths;
+        for (const QString& file : files)
+            paths << f.MakeFile(file);
+        f.AddFiles(paths);
+        f.GoToPage(6);
+        const QString summary = w.readyPage()->lblReadySummary->text();
+        QCOMPARE(summary.count(QStringLiteral("camera RAW")), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty())
+            QVERIFY2(summary.contains(warning), qPrintable(summary));
+    }
 };
 
 QTEST_MAIN(tst_Keyboard)

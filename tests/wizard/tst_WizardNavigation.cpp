@@ -199,7 +199,8 @@ private slots:
         QTest::newRow("jpg, JPE, jpeg in any case") << QStringList{"a.jpg", "b.JPE", "c.JpEg"} << false;
         QTest::newRow("one png") << QStringList{"a.jpg", "b.png"} << true;
         QTest::newRow("one tif") << QStringList{"a.tif"} << true;
-        QTest::newRow("mpeg tail counts as jpeg") << QStringList{"a.mpeg"} << false;
+        // "a.mpeg" is no longer listed at all (a file is listed by its real suffix).
+        QTest::newRow("one video") << QStringList{"a.jpg", "clip.mp4"} << true;
     }
 
     void disclaimerFollowsJpegTails()
