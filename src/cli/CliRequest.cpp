@@ -108,6 +108,17 @@ struct CliOptions
         {QStringLiteral("0"), QStringLiteral("null")},
         QCoreApplication::translate("pelaro-cli",
                                     "The --files-from list separates its paths with NUL characters.")};
+    QCommandLineOption followLinks{
+        QStringLiteral("follow-links"),
+        QCoreApplication::translate("pelaro-cli",
+                                    "A folder also gives the links to images in it (left out otherwise: a "
+                                    "link in a folder may lead anywhere).")};
+    QCommandLineOption includeOutputs{
+        QStringLiteral("include-outputs"),
+        QCoreApplication::translate("pelaro-cli",
+                                    "A folder also gives the files whose names are what --prefix or "
+                                    "--suffix makes of another image there (left out otherwise: they are "
+                                    "earlier cleaned copies).")};
     QCommandLineOption dryRun{{QStringLiteral("n"), QStringLiteral("dry-run")},
                               QCoreApplication::translate("pelaro-cli",
                                                           "Print each input and the output it would get; "
@@ -153,6 +164,8 @@ struct CliOptions
             {&jobs, true, false, true},
             {&filesFrom, true, false, true},
             {&null, true, false, true},
+            {&followLinks, true, false, false},
+            {&includeOutputs, true, false, false},
             {&dryRun, true, false, false},
             {&yes, true, false, false},
             {&json, true, true, true},
@@ -494,6 +507,8 @@ CliRequest ParseCliArguments(const QStringList& arguments)
 
     request.filesFrom = parser.value(o.filesFrom);
     request.nullSeparated = parser.isSet(o.null);
+    request.followLinks = parser.isSet(o.followLinks);
+    request.includeOutputs = parser.isSet(o.includeOutputs);
     if (parser.isSet(o.filesFrom) && request.filesFrom.isEmpty())
         return fail(
             QCoreApplication::translate("pelaro-cli", "--files-from needs a file, or - for standard input"));
