@@ -211,26 +211,12 @@ void Configure(QCommandLineParser& parser, const CliOptions& o)
         "                  folders) still hold.\n"
         "\n"
         "Put -- before paths that begin with \"-\"."));
-    parser.addOptions({o.help,
-                       o.version,
-                       o.overwrite,
-                       o.folder,
-                       o.prefix,
-                       o.suffix,
-                       o.remove,
-                       o.noIgnoreMinorWarnings,
-                       o.resetDates,
-                       o.onFail,
-                       o.keepOrientation,
-                       o.noKeepOrientation,
-                       o.settings,
-                       o.jobs,
-                       o.filesFrom,
-                       o.null,
-                       o.dryRun,
-                       o.yes,
-                       o.json,
-                       o.quiet});
+    parser.addOptions({o.help,        o.version,        o.overwrite,       o.folder,
+                       o.prefix,      o.suffix,         o.remove,          o.noIgnoreMinorWarnings,
+                       o.resetDates,  o.onFail,         o.keepOrientation, o.noKeepOrientation,
+                       o.settings,    o.jobs,           o.filesFrom,       o.null,
+                       o.followLinks, o.includeOutputs, o.dryRun,          o.yes,
+                       o.json,        o.quiet});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QCoreApplication::translate("pelaro-cli", "clean, show or check."),
                                  QStringLiteral("clean|show|check"));

@@ -3,7 +3,6 @@
 #include "platform/FileOps.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -11,8 +10,7 @@
 namespace {
 
 const QString kPrefix = QStringLiteral(".pelaro-");
-const QString kLockName = QStringLiteral(".lock");
-constexpr qint64 kLockGraceSeconds = 60;
+const QString kLockSuffix = QStringLiteral(".lock");
 
 // The run's own folder with everything in it; nothing outside it is touched, as nobody else
 // could have put a link into it.
@@ -42,9 +40,10 @@ StagingFolders::~StagingFolders()
     for (auto& [folder, made] : m_made) {
         if (!made)
             continue;
-        // The lock goes with the folder, so it is released first.
-        made->lock->unlock();
+        // The folder goes first and its lock after it, so a folder is never without its lock
+        // while its run lives.
         RemoveFolder(made->path);
+        made->lock->unlock();
     }
 }
 
@@ -68,16 +67,24 @@ QString StagingFolders::In(const QString& folder, QString* error)
     QDir().mkpath(key);
     RemoveStale(key);
     const QString path = QDir(key).filePath(FolderName(m_tag));
+    // The lock beside the folder is taken before the folder is made: a folder without its lock
+    // belongs to no live run.
+    auto lock = std::make_unique<QLockFile>(path + kLockSuffix);
+    // Only a lock whose run is gone counts as stale, however long a run takes.
+    lock->setStaleLockTime(0);
     QString why;
+    if (!lock->tryLock(0)) {
+        Platform::SetError(error, QCoreApplication::translate("StagingFolders", "%1 cannot be made: %2")
+                                      .arg(QDir::toNativeSeparators(path + kLockSuffix),
+                                           QCoreApplication::translate("StagingFolders", "no lock")));
+        return QString();
+    }
     if (!Platform::MakePrivateFolder(path, &why)) {
+        lock->unlock();
         Platform::SetError(error, QCoreApplication::translate("StagingFolders", "%1 cannot be made: %2")
                                       .arg(QDir::toNativeSeparators(path), why));
         return QString();
     }
-    auto lock = std::make_unique<QLockFile>(QDir(path).filePath(kLockName));
-    // Only a lock whose run is gone counts as stale, however long a run takes.
-    lock->setStaleLockTime(0);
-    lock->tryLock(0);
     made = std::make_unique<Made>(Made{QDir::toNativeSeparators(path), std::move(lock)});
     return made->path;
 }
@@ -85,23 +92,24 @@ QString StagingFolders::In(const QString& folder, QString* error)
 void StagingFolders::RemoveStale(const QString& folder)
 {
     const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({kPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList names = dir.entryList({kPrefix + QLatin1Char('*')},
+                                            QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         const QString path = dir.filePath(name);
-        if (!Platform::IsOwnFolder(path))
+        // A lock left alone (its run died between taking it and making the folder) goes with
+        // the folders below.
+        const bool lockFile = name.endsWith(kLockSuffix);
+        const QString folderPath = lockFile ? path.chopped(kLockSuffix.size()) : path;
+        if (lockFile && QFileInfo::exists(folderPath))
             continue;
-        const QString lockPath = QDir(path).filePath(kLockName);
-        // A folder without a lock is one whose run was killed before it could take it, or one
-        // that a run is making this very moment.
-        if (!QFileInfo::exists(lockPath) &&
-            QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()) < kLockGraceSeconds)
+        if (!lockFile && !Platform::IsOwnFolder(path))
             continue;
+        const QString lockPath = folderPath + kLockSuffix;
         QLockFile lock(lockPath);
         lock.setStaleLockTime(0);
-        if (!lock.tryLock(0))
+        if (Platform::PathExists(lockPath) && !lock.tryLock(0))
             continue;
+        RemoveFolder(folderPath);
         lock.unlock();
-        RemoveFolder(path);
     }
 }

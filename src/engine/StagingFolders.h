@@ -10,9 +10,10 @@ class QLockFile;
 // The private folders a run writes its cleaned copies into before they are moved into place:
 // one in each folder that receives outputs (so the move is a rename on the same file system),
 // named ".pelaro-TAG" with the run's unpredictable tag, made by the run itself with owner-only
-// access, so nobody else can plant a link or a file in it or learn a name in advance. Each
-// holds a lock that lives as long as the run; a later run that stages in the same folder
-// removes the folders of its own user whose run is gone (killed, or the machine went down).
+// access, so nobody else can plant a link or a file in it or learn a name in advance. Beside
+// each is its lock (".pelaro-TAG.lock"), taken before the folder is made and held as long as the
+// run; a later run that stages in the same folder removes the folders of its own user whose run
+// is gone (killed, or the machine went down).
 class StagingFolders
 {
 public:

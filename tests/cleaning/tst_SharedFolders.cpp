@@ -365,7 +365,8 @@ private slots:
     void staleStagingFoldersAreRemoved()
     {
         const QString photo = Photo(m_shared, QStringLiteral("photo.jpg"));
-        // A run killed at once: its folder, its lock naming a process that is gone, a copy.
+        // A run killed in the middle: its folder with a copy, its lock naming a process that is
+        // gone.
         const QString stale = m_shared + QStringLiteral("/.pelaro-deadrun");
         QVERIFY(QDir().mkdir(stale));
         QVERIFY(TestSupport::WriteAll(stale + QStringLiteral("/photo.jpg"), m_photo));
@@ -374,17 +375,21 @@ private slots:
             _exit(0);
         QVERIFY(gone > 0);
         QCOMPARE(waitpid(gone, nullptr, 0), gone);
-        QVERIFY(TestSupport::WriteAll(stale + QStringLiteral("/.lock"),
+        QVERIFY(TestSupport::WriteAll(stale + QStringLiteral(".lock"),
                                       QByteArray::number(gone) + "\npelaro\n" +
                                           QSysInfo::machineHostName().toUtf8() + "\n"));
-        const struct timespec old[2] = {{1577836800, 0}, {1577836800, 0}};
-        QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(stale).constData(), old, 0) == 0);
+        // A run killed before it could make its folder, and one whose lock is gone.
+        const QString lockAlone = m_shared + QStringLiteral("/.pelaro-neverrun.lock");
+        QVERIFY(TestSupport::WriteAll(lockAlone, QByteArray::number(gone) + "\npelaro\n" +
+                                                     QSysInfo::machineHostName().toUtf8() + "\n"));
+        const QString unlocked = m_shared + QStringLiteral("/.pelaro-unlocked");
+        QVERIFY(QDir().mkdir(unlocked));
         // A run still going: its lock names this very process.
         const QString live = m_shared + QStringLiteral("/.pelaro-liverun");
-        QVERIFY(QDir().mkdir(live));
-        QLockFile liveLock(live + QStringLiteral("/.lock"));
+        QLockFile liveLock(live + QStringLiteral(".lock"));
         liveLock.setStaleLockTime(0);
         QVERIFY(liveLock.tryLock(0));
+        QVERIFY(QDir().mkdir(live));
         QString others;
         if (m_canBeNobody) {
             others = m_shared + QStringLiteral("/.pelaro-othersrun");
@@ -395,15 +400,16 @@ private slots:
         const CleanResult result = CleanImages(ListOf({photo}), GpsOnly(3), Environment(), view);
 
         QCOMPARE(result.processed, qint64(1));
-        QVERIFY(!Platform::PathExists(stale));
+        for (const QString& path : {stale, stale + QStringLiteral(".lock"), lockAlone, unlocked})
+            QVERIFY2(!Platform::PathExists(path), qPrintable(path));
         QVERIFY(QFileInfo(live).isDir());
         if (!others.isEmpty())
             QVERIFY(QFileInfo(others).isDir());
-        QStringList left = FaultKit::Leftovers(m_shared);
-        left.removeAll(QStringLiteral(".pelaro-liverun"));
-        left.removeAll(QStringLiteral(".pelaro-liverun/.lock"));
-        left.removeAll(QStringLiteral(".pelaro-othersrun"));
-        QCOMPARE(left, QStringList());
+        QStringList expected{QStringLiteral(".pelaro-liverun"), QStringLiteral(".pelaro-liverun.lock")};
+        if (!others.isEmpty())
+            expected << QStringLiteral(".pelaro-othersrun");
+        expected.sort();
+        QCOMPARE(FaultKit::Leftovers(m_shared), expected);
     }
 };
 

@@ -351,17 +351,20 @@ private slots:
         QTest::addColumn<bool>("victimCleaned");
         QTest::addColumn<QStringList>("made");
         QTest::addColumn<QStringList>("notes");
+        QTest::addColumn<int>("exitCode");
         QTest::newRow("overwrite") << QStringList{"--overwrite"} << false << QStringList()
-                                   << QStringList{"1 link left out", "--follow-links"};
+                                   << QStringList{"1 link left out", "--follow-links"} << 0;
         QTest::newRow("overwrite, links followed")
             << QStringList{"--overwrite", "--follow-links"} << true << QStringList()
-            << QStringList{"is a link: the file it leads to was cleaned"};
+            << QStringList{"is a link: the file it leads to was cleaned"} << 0;
         QTest::newRow("suffix") << QStringList() << false << QStringList()
                                 << QStringList{"1 file left out that is a cleaned copy", "1 link left out",
-                                               "--follow-links, --include-outputs"};
+                                               "--follow-links, --include-outputs"}
+                                << 0;
+        // The earlier output is an input now, so a.jpg's copy would replace it: a.jpg is skipped.
         QTest::newRow("suffix, outputs taken")
             << QStringList{"--include-outputs"} << false << QStringList{"in/a_cleaned_cleaned.jpg"}
-            << QStringList{"1 link left out", "--follow-links"};
+            << QStringList{"1 link left out", "--follow-links", "Output would overwrite another image"} << 1;
     }
 
     void aFolderLeavesOutLinksAndEarlierOutputs()
@@ -370,6 +373,7 @@ private slots:
         QFETCH(bool, victimCleaned);
         QFETCH(QStringList, made);
         QFETCH(QStringList, notes);
+        QFETCH(int, exitCode);
         CliFixture f;
         QVERIFY(!f.MakePhoto(QStringLiteral("in/a.jpg")).isEmpty());
         QVERIFY(!f.MakePhoto(QStringLiteral("in/a_cleaned.jpg")).isEmpty());
@@ -380,7 +384,7 @@ private slots:
 
         const CliRun run = f.Run(QStringList{QStringLiteral("clean")} << arguments << QStringLiteral("in"));
 
-        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.exitCode == exitCode, run.err.constData());
         for (const QString& note : notes)
             QVERIFY2(run.Errors().contains(note), run.err.constData());
         if (victimCleaned) {
