@@ -322,6 +322,14 @@ QString ApplyResetDates(const QString& value, CleanOptions& o)
         return QCoreApplication::translate("pelaro-cli",
                                            "--reset-dates: \"%1\" is not a date of the calendar")
             .arg(value);
+    // A time in the hour a switch to daylight saving time skips names no moment here: the file
+    // would show another hour than the one asked for.
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (!local.isValid() || local.time() != time)
+        return QCoreApplication::translate("pelaro-cli",
+                                           "--reset-dates: %1 does not exist here: the clocks skip that hour "
+                                           "for daylight saving time")
+            .arg(value);
     if (fields[0] < kFirstDateYear || fields[0] > kLastDateYear)
         return QCoreApplication::translate("pelaro-cli", "--reset-dates: the year must be from %1 to %2")
             .arg(kFirstDateYear)

@@ -439,7 +439,7 @@ private slots:
             QVERIFY(!Platform::PathExists(bad));
             QCOMPARE(TestSupport::ReadAll(failMode == 0 ? inTrash : inFolder), failingBytes);
             QCOMPARE(result.errorInfo, failMode == 0
-                                           ? QStringLiteral("1 problem file was moved to recycle bin.")
+                                           ? QStringLiteral("1 problem file was moved to the trash.")
                                            : QStringLiteral("1 problem file was moved to specified folder."));
             QVERIFY(!result.remainingFiles.contains(bad));
             if (failMode == 0)
@@ -489,7 +489,7 @@ private slots:
                  qPrintable(result.summary));
         QCOMPARE(result.errorInfo, failMode == 1
                                        ? QStringLiteral("1 problem file was moved to specified folder.")
-                                       : QStringLiteral("1 problem file was moved to recycle bin."));
+                                       : QStringLiteral("1 problem file was moved to the trash."));
         QVERIFY2(!LogErrorsAbout(inputs.at(1)).isEmpty(), qPrintable(Log()));
         // No line says the move failed.
         QVERIFY2(!Log().contains(QStringLiteral("could not be moved away")), qPrintable(Log()));
