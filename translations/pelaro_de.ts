@@ -1068,6 +1068,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>%1 cannot be made: %2</source>
         <translation>%1 kann nicht angelegt werden: %2</translation>
     </message>
+    <message>
+        <source>the lock cannot be taken</source>
+        <translation>die Sperre kann nicht gesetzt werden</translation>
+    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -103,8 +103,8 @@ struct CleanResult
 // Where a run finds its tools and puts its work files, and how it splits the work.
 struct CleanEnvironment
 {
-    QString exifTool;   // the ExifTool program
-    QString tempFolder; // the user's private work folder: the problem log and ExifTool's lists
+    QString exifTool;      // the ExifTool program
+    QString tempFolder;    // the user's private work folder: the problem log and ExifTool's lists
     QString programFolder; // relative output folders count from here
     // ExifTool processes to run side by side when the run starts its own; 0: one per core.
     int workers = 0;

@@ -74,9 +74,10 @@ QString StagingFolders::In(const QString& folder, QString* error)
     lock->setStaleLockTime(0);
     QString why;
     if (!lock->tryLock(0)) {
-        Platform::SetError(error, QCoreApplication::translate("StagingFolders", "%1 cannot be made: %2")
-                                      .arg(QDir::toNativeSeparators(path + kLockSuffix),
-                                           QCoreApplication::translate("StagingFolders", "no lock")));
+        Platform::SetError(
+            error, QCoreApplication::translate("StagingFolders", "%1 cannot be made: %2")
+                       .arg(QDir::toNativeSeparators(path + kLockSuffix),
+                            QCoreApplication::translate("StagingFolders", "the lock cannot be taken")));
         return QString();
     }
     if (!Platform::MakePrivateFolder(path, &why)) {
