@@ -47,6 +47,10 @@
         <source>Select output folder:</source>
         <translation>Zielordner auswählen:</translation>
     </message>
+    <message>
+        <source>Tras&amp;h</source>
+        <translation>&amp;Papierkorb</translation>
+    </message>
 </context>
 <context>
     <name>ButtonRow</name>
@@ -123,6 +127,14 @@
     <message>
         <source>Another image of this batch has the same output name %1; saved as %2</source>
         <translation>Ein anderes Bild dieses Durchlaufs hat denselben Ausgabenamen %1; gespeichert als %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a FIFO or a device), not cleaned</source>
+        <translation>Keine normale Datei (eine FIFO oder ein Gerät), nicht bereinigt</translation>
+    </message>
+    <message>
+        <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
+        <translation>Die Verknüpfung führt zu einer Datei eines anderen Benutzers, die nicht ersetzt wird; nicht bereinigt</translation>
     </message>
 </context>
 <context>
@@ -260,6 +272,22 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
         <translation>ExifTool %1 unter %2 ist zu alt, um sicher ausgeführt zu werden: Versionen vor 12.24 führen Code aus, der in präparierten Bildern versteckt ist, und Versionen vor 12.38 führen Befehle aus, die in Dateinamen versteckt sind. Installieren Sie ExifTool 12.38 oder neuer (unter Debian und Ubuntu: apt-get install libimage-exiftool-perl; anderswo von exiftool.org) oder legen Sie ein neueres exiftool neben Pelaro (tools/get-exiftool.sh in den Quellen von Pelaro holt ein aktuelles).</translation>
+    </message>
+    <message>
+        <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
+        <translation>Pelaro kann keinen privaten Ordner für seine Arbeitsdateien verwenden: %1. Setzen Sie TEMP auf einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written to (%1)</source>
+        <translation>in den Ausgabeordner kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>The original was replaced by something else during the run</source>
+        <translation>Das Original wurde während des Laufs durch etwas anderes ersetzt</translation>
+    </message>
+    <message>
+        <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
+        <translation>Die bereinigte Kopie konnte nicht die Berechtigungen des Originals erhalten (%1)</translation>
     </message>
 </context>
 <context>
@@ -455,6 +483,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>cannot close %1 to other users: %2</source>
         <translation>%1 kann nicht für andere Benutzer gesperrt werden: %2</translation>
     </message>
+    <message>
+        <source>cannot set the permissions</source>
+        <translation>die Berechtigungen können nicht gesetzt werden</translation>
+    </message>
 </context>
 <context>
     <name>FilesPage</name>
@@ -555,6 +587,29 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>Pelaro findet diese Dateien oder Ordner nicht:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Interrupted before anything was cleaned.</source>
+        <translation>Unterbrochen, bevor etwas bereinigt wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>1 file left out that is a cleaned copy of another image there</source>
+        <translation>1 Datei ausgelassen, die eine bereinigte Kopie eines anderen Bildes dort ist</translation>
+    </message>
+    <message>
+        <source>%1 files left out that are cleaned copies of other images there</source>
+        <translation>%1 Dateien ausgelassen, die bereinigte Kopien anderer Bilder dort sind</translation>
+    </message>
+    <message>
+        <source>1 link left out, as a link in a folder may lead anywhere</source>
+        <translation>1 Verknüpfung ausgelassen, da eine Verknüpfung in einem Ordner überallhin führen kann</translation>
+    </message>
+    <message>
+        <source>%1 links left out, as a link in a folder may lead anywhere</source>
+        <translation>%1 Verknüpfungen ausgelassen, da eine Verknüpfung in einem Ordner überallhin führen kann</translation>
     </message>
 </context>
 <context>
@@ -712,6 +767,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>%1 problem files were moved to recycle bin.</source>
         <translation>%1 Problemdateien wurden in den Papierkorb verschoben.</translation>
     </message>
+    <message>
+        <source>1 problem file was moved to the trash.</source>
+        <translation>1 Problemdatei wurde in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to the trash.</source>
+        <translation>%1 Problemdateien wurden in den Papierkorb verschoben.</translation>
+    </message>
 </context>
 <context>
     <name>ProblemReport</name>
@@ -864,6 +927,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Tiff IFD0</source>
         <translation>Tiff IFD0</translation>
     </message>
+    <message>
+        <source>Originals that cannot be cleaned are moved to the trash.</source>
+        <translation>Originale, die nicht bereinigt werden können, werden in den Papierkorb verschoben.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>
@@ -893,6 +960,29 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>no private folder could be made in the user&apos;s cache folder</source>
         <translation>im Cache-Ordner des Benutzers konnte kein privater Ordner angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the settings store is not a regular file</source>
+        <translation>der Einstellungsspeicher ist keine normale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolders</name>
+    <message>
+        <source>no private folder could be made</source>
+        <translation>es konnte kein privater Ordner angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the lock cannot be taken</source>
+        <translation>die Sperre kann nicht gesetzt werden</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +1940,26 @@ Setzen Sie -- vor Pfade, die mit &quot;-&quot; beginnen.</translation>
     <message>
         <source>Warning: %1</source>
         <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>note: %1 (%2 takes them)</source>
+        <translation>Hinweis: %1 (%2 nimmt sie auf)</translation>
+    </message>
+    <message>
+        <source>%1 is a link: the file it leads to was cleaned</source>
+        <translation>%1 ist eine Verknüpfung: Die Datei, zu der sie führt, wurde bereinigt</translation>
+    </message>
+    <message>
+        <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
+        <translation>Ein Ordner liefert auch die Verknüpfungen zu Bildern darin (sonst ausgelassen: Eine Verknüpfung in einem Ordner kann überallhin führen).</translation>
+    </message>
+    <message>
+        <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
+        <translation>Ein Ordner liefert auch die Dateien, deren Namen das sind, was --prefix oder --suffix aus einem anderen Bild dort macht (sonst ausgelassen: Es sind frühere bereinigte Kopien).</translation>
+    </message>
+    <message>
+        <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
+        <translation>--reset-dates: %1 gibt es hier nicht: Die Uhren überspringen diese Stunde wegen der Sommerzeit</translation>
     </message>
 </context>
 </TS>

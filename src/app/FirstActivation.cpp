@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/CleaningRun.h"
+#include "platform/Console.h"
 #include "settings/SystemFolders.h"
 #include "window/LinkLabels.h"
 #include "window/Prompt.h"
@@ -97,7 +98,19 @@ public:
         if (m_mode == Mode::EndProgram)
             m_window->SetSaveOnClose(false);
         m_window->bAutoRun = true;
+        if (m_mode == Mode::EndProgram) {
+            // A service manager's SIGTERM or a Ctrl-C ends the run as Cancel does: the files in
+            // hand are finished, no new one is started, and the summary is still reported.
+            auto* stops = new Platform::StopRequests(this);
+            connect(stops, &Platform::StopRequests::Requested, this, &UnattendedRun::Stop);
+        }
         AddFromCommandLine(*m_window, adder);
+        // Nobody reads the line under the list of an unattended run.
+        const QString leftOut = m_window->filesPage()->lblLeftOut->text();
+        if (m_mode == Mode::EndProgram && !leftOut.isEmpty())
+            Report(leftOut);
+        if (m_stopped)
+            return;
         if (!m_window->cmdNext->isEnabled()) {
             m_window->filesPage()->lblNumFileAdded->setText(
                 QCoreApplication::translate("FirstActivation", "No files to process..."));
@@ -118,9 +131,26 @@ public:
     void SetFolder(const QString& folder) { m_folder = folder; }
 
 private:
+    static constexpr int kExitInterrupted = 130;
+
+    void Stop()
+    {
+        if (m_stopped || !m_window)
+            return;
+        m_stopped = true;
+        if (m_window->iCurrentPage == kCleaningPage) {
+            m_window->CancelAction();
+        } else if (m_window->iCurrentPage < kCleaningPage) {
+            Report(
+                QCoreApplication::translate("FirstActivation", "Interrupted before anything was cleaned."));
+            EndProgram(kExitInterrupted);
+        }
+    }
+
     void Step()
     {
-        if (!m_window || m_window->iCurrentPage == 7 || m_window->iCurrentPage == 8)
+        if (!m_window || m_stopped || m_window->iCurrentPage == kCleaningPage ||
+            m_window->iCurrentPage == kCleaningPage + 1)
             return;
         if (!m_window->cmdNext->isEnabled()) {
             const QString why =
@@ -137,7 +167,7 @@ private:
             return;
         }
         m_window->NextAction();
-        if (m_window->iCurrentPage < 7)
+        if (m_window->iCurrentPage < kCleaningPage)
             QTimer::singleShot(m_mode == Mode::EndProgram ? Settings().afterNext : 0, this,
                                &UnattendedRun::Step);
     }
@@ -149,7 +179,7 @@ private:
             m_window->bAutoRun = false;
             return;
         }
-        const int code = UnattendedExitCode(*m_window);
+        const int code = m_stopped ? kExitInterrupted : UnattendedExitCode(*m_window);
         if (const CleanResult* result = m_window->LastCleanResult()) {
             Report(QString(result->summary).replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
             if (!result->whatIsLeftSummary.isEmpty())
@@ -158,9 +188,13 @@ private:
         QTimer::singleShot(Settings().beforeEnd, this, [code] { EndProgram(code); });
     }
 
+    // The pages of the run and of its result.
+    static constexpr int kCleaningPage = 7;
+
     QPointer<frmMain> m_window;
     Mode m_mode;
     QString m_folder;
+    bool m_stopped = false;
 };
 
 // Says once which of the paths given were not found, one a line.

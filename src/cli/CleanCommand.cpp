@@ -5,6 +5,7 @@
 #include "cli/InputFiles.h"
 #include "engine/CleaningPlan.h"
 #include "engine/OptionRules.h"
+#include "engine/ImageFiles.h"
 #include "engine/ProblemLog.h"
 #include "engine/RawFiles.h"
 #include "platform/Console.h"
@@ -102,10 +103,18 @@ int CleanCommand::Run()
     Platform::StopRequests stops;
     std::vector<InputFile> files;
     QString error;
-    if (!CollectInputFiles(m_request, true, files, &error)) {
+    ImageFiles::FolderImages leftOut;
+    if (!CollectInputFiles(m_request, true, files, &error, &leftOut)) {
         Message(error);
         return kExitUsage;
     }
+    if (!m_request.quiet && (leftOut.links > 0 || leftOut.outputs > 0))
+        Message(QCoreApplication::translate("pelaro-cli", "note: %1 (%2 takes them)")
+                    .arg(ImageFiles::LeftOutText(leftOut),
+                         leftOut.links > 0 && leftOut.outputs > 0
+                             ? QStringLiteral("--follow-links, --include-outputs")
+                         : leftOut.links > 0 ? QStringLiteral("--follow-links")
+                                             : QStringLiteral("--include-outputs")));
     if (stops.Count() > 0) {
         Message(QCoreApplication::translate("pelaro-cli", "Interrupted before anything was cleaned."));
         return kExitInterrupted;
@@ -139,7 +148,7 @@ int CleanCommand::Clean(const std::vector<InputFile>& files, Platform::StopReque
     }
     CleanEnvironment environment;
     environment.exifTool = exifTool;
-    m_workFolder = WorkFolder();
+    m_workFolder = WorkFolder(&environment.tempFolderProblem);
     environment.tempFolder = m_workFolder;
     environment.programFolder = Platform::ProgramFolder();
     environment.workers = m_request.jobs;
@@ -287,7 +296,7 @@ int CleanCommand::Report(const std::vector<InputFile>& files, const CleanResult&
                                 shown.outcome == FileOutcome::Duplicate;
 
         if (m_request.json) {
-            CliOutput::Json(QJsonObject{
+            QJsonObject line{
                 {QStringLiteral("type"), QStringLiteral("file")},
                 {QStringLiteral("input"), input},
                 {QStringLiteral("output"), CliOutput::TextOrNull(madeOrKept ? shown.output : QString())},
@@ -299,12 +308,19 @@ int CleanCommand::Report(const std::vector<InputFile>& files, const CleanResult&
                  findings ? CliOutput::FindingsJson(findings->findings) : QJsonArray()},
                 {QStringLiteral("alarms"), alarms},
                 {QStringLiteral("checkError"), CliOutput::TextOrNull(findings ? findings->error : QString())},
-            });
+            };
+            if (shown.throughLink)
+                line.insert(QStringLiteral("link"), true);
+            CliOutput::Json(line);
             continue;
         }
         switch (shown.outcome) {
         case FileOutcome::Cleaned:
             CliOutput::Out(shown.output);
+            if (shown.throughLink && !m_request.quiet)
+                Message(QCoreApplication::translate("pelaro-cli",
+                                                    "%1 is a link: the file it leads to was cleaned")
+                            .arg(input));
             if (alarms)
                 Message(QCoreApplication::translate("pelaro-cli", "%1 still holds identifying metadata: %2")
                             .arg(shown.output, AlarmList(*findings)));

@@ -115,6 +115,17 @@ struct CliOptions
         {QStringLiteral("0"), QStringLiteral("null")},
         QCoreApplication::translate("pelaro-cli",
                                     "The --files-from list separates its paths with NUL characters.")};
+    QCommandLineOption followLinks{
+        QStringLiteral("follow-links"),
+        QCoreApplication::translate("pelaro-cli",
+                                    "A folder also gives the links to images in it (left out otherwise: a "
+                                    "link in a folder may lead anywhere).")};
+    QCommandLineOption includeOutputs{
+        QStringLiteral("include-outputs"),
+        QCoreApplication::translate("pelaro-cli",
+                                    "A folder also gives the files whose names are what --prefix or "
+                                    "--suffix makes of another image there (left out otherwise: they are "
+                                    "earlier cleaned copies).")};
     QCommandLineOption dryRun{{QStringLiteral("n"), QStringLiteral("dry-run")},
                               QCoreApplication::translate("pelaro-cli",
                                                           "Print each input and the output it would get; "
@@ -161,6 +172,8 @@ struct CliOptions
             {&jobs, true, false, true},
             {&filesFrom, true, false, true},
             {&null, true, false, true},
+            {&followLinks, true, false, false},
+            {&includeOutputs, true, false, false},
             {&dryRun, true, false, false},
             {&yes, true, false, false},
             {&json, true, true, true},
@@ -230,6 +243,8 @@ void Configure(QCommandLineParser& parser, const CliOptions& o)
                        o.jobs,
                        o.filesFrom,
                        o.null,
+                       o.followLinks,
+                       o.includeOutputs,
                        o.dryRun,
                        o.yes,
                        o.json,
@@ -325,6 +340,14 @@ QString ApplyResetDates(const QString& value, CleanOptions& o)
     if (!date.isValid() || !time.isValid())
         return QCoreApplication::translate("pelaro-cli",
                                            "--reset-dates: \"%1\" is not a date of the calendar")
+            .arg(value);
+    // A time in the hour a switch to daylight saving time skips names no moment here: the file
+    // would show another hour than the one asked for.
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (!local.isValid() || local.time() != time)
+        return QCoreApplication::translate("pelaro-cli",
+                                           "--reset-dates: %1 does not exist here: the clocks skip that hour "
+                                           "for daylight saving time")
             .arg(value);
     if (fields[0] < kFirstDateYear || fields[0] > kLastDateYear)
         return QCoreApplication::translate("pelaro-cli", "--reset-dates: the year must be from %1 to %2")
@@ -509,6 +532,8 @@ CliRequest ParseCliArguments(const QStringList& arguments)
 
     request.filesFrom = parser.value(o.filesFrom);
     request.nullSeparated = parser.isSet(o.null);
+    request.followLinks = parser.isSet(o.followLinks);
+    request.includeOutputs = parser.isSet(o.includeOutputs);
     if (parser.isSet(o.filesFrom) && request.filesFrom.isEmpty())
         return fail(
             QCoreApplication::translate("pelaro-cli", "--files-from needs a file, or - for standard input"));

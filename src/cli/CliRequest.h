@@ -27,6 +27,10 @@ struct CliRequest
     // --null, separated by NUL characters.
     QString filesFrom;
     bool nullSeparated = false;
+    // clean: a folder also gives the links to files in it (--follow-links), and the files that
+    // are cleaned copies of other images there (--include-outputs).
+    bool followLinks = false;
+    bool includeOutputs = false;
     // What a clean run does (and what a check counts as kept by choice): the window's first-run
     // options, or its stored settings with --settings, changed by the options given.
     CleanOptions options;

@@ -50,8 +50,15 @@ bool ReadList(const QString& name, bool nullSeparated, QStringList& entries, QSt
 } // namespace
 
 bool CollectInputFiles(const CliRequest& request, bool refuseUnsupported, std::vector<InputFile>& files,
-                       QString* error)
+                       QString* error, ImageFiles::FolderImages* leftOut)
 {
+    // A check reads what it is given; only a clean writes, so only a clean is kept from links
+    // and from cleaning its own outputs again.
+    ImageFiles::FolderRules rules;
+    const bool cleaning = request.command == CliCommand::Clean;
+    rules.followLinks = !cleaning || request.followLinks;
+    rules.includeOutputs = !cleaning || request.includeOutputs;
+    rules.options = &request.options;
     QStringList paths = request.paths;
     if (!request.filesFrom.isEmpty()) {
         QStringList listed;
@@ -73,8 +80,13 @@ bool CollectInputFiles(const CliRequest& request, bool refuseUnsupported, std::v
         const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(given));
         const QFileInfo info(path);
         if (info.isDir()) {
-            for (const QString& image : ImageFiles::ImagesInFolder(path))
+            const ImageFiles::FolderImages found = ImageFiles::ImagesInFolder(path, rules);
+            for (const QString& image : found.images)
                 add(image, QString());
+            if (leftOut) {
+                leftOut->links += found.links;
+                leftOut->outputs += found.outputs;
+            }
         } else if (refuseUnsupported && info.exists() && !ImageFiles::IsSupportedImagePath(path)) {
             add(path, QCoreApplication::translate("pelaro-cli", "Not a supported image type, not cleaned"));
         } else {

@@ -1,12 +1,11 @@
 #include "engine/CleaningCommands.h"
 
 #include "engine/ImageFiles.h"
+#include "engine/StagingFolders.h"
 
 #include <QDir>
 
 namespace {
-
-const QString kStagingPrefix = QStringLiteral(".pelaro-");
 
 bool HoldsPercent(const QString& text)
 {
@@ -38,23 +37,15 @@ QString StagingNames::Pattern(const CleanOptions& options, const PlannedFile& fi
 {
     // %d is the source file's folder (with its separator), %f its name without the extension
     // and %e the extension; ExifTool puts them in literally, "%" and all.
-    const QString name = kStagingPrefix + m_tag + QStringLiteral("-%f.%e");
-    switch (options.optOutputMode) {
-    case 1:
+    const QString name = StagingFolders::FolderName(m_tag) + QStringLiteral("/%f.%e");
+    if (options.optOutputMode == 1)
         // Every output of the run goes to this one folder.
         return SplitPath(file.output).folder + name;
-    case 2:
-    case 3:
-        return QStringLiteral("%d") + name;
-    default:
-        return QString();
-    }
+    return QStringLiteral("%d") + name;
 }
 
 QString StagingNames::BatchName(const CleanOptions& options, const PlannedFile& file) const
 {
-    if (options.optOutputMode == 0)
-        return QString();
     const PathParts input = SplitPath(file.input);
     const PathParts output = SplitPath(file.output);
     // ExifTool writes "name." for a name without an extension, which is not the name planned.
@@ -71,7 +62,8 @@ QString StagingNames::BatchName(const CleanOptions& options, const PlannedFile& 
     // A folder typed into the pattern must not hold ExifTool's "%" codes.
     if (options.optOutputMode == 1 && HoldsPercent(output.folder))
         return QString();
-    return output.folder + kStagingPrefix + m_tag + QLatin1Char('-') + input.baseName + input.extension;
+    return output.folder + StagingFolders::FolderName(m_tag) + QDir::separator() + input.baseName +
+           input.extension;
 }
 
 QString StagingNames::SingleName(const PlannedFile& file, int serial) const
@@ -80,15 +72,17 @@ QString StagingNames::SingleName(const PlannedFile& file, int serial) const
         return QString();
     const PathParts output = SplitPath(file.output);
     // The name is handed to ExifTool as its -o pattern, so it must hold no "%"; the extension
-    // stays, since ExifTool picks the type it writes from it.
+    // stays, since ExifTool picks the type it writes from it. The number keeps it short, so a
+    // name as long as the file system allows still fits.
     QString extension = output.extension;
     extension.replace(QLatin1Char('%'), QLatin1Char('_'));
-    const QString name = kStagingPrefix + m_tag + QLatin1Char('-') + QString::number(serial) + extension;
+    const QString name = QString::number(serial) + extension;
     if (!HoldsPercent(output.folder))
-        return output.folder + name;
+        return output.folder + StagingFolders::FolderName(m_tag) + QDir::separator() + name;
     if (m_workFolder.isEmpty() || HoldsPercent(m_workFolder))
         return QString();
-    return QDir::toNativeSeparators(m_workFolder + QLatin1Char('/') + name.mid(1));
+    return QDir::toNativeSeparators(m_workFolder + QStringLiteral("/pelaro-") + m_tag + QLatin1Char('-') +
+                                    name);
 }
 
 ExifToolCommand MakeCleaningCommand(const QStringList& categories, bool overwrite,

@@ -10,10 +10,11 @@
 #include <vector>
 
 // Where the cleaned copies of one run are written before they are moved into place. ExifTool
-// never writes under an output's final name: a copy it could not finish (a crash, a full disk)
-// can never pass for a cleaned file, and an old output is replaced only by a complete new one.
-// Each copy goes under a hidden name with the run's tag beside its final place, so the move
-// into place is a rename on the same file system.
+// never writes under an output's final name, nor beside an original it replaces: a copy it
+// could not finish (a crash, a full disk) can never pass for a cleaned file, and an old output
+// or an original is replaced only by a complete new one. Each copy goes into the run's private
+// staging folder (StagingFolders) inside the folder of its final place, under a name no longer
+// than the input's, so the move into place is a rename on the same file system.
 class StagingNames
 {
 public:
@@ -21,8 +22,8 @@ public:
     // the last resort for outputs whose folder ExifTool cannot be given a name in.
     StagingNames(QString tag, QString workFolder);
 
-    // The -o pattern that gives every file of a batch command its staging name, for the modes
-    // that write a copy (empty in mode 0); file is one of the command's files.
+    // The -o pattern that gives every file of a batch command its staging name; file is one of
+    // the command's files.
     QString Pattern(const CleanOptions& options, const PlannedFile& file) const;
     // The staging name the pattern gives file, or empty when the pattern cannot stand for it
     // (a name without a proper extension, an output folder holding "%", an output renamed to

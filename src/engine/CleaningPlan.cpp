@@ -46,6 +46,9 @@ QString SkipReason(const CleanOptions& options, const PlannedFile& file, const Q
     if (HoldsLineBreak(file.input) || HoldsLineBreak(file.output))
         return QCoreApplication::translate(
             "CleaningPlan", "File name holds a line break and cannot be handed to ExifTool, not cleaned");
+    if (Platform::IsSpecialFile(file.input))
+        return QCoreApplication::translate("CleaningPlan",
+                                           "Not a regular file (a FIFO or a device), not cleaned");
     if (!QFileInfo(file.input).isFile())
         return QCoreApplication::translate("CleaningPlan", "File not found, not cleaned");
     if (options.optOutputMode == 0)
@@ -181,11 +184,20 @@ RunPlan PlanRun(const clsListEmu& fileList, const CleanOptions& options, const Q
             // Overwriting through a link would replace the link with a cleaned copy and leave
             // the photo it points to as it was: the photo itself is cleaned.
             const QString real = QFileInfo(file.input).canonicalFilePath();
-            if (!real.isEmpty())
+            if (!real.isEmpty()) {
+                file.throughLink = !Platform::SameFileName(QDir::toNativeSeparators(real), file.input);
                 file.input = QDir::toNativeSeparators(real);
+            }
         }
         file.output = OutputPathFor(options, file.input, programFolder);
         file.skipReason = SkipReason(options, file, inputs);
+        // A link named on purpose is the user's choice, but the file it leads to is replaced
+        // only when it is theirs: a link somebody else planted must not lead the run to a file
+        // the user never chose.
+        if (file.skipReason.isEmpty() && file.throughLink && !Platform::IsOwnedByCurrentUser(file.input))
+            file.skipReason = QCoreApplication::translate(
+                "CleaningPlan",
+                "The link leads to a file of another user, which is not replaced; not cleaned");
         if (!file.skipReason.isEmpty())
             continue;
         file.bytes = QFileInfo(file.input).size();

@@ -54,6 +54,8 @@ struct PlannedFile
     bool outputExists = false;
     // The input's size, or -1 when it could not be read.
     qint64 bytes = -1;
+    // Overwriting: the file listed is a link, and the file it leads to is what gets replaced.
+    bool throughLink = false;
 };
 
 // What a run will do, decided before anything is asked or changed.

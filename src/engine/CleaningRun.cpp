@@ -11,6 +11,7 @@
 #include "engine/ImageFiles.h"
 #include "engine/ProblemFiles.h"
 #include "engine/ProblemLog.h"
+#include "engine/StagingFolders.h"
 #include "platform/FileOps.h"
 
 #include <QDateTime>
@@ -93,9 +94,13 @@ QString WithoutOrientationNotes(const QString& errors)
     return kept.join(QLatin1Char('\n'));
 }
 
-bool SameFolder(const QString& a, const QString& b)
+// ExifTool's messages name the file it wrote, which is a staging name the user never sees;
+// they name the output instead.
+QString WithOutputNames(QString errors, const std::vector<std::pair<QString, QString>>& names)
 {
-    return QFileInfo(a).absolutePath() == QFileInfo(b).absolutePath();
+    for (const auto& [written, output] : names)
+        errors.replace(written, output);
+    return errors;
 }
 
 } // namespace
@@ -240,11 +245,11 @@ void CleaningRun::Log(const QStringList& lines)
         Log(lines.join(QStringLiteral("\r\n")));
 }
 
-void CleaningRun::Fail(const QString& message)
+void CleaningRun::Fail(const QString& message, bool internal)
 {
     m_result.internalError = true;
     m_result.errorMessage = message;
-    m_result.summary = tr("Internal program error!\n") + message;
+    m_result.summary = internal ? tr("Internal program error!\n") + message : message;
     for (int i = 0; i < m_fileList.ListCount(); ++i)
         m_result.remainingFiles << m_fileList.List(i);
     if (!m_environment.tempFolder.isEmpty()) {
@@ -264,6 +269,11 @@ void CleaningRun::Begin()
     if (m_environment.exifTool.isEmpty())
         return Fail(ExifToolMissingMessage());
     // Without a folder of its own the work files would land in the current folder.
+    if (m_environment.tempFolder.isEmpty() && !m_environment.tempFolderProblem.isEmpty())
+        return Fail(tr("Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder "
+                       "of your own.")
+                        .arg(m_environment.tempFolderProblem),
+                    false);
     if (m_environment.tempFolder.isEmpty() || !QFileInfo(m_environment.tempFolder).isDir())
         return Fail(tr("Pelaro found no private folder for its work files%1. Set TEMP to a folder "
                        "you can write to.")
@@ -324,6 +334,7 @@ void CleaningRun::Prepare()
         task.result.listed = file.listed;
         task.result.input = file.input;
         task.result.output = file.output;
+        task.result.throughLink = file.throughLink;
         switch (OutcomeOf(file, m_overwrite)) {
         case PlannedOutcome::Skip:
             task.result.outcome = FileOutcome::Skipped;
@@ -350,7 +361,9 @@ void CleaningRun::Prepare()
     }
     Log(warnings);
 
-    m_tag = QString::number(QRandomGenerator::global()->generate64(), 36);
+    // Unpredictable, so nobody can make the run's staging names before it does.
+    m_tag = QString::number(QRandomGenerator::system()->generate64(), 36);
+    m_staging = std::make_unique<StagingFolders>(m_tag);
     m_categories = CategoryArguments(m_options) +
                    VersionArguments(m_options, KnownVersions().value(m_environment.exifTool));
     m_start = ClockMilliseconds();
@@ -408,8 +421,7 @@ void CleaningRun::SubmitChunk(int c)
     std::vector<int> videos;
     for (int t : chunk.tasks) {
         const Task& task = m_tasks[static_cast<size_t>(t)];
-        const bool patterned =
-            m_options.optOutputMode == 0 || !staging.BatchName(m_options, task.plan).isEmpty();
+        const bool patterned = !staging.BatchName(m_options, task.plan).isEmpty();
         if (m_environment.batched && patterned)
             (ImageFiles::IsVideoPath(task.plan.input) ? videos : batch).push_back(t);
         else
@@ -427,7 +439,6 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
 {
     Chunk& chunk = m_chunks[static_cast<size_t>(c)];
     const StagingNames staging(m_tag, m_environment.tempFolder);
-    const bool overwrite = m_options.optOutputMode == 0;
 
     InFlight sent;
     sent.chunk = c;
@@ -445,11 +456,15 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
         Task& task = m_tasks[static_cast<size_t>(t)];
         CommandFile file;
         file.task = t;
-        if (!overwrite)
-            file.written =
-                single ? staging.SingleName(task.plan, m_serial) : staging.BatchName(m_options, task.plan);
-        if (!overwrite && file.written.isEmpty()) {
+        file.written =
+            single ? staging.SingleName(task.plan, m_serial) : staging.BatchName(m_options, task.plan);
+        if (file.written.isEmpty()) {
             FailInHand(task, QString(), tr("No safe place to write the cleaned copy"));
+            continue;
+        }
+        QString why;
+        if (!StagingReady(file.written, &why)) {
+            FailInHand(task, QString(), tr("the output folder cannot be written to (%1)").arg(why));
             continue;
         }
         if (single)
@@ -460,11 +475,13 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
     }
     if (inputs.isEmpty())
         return;
-    if (!single && !overwrite)
+    if (!single)
         outputArgument = staging.Pattern(m_options, m_tasks[size_t(sent.command.files.front().task)].plan);
-    // The files of one command are all of one kind.
+    // The files of one command are all of one kind. Overwriting goes through staging too:
+    // ExifTool's own temporary file beside the original has a name anybody who may write in
+    // that folder can plant first.
     const QStringList categories = m_categories + KindArguments(m_options, inputs.front());
-    sent.command.command = MakeCleaningCommand(categories, overwrite, outputArgument, inputs, bytes,
+    sent.command.command = MakeCleaningCommand(categories, false, outputArgument, inputs, bytes,
                                                sent.command.errorsFile, sent.command.unchangedFile);
     sent.id = m_runner->Submit(sent.command.command);
     ++chunk.open;
@@ -492,8 +509,10 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
     Chunk& chunk = m_chunks[static_cast<size_t>(sent.chunk)];
     const QStringList errorNames = ReadNameList(sent.command.errorsFile);
     const QSet<QString> errorList(errorNames.begin(), errorNames.end());
-    // Unchanged files (nothing to remove) count as cleaned; the list only needs clearing up.
-    QFile::remove(sent.command.unchangedFile);
+    // Unchanged files (nothing to remove) count as cleaned; an original that had nothing to
+    // remove is left as it is rather than replaced by its copy.
+    const QStringList unchangedNames = ReadNameList(sent.command.unchangedFile);
+    const QSet<QString> unchanged(unchangedNames.begin(), unchangedNames.end());
     const QHash<QString, QString> messages = ErrorMessagesByFile(reply.errors, sent.command.command.files);
     std::vector<CommandFile>& files = sent.command.files;
     const int count = static_cast<int>(files.size());
@@ -503,7 +522,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
         Task& task = m_tasks[static_cast<size_t>(files[size_t(i)].task)];
         const QString& input = task.plan.input;
         const bool failed = errorList.contains(input) || messages.contains(input);
-        SettleFile(task, files[size_t(i)].written, failed, messages.value(input));
+        SettleFile(task, files[size_t(i)].written, failed, messages.value(input), unchanged.contains(input));
     };
 
     switch (reply.ending) {
@@ -557,15 +576,20 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
         }
         break;
     }
-    if (chunk.problems || reply.ending == Ending::Crashed || reply.ending == Ending::Stalled)
-        chunk.errors += WithoutOrientationNotes(reply.errors);
+    if (chunk.problems || reply.ending == Ending::Crashed || reply.ending == Ending::Stalled) {
+        std::vector<std::pair<QString, QString>> names;
+        for (const CommandFile& file : files)
+            names.emplace_back(file.written, m_tasks[size_t(file.task)].plan.output);
+        chunk.errors += WithOutputNames(WithoutOrientationNotes(reply.errors), names);
+    }
 
     if (--chunk.open == 0)
         ChunkDone(sent.chunk);
 }
 
 // A file ExifTool is done with: a failure, or its cleaned copy moved into place.
-void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, const QString& message)
+void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, const QString& message,
+                             bool unchanged)
 {
     Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
     FileResult& result = task.result;
@@ -580,27 +604,48 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
             chunk.lines << QStringLiteral("Error: %1 - %2").arg(result.reason, task.plan.input);
         return;
     }
-    if (m_options.optOutputMode == 0) {
+    const QFileInfo staged(written);
+    if (!staged.isFile() || staged.isSymLink())
+        return FailInHand(task, written, tr("ExifTool wrote no cleaned copy"));
+    if (m_options.optOutputMode == 0 && unchanged) {
+        QFile::remove(written);
         result.outcome = FileOutcome::Cleaned;
         return;
     }
-    if (!QFileInfo(written).isFile())
-        return FailInHand(task, written, tr("ExifTool wrote no cleaned copy"));
-    // An output that existed when the run was planned is replaced only when the user said so;
-    // one that appeared meanwhile is never replaced.
-    const bool replace = task.plan.outputExists && m_overwrite;
     QString error;
-    bool placed = false;
-    if (SameFolder(written, task.plan.output)) {
-        placed = Platform::RenameFile(written, task.plan.output, replace, &error);
-    } else {
-        QDir().mkpath(QFileInfo(task.plan.output).absolutePath());
-        placed = Platform::MoveFileSafely(written, task.plan.output, replace, &error);
+    if (m_options.optOutputMode == 0) {
+        // The original is replaced as ExifTool would replace it: same permissions, owner and
+        // group where this user may set them; -P kept its dates. It must still be the file
+        // planned, not a link somebody put in its place meanwhile.
+        const QFileInfo original(task.plan.input);
+        if (original.isSymLink() || !original.isFile())
+            return FailInHand(task, written,
+                              tr("The original was replaced by something else during the run"));
+        if (!Platform::CopyOwnerAndPermissions(task.plan.input, written, &error))
+            return FailInHand(
+                task, written,
+                tr("The cleaned copy could not be given the original's permissions (%1)").arg(error));
     }
-    if (!placed)
+    // An output that existed when the run was planned is replaced only when the user said so;
+    // one that appeared meanwhile is never replaced. An original is replaced as asked.
+    const bool replace = m_options.optOutputMode == 0 || (task.plan.outputExists && m_overwrite);
+    // A rename within the output's folder; a copy only from the work folder (outputs whose
+    // folder's name ExifTool cannot be given).
+    QDir().mkpath(QFileInfo(task.plan.output).absolutePath());
+    if (!Platform::MoveFileSafely(written, task.plan.output, replace, &error))
         return FailInHand(task, written,
                           tr("The cleaned copy could not be moved into place (%1)").arg(error));
     result.outcome = FileOutcome::Cleaned;
+}
+
+// Makes the staging folder a name written lies in, unless it is the work folder (which is
+// private already).
+bool CleaningRun::StagingReady(const QString& written, QString* error)
+{
+    const QFileInfo folder(QFileInfo(written).absolutePath());
+    if (folder.fileName() != StagingFolders::FolderName(m_tag))
+        return true;
+    return !m_staging->In(folder.absolutePath(), error).isEmpty();
 }
 
 // A file that failed outside what ExifTool reports: whatever was written for it goes, and the
@@ -611,13 +656,6 @@ void CleaningRun::FailInHand(Task& task, const QString& written, const QString& 
     task.result.reason = why;
     if (!written.isEmpty())
         QFile::remove(written);
-    if (m_options.optOutputMode == 0) {
-        // ExifTool writes beside the original under this name and renames it over the original;
-        // one left behind would block every later run of the file.
-        const QString temporary = task.plan.input + QStringLiteral("_exiftool_tmp");
-        if (QFileInfo(temporary).isFile())
-            QFile::remove(temporary);
-    }
     if (task.chunk >= 0) {
         Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
         chunk.problems = true;
@@ -750,6 +788,7 @@ void CleaningRun::Finish()
 
 void CleaningRun::End()
 {
+    m_staging.reset();
     m_running = false;
     emit Finished();
 }

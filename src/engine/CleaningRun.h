@@ -13,6 +13,7 @@
 #include <vector>
 
 class IExifToolRunner;
+class StagingFolders;
 
 // What the cleaning run shows while it works and the one question it may ask. The window
 // puts these into the cleaning page; the command line and tests have their own.
@@ -51,6 +52,8 @@ struct FileResult
     QString reason; // in plain words, for failures and skips
     // The failure is about the original itself (damaged, unsupported), so it may be moved away.
     bool readError = false;
+    // Overwriting: listed is a link, and output (the file it leads to) was the file cleaned.
+    bool throughLink = false;
 };
 
 struct CleanedFile
@@ -117,6 +120,8 @@ struct CleanEnvironment
     // Start ExifTool in a process group of its own, so that a terminal's Ctrl-C reaches only
     // the program, which then lets ExifTool finish the files in hand.
     bool ownProcessGroup = false;
+    // Why there is no tempFolder (a link or a folder of another user planted under its name).
+    QString tempFolderProblem = QString();
 };
 
 // The oldest ExifTool Pelaro runs: older ones run code hidden in crafted files (before 12.24)
@@ -176,7 +181,9 @@ private:
     // single: one file with a command and an exact output name of its own.
     void Submit(int chunk, const std::vector<int>& tasks, int attempt, bool single);
     void OnReply(int id, const ExifToolReply& reply);
-    void SettleFile(Task& task, const QString& written, bool failed, const QString& message);
+    void SettleFile(Task& task, const QString& written, bool failed, const QString& message,
+                    bool unchanged = false);
+    bool StagingReady(const QString& written, QString* error);
     void FailInHand(Task& task, const QString& written, const QString& why);
     void ChunkDone(int chunk);
     void ReportDoneChunks();
@@ -184,7 +191,8 @@ private:
     void Collect();
     void Finish();
     void End();
-    void Fail(const QString& message);
+    // internal: the summary calls it an internal program error (and not only says what is wrong).
+    void Fail(const QString& message, bool internal = true);
     void Status(const QString& text);
     void Log(const QString& text);
     void Log(const QStringList& lines);
@@ -213,6 +221,7 @@ private:
     qint64 m_start = 0; // milliseconds since the epoch
     QMetaObject::Connection m_replies;
     std::unique_ptr<WhatIsLeftCheck> m_check;
+    std::unique_ptr<StagingFolders> m_staging;
 };
 
 // Runs one whole cleaning run and returns its result, turning the event loop meanwhile: for

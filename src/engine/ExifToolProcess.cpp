@@ -26,8 +26,9 @@ ExifToolProcess::ExifToolProcess(const ExifToolSetup& setup, QObject* parent)
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setWorkingDirectory(m_setup.workingFolder.isEmpty() ? Platform::ProgramFolder()
                                                                   : m_setup.workingFolder);
-    if (m_setup.ownProcessGroup)
-        Platform::StartInOwnProcessGroup(m_process);
+    // A worker outlives a killed Pelaro by nothing: it would go on writing copies nobody moves
+    // into place.
+    Platform::StartAsDependentChild(m_process, m_setup.ownProcessGroup);
     m_watchdog.setSingleShot(true);
     m_killTimer.setSingleShot(true);
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &ExifToolProcess::ReadOutput);

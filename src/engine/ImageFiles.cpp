@@ -1,8 +1,12 @@
 #include "engine/ImageFiles.h"
 
+#include "engine/CleanOptions.h"
+#include "engine/CleaningPlan.h"
 #include "engine/clsListEmu.h"
 #include "platform/FileOps.h"
+#include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -102,16 +106,70 @@ void WalkFolder(const QString& folder, clsListEmu& list, bool files, bool folder
     Walk(folder, list, files, folders, recurse, entered, QFileInfo(folder).canonicalFilePath());
 }
 
-QStringList ImagesInFolder(const QString& folder)
+FolderImages SelectImages(const QStringList& candidates, const FolderRules& rules)
 {
-    clsListEmu found;
-    WalkFolder(folder, found, true, false, true);
+    FolderImages found;
     QStringList images;
-    for (int i = 0; i < found.ListCount(); ++i) {
-        if (IsListableImage(found.List(i)))
-            images << found.List(i);
+    for (const QString& path : candidates) {
+        if (!IsListableImage(path))
+            continue;
+        if (!rules.followLinks && QFileInfo(path).isSymLink()) {
+            ++found.links;
+            continue;
+        }
+        images << path;
     }
-    return images;
+    // Only the naming that puts outputs beside their originals makes names that a later
+    // add-folder would take for originals.
+    const CleanOptions* options = rules.options;
+    const bool besideOriginals = options && (options->optOutputMode == 2 || options->optOutputMode == 3);
+    if (rules.includeOutputs || !besideOriginals) {
+        found.images = images;
+        return found;
+    }
+    QSet<QString> outputs;
+    for (const QString& path : images) {
+        const QString output = OutputPathFor(*options, path, QString());
+        if (!Platform::SameFileName(output, QDir::toNativeSeparators(QDir::cleanPath(path))))
+            outputs.insert(Platform::FileNameKey(output));
+    }
+    for (const QString& path : images) {
+        if (outputs.contains(Platform::FileNameKey(QDir::toNativeSeparators(QDir::cleanPath(path)))))
+            ++found.outputs;
+        else
+            found.images << path;
+    }
+    return found;
+}
+
+QString LeftOutText(const FolderImages& found)
+{
+    QStringList parts;
+    if (found.outputs == 1)
+        parts << QCoreApplication::translate("ImageFiles",
+                                             "1 file left out that is a cleaned copy of another image there");
+    else if (found.outputs > 1)
+        parts << QCoreApplication::translate(
+                     "ImageFiles", "%1 files left out that are cleaned copies of other images there")
+                     .arg(found.outputs);
+    if (found.links == 1)
+        parts << QCoreApplication::translate("ImageFiles",
+                                             "1 link left out, as a link in a folder may lead anywhere");
+    else if (found.links > 1)
+        parts << QCoreApplication::translate("ImageFiles",
+                                             "%1 links left out, as a link in a folder may lead anywhere")
+                     .arg(found.links);
+    return parts.join(QStringLiteral("; "));
+}
+
+FolderImages ImagesInFolder(const QString& folder, const FolderRules& rules)
+{
+    clsListEmu walked;
+    WalkFolder(folder, walked, true, false, true);
+    QStringList candidates;
+    for (int i = 0; i < walked.ListCount(); ++i)
+        candidates << walked.List(i);
+    return SelectImages(candidates, rules);
 }
 
 } // namespace ImageFiles

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class clsListEmu;
+struct CleanOptions;
 
 // Which files count as images and how a folder is walked for them: the rules the window's
 // add-folder uses, kept here so the command line adds exactly the same files.
@@ -41,7 +42,34 @@ bool IsListableImage(const QString& path);
 // cycle) is not entered, and a link to a folder outside folder is not followed.
 void WalkFolder(const QString& folder, clsListEmu& list, bool files, bool folders, bool recurse);
 
+// What an add-folder leaves out besides what is no image.
+struct FolderRules
+{
+    // Symbolic links to files are left out unless followLinks: inside a folder they may have
+    // been put there by anybody who can write to it, and lead anywhere on the disk.
+    bool followLinks = false;
+    // Files whose name is exactly what the output naming of options makes from another image of
+    // the same folder (Pelaro's own earlier outputs) are left out unless includeOutputs; with
+    // no options, none are.
+    bool includeOutputs = false;
+    const CleanOptions* options = nullptr;
+};
+
+// The images an add-folder adds for folder, and how many it left out and why.
+struct FolderImages
+{
+    QStringList images;
+    int links = 0;   // links to files left out
+    int outputs = 0; // earlier outputs left out
+};
+
+// Takes the images out of candidates (paths of one walk, in its order) as rules say.
+FolderImages SelectImages(const QStringList& candidates, const FolderRules& rules);
+
+// The line that tells the user what an add-folder left out; empty when nothing was.
+QString LeftOutText(const FolderImages& found);
+
 // The images the add-folder adds for folder, in the order it adds them.
-QStringList ImagesInFolder(const QString& folder);
+FolderImages ImagesInFolder(const QString& folder, const FolderRules& rules);
 
 } // namespace ImageFiles

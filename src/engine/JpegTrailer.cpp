@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -18,11 +19,83 @@ bool StandsAlone(uchar marker)
     return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
 }
 
-} // namespace
-
-qint64 JpegTrailingBytes(const uchar* data, qint64 size)
+// Bytes held in memory.
+class MemorySource
 {
-    if (size < 4 || data[0] != kMarker || data[1] != kStartOfImage)
+public:
+    MemorySource(const uchar* data, qint64 size) : m_data(data), m_size(size) {}
+    qint64 Size() const { return m_size; }
+    // The byte at pos (below Size()), or -1 when it cannot be read.
+    int At(qint64 pos) { return m_data[pos]; }
+    // The first 0xFF at or after pos, or -1 when there is none.
+    qint64 FindMarker(qint64 pos)
+    {
+        const void* found = std::memchr(m_data + pos, kMarker, static_cast<size_t>(m_size - pos));
+        return found ? static_cast<const uchar*>(found) - m_data : -1;
+    }
+
+private:
+    const uchar* m_data;
+    qint64 m_size;
+};
+
+// A file read through one window of fixed size, so a file of any size costs the same memory;
+// segments are skipped by moving the window, never by reading them.
+class FileSource
+{
+public:
+    explicit FileSource(QFile& file) : m_file(file), m_size(file.size())
+    {
+        // One buffer for every file a check reads: memory that is already there is faster to
+        // read into than memory taken anew for each file.
+        thread_local std::vector<uchar> buffer(kWindow);
+        m_buffer = buffer.data();
+    }
+    qint64 Size() const { return m_size; }
+    int At(qint64 pos) { return Holds(pos) || Fill(pos) ? m_buffer[pos - m_begin] : -1; }
+    qint64 FindMarker(qint64 pos)
+    {
+        while (pos < m_size) {
+            if (!Holds(pos) && !Fill(pos))
+                return -1;
+            const qint64 offset = pos - m_begin;
+            const void* found =
+                std::memchr(m_buffer + offset, kMarker, static_cast<size_t>(m_length - offset));
+            if (found)
+                return m_begin + (static_cast<const uchar*>(found) - m_buffer);
+            pos = m_begin + m_length;
+        }
+        return -1;
+    }
+
+private:
+    static constexpr qint64 kWindow = 4 * 1024 * 1024;
+
+    bool Holds(qint64 pos) const { return pos >= m_begin && pos < m_begin + m_length; }
+    bool Fill(qint64 pos)
+    {
+        m_begin = pos;
+        m_length = 0;
+        if (!m_file.seek(pos))
+            return false;
+        const qint64 n = m_file.read(reinterpret_cast<char*>(m_buffer), std::min(kWindow, m_size - pos));
+        if (n <= 0)
+            return false;
+        m_length = n;
+        return true;
+    }
+
+    QFile& m_file;
+    qint64 m_size;
+    uchar* m_buffer = nullptr;
+    qint64 m_begin = 0;
+    qint64 m_length = 0;
+};
+
+template <typename Source> qint64 TrailingBytes(Source& data)
+{
+    const qint64 size = data.Size();
+    if (size < 4 || data.At(0) != kMarker || data.At(1) != kStartOfImage)
         return -1;
     qint64 pos = 2;
     bool inScan = false;
@@ -30,14 +103,13 @@ qint64 JpegTrailingBytes(const uchar* data, qint64 size)
         if (inScan) {
             // Compressed data: a 0xFF in it is followed by 0x00 (a stuffed byte), a restart
             // marker or more 0xFF (fill); anything else is the next marker.
-            const void* found = std::memchr(data + pos, kMarker, static_cast<size_t>(size - pos));
-            if (found == nullptr)
+            pos = data.FindMarker(pos);
+            if (pos < 0 || pos + 1 >= size)
                 return -1;
-            pos = static_cast<const uchar*>(found) - data;
-            if (pos + 1 >= size)
+            const int next = data.At(pos + 1);
+            if (next < 0)
                 return -1;
-            const uchar next = data[pos + 1];
-            if (next == 0x00 || StandsAlone(next)) {
+            if (next == 0x00 || StandsAlone(uchar(next))) {
                 pos += 2;
                 continue;
             }
@@ -47,20 +119,26 @@ qint64 JpegTrailingBytes(const uchar* data, qint64 size)
             }
             inScan = false;
         }
-        if (data[pos] != kMarker)
+        if (data.At(pos) != kMarker)
             return -1;
-        while (pos < size && data[pos] == kMarker)
+        while (pos < size && data.At(pos) == kMarker)
             ++pos;
         if (pos >= size)
             return -1;
-        const uchar marker = data[pos++];
+        const int marker = data.At(pos++);
+        if (marker < 0)
+            return -1;
         if (marker == kEndOfImage)
             return size - pos;
-        if (StandsAlone(marker))
+        if (StandsAlone(uchar(marker)))
             continue;
         if (pos + 2 > size)
             return -1;
-        const qint64 length = (qint64{data[pos]} << 8) | data[pos + 1];
+        const int high = data.At(pos);
+        const int low = data.At(pos + 1);
+        if (high < 0 || low < 0)
+            return -1;
+        const qint64 length = (qint64{high} << 8) | low;
         if (length < 2)
             return -1;
         pos += length;
@@ -70,24 +148,19 @@ qint64 JpegTrailingBytes(const uchar* data, qint64 size)
     return -1;
 }
 
+} // namespace
+
+qint64 JpegTrailingBytes(const uchar* data, qint64 size)
+{
+    MemorySource source(data, size);
+    return TrailingBytes(source);
+}
+
 qint64 JpegTrailingBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
-    char start[2] = {};
-    if (file.read(start, 2) != 2 || static_cast<uchar>(start[0]) != kMarker ||
-        static_cast<uchar>(start[1]) != kStartOfImage)
-        return -1;
-    // One buffer for every file a check reads: reading into memory that is already there is
-    // several times faster than mapping each file anew.
-    constexpr qint64 kKeptBuffer = 64 * 1024 * 1024;
-    thread_local std::vector<uchar> kept;
-    std::vector<uchar> large;
-    const qint64 size = file.size();
-    std::vector<uchar>& buffer = size <= kKeptBuffer ? kept : large;
-    buffer.resize(static_cast<size_t>(size));
-    if (!file.seek(0) || file.read(reinterpret_cast<char*>(buffer.data()), size) != size)
-        return -1;
-    return JpegTrailingBytes(buffer.data(), size);
+    FileSource source(file);
+    return TrailingBytes(source);
 }

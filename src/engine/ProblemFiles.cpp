@@ -1,6 +1,7 @@
 #include "engine/ProblemFiles.h"
 
 #include "platform/FileOps.h"
+#include "platform/Platform.h"
 #include "platform/Trash.h"
 
 #include <QCoreApplication>
@@ -84,13 +85,16 @@ Disposal DisposeProblemFiles(const QStringList& paths, const CleanOptions& optio
         disposal.info =
             toFolder
                 ? QCoreApplication::translate("ProblemFiles", "1 problem file was moved to specified folder.")
-                : QCoreApplication::translate("ProblemFiles", "1 problem file was moved to recycle bin.");
+            : Platform::IsWindows()
+                ? QCoreApplication::translate("ProblemFiles", "1 problem file was moved to recycle bin.")
+                : QCoreApplication::translate("ProblemFiles", "1 problem file was moved to the trash.");
     else if (disposal.moved > 1)
         disposal.info =
-            (toFolder
-                 ? QCoreApplication::translate("ProblemFiles",
-                                               "%1 problem files were moved to specified folder.")
-                 : QCoreApplication::translate("ProblemFiles", "%1 problem files were moved to recycle bin."))
+            (toFolder ? QCoreApplication::translate("ProblemFiles",
+                                                    "%1 problem files were moved to specified folder.")
+             : Platform::IsWindows()
+                 ? QCoreApplication::translate("ProblemFiles", "%1 problem files were moved to recycle bin.")
+                 : QCoreApplication::translate("ProblemFiles", "%1 problem files were moved to the trash."))
                 .arg(disposal.moved);
     return disposal;
 }

@@ -14,6 +14,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 #include <unistd.h>
 #endif
 
@@ -82,6 +85,25 @@ void StartInOwnProcessGroup(QProcess& process)
 #else
     // Runs in the child between fork and exec, where only async-signal-safe calls belong.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
+}
+
+void StartAsDependentChild(QProcess& process, bool ownProcessGroup)
+{
+#if defined(Q_OS_LINUX)
+    const pid_t parent = ::getpid();
+    // Runs in the child between fork and exec, where only async-signal-safe calls belong.
+    process.setChildProcessModifier([parent, ownProcessGroup] {
+        if (ownProcessGroup)
+            ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The parent may have died before the line above: then nobody is left to wait for.
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
+#else
+    if (ownProcessGroup)
+        StartInOwnProcessGroup(process);
 #endif
 }
 

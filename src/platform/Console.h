@@ -26,6 +26,12 @@ bool IsTerminal(StandardStream stream);
 // program and not the child, which may be in the middle of writing a file.
 void StartInOwnProcessGroup(QProcess& process);
 
+// Makes process end when this program ends, however it ends (on Linux the child gets SIGKILL
+// when its parent dies, even by SIGKILL): a helper left running would go on writing files for a
+// program that is no longer there to move them into place. With ownProcessGroup, also what
+// StartInOwnProcessGroup does. Elsewhere the same as StartInOwnProcessGroup, or nothing.
+void StartAsDependentChild(QProcess& process, bool ownProcessGroup);
+
 // Turns the requests to stop this program (SIGINT and SIGTERM; on Windows the console's Ctrl-C,
 // Ctrl-Break and close events) into the Qt signal Requested, sent from the event loop, instead
 // of ending the program at once. One object at a time; the usual handling comes back when it

@@ -306,4 +306,86 @@ bool PathExists(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
+bool MakePrivateFolder(const QString& path, QString* error)
+{
+#ifdef Q_OS_WIN
+    if (PathExists(path) || !QDir().mkdir(path)) {
+        SetError(
+            error,
+            QCoreApplication::translate("FileOps", "cannot create %1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return true;
+#else
+    if (mkdir(QFile::encodeName(path).constData(), 0700) != 0) {
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    return true;
+#endif
+}
+
+bool IsOwnFolder(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+#else
+    struct stat info;
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == geteuid();
+#endif
+}
+
+bool IsOwnedByCurrentUser(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return QFileInfo::exists(path);
+#else
+    struct stat info;
+    return stat(QFile::encodeName(path).constData(), &info) == 0 && info.st_uid == geteuid();
+#endif
+}
+
+bool CopyOwnerAndPermissions(const QString& from, const QString& to, QString* error)
+{
+#ifdef Q_OS_WIN
+    if (!QFile::setPermissions(to, QFile::permissions(from))) {
+        SetError(error, QCoreApplication::translate("FileOps", "cannot set the permissions"));
+        return false;
+    }
+    return true;
+#else
+    struct stat info;
+    if (stat(QFile::encodeName(from).constData(), &info) != 0) {
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    const QByteArray target = QFile::encodeName(to);
+    // Owner first: a change of owner clears the set-id bits the mode then brings back. Only
+    // root may give a file away; anybody else keeps the copy as their own, as ExifTool does.
+    if (lchown(target.constData(), info.st_uid, info.st_gid) != 0 &&
+        lchown(target.constData(), static_cast<uid_t>(-1), info.st_gid) != 0) {
+        // Not in the original's group either: the copy keeps this user's.
+    }
+    if (chmod(target.constData(), info.st_mode & 07777) != 0) {
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    return true;
+#endif
+}
+
+bool IsSpecialFile(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+#else
+    struct stat info;
+    return stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode) &&
+           !S_ISDIR(info.st_mode);
+#endif
+}
+
 } // namespace Platform

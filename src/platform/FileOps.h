@@ -44,6 +44,25 @@ std::optional<QByteArray> ReadOwnFile(const QString& path);
 // True when path names something, a dangling link included.
 bool PathExists(const QString& path);
 
+// Creates the folder path for this user alone (owner-only access). Fails, changing nothing, when
+// anything already has that name: a folder made here is known to be nobody else's.
+bool MakePrivateFolder(const QString& path, QString* error = nullptr);
+
+// True when path is a folder (not a link to one) that belongs to this user.
+bool IsOwnFolder(const QString& path);
+
+// True when the file path leads to (a link followed) belongs to this user.
+bool IsOwnedByCurrentUser(const QString& path);
+
+// Gives to the access permissions of from and, where this user may, its owner and group, as
+// ExifTool does when it replaces a file with a new copy. False when the permissions could not
+// be set.
+bool CopyOwnerAndPermissions(const QString& from, const QString& to, QString* error = nullptr);
+
+// True when path is there but is no regular file and no folder (a FIFO, a device, a socket), a
+// link followed: something a read could block on or that holds no image.
+bool IsSpecialFile(const QString& path);
+
 // The regular, not hidden files of folder whose names cannot be carried as text: names that are
 // not valid in the system's encoding (Latin-1 bytes on a UTF-8 system). Qt's listings leave such
 // names out; they are given here with U+FFFD in place of the odd bytes, so they can be reported

@@ -2,6 +2,8 @@
 
 #include "settings/SettingsStore.h"
 
+#include "platform/FileOps.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
@@ -64,6 +66,8 @@ std::vector<std::optional<QString>> StoreSettingsBackend::ReadAll(const std::vec
                                     : std::optional<QString>());
         return values;
     }
+    if (NativeStoreIsNoFile(kApp, kSection))
+        return std::vector<std::optional<QString>>(keysAndDefaults.size());
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kApp, kSection);
     const bool ok = settings.status() == QSettings::NoError;
     settings.beginGroup(kSection);
@@ -81,7 +85,9 @@ std::vector<bool> StoreSettingsBackend::WriteAll(const std::vector<KeyText>& val
         IniFile file;
         if (!file.Load(m_iniFile)) {
             if (error)
-                *error = QCoreApplication::translate("Settings", "%1 cannot be read")
+                *error = (Platform::IsSpecialFile(m_iniFile)
+                              ? QCoreApplication::translate("Settings", "%1 is not a regular file")
+                              : QCoreApplication::translate("Settings", "%1 cannot be read"))
                              .arg(QDir::toNativeSeparators(m_iniFile));
             return written;
         }
@@ -89,6 +95,11 @@ std::vector<bool> StoreSettingsBackend::WriteAll(const std::vector<KeyText>& val
             written[i] = file.Set(kSection, values[i].first, values[i].second);
         if (!file.Save(m_iniFile, error))
             std::fill(written.begin(), written.end(), false);
+        return written;
+    }
+    if (NativeStoreIsNoFile(kApp, kSection)) {
+        if (error)
+            *error = QCoreApplication::translate("Settings", "the settings store is not a regular file");
         return written;
     }
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kApp, kSection);

@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "platform/FileOps.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <algorithm>
@@ -70,6 +72,9 @@ bool IniFile::Load(const QString& filePath)
 {
     m_lines.clear();
     if (!EnsureIniFile(filePath))
+        return false;
+    // A FIFO or a device would block the read (and so the window) for ever.
+    if (Platform::IsSpecialFile(filePath))
         return false;
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
@@ -171,11 +176,14 @@ bool IniFile::Save(const QString& filePath, QString* error) const
                         .arg(QDir::toNativeSeparators(filePath)));
     // Written to a temporary file beside it and renamed over it only when every byte is on
     // disk, so a crash or a full disk leaves the old file as it was.
+    // Unbuffered, so a write the disk refuses fails here: a buffered write would report every
+    // byte taken, fail only in the flush inside commit(), and commit() would then still rename
+    // the short file over the old one.
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
     const QByteArray bytes = Text().toUtf8();
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return fail(why);
@@ -215,12 +223,23 @@ QString PortableSettingsFile()
     return QDir(Platform::ProgramFolder()).filePath(kIniName);
 }
 
+bool NativeStoreIsNoFile(const QString& appName, const QString& section)
+{
+    if (Platform::IsWindows())
+        return false;
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QLatin1Char('/') + appName + QLatin1Char('/') + section + QStringLiteral(".conf");
+    return Platform::IsSpecialFile(file);
+}
+
 std::optional<QString> ReadSetting(const QString& appName, const QString& section, const QString& key,
                                    const QString& defaultValue)
 {
     if (bPortableMode)
         return ReadIniValue(PortableSettingsFile(), section, key, defaultValue);
 
+    if (NativeStoreIsNoFile(appName, section))
+        return std::nullopt;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, appName, section);
     if (settings.status() != QSettings::NoError)
         return std::nullopt;
@@ -236,6 +255,8 @@ bool WriteSetting(const QString& appName, const QString& section, const QString&
     if (bPortableMode)
         return WriteIniValue(PortableSettingsFile(), section, key, value);
 
+    if (NativeStoreIsNoFile(appName, section))
+        return false;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, appName, section);
     settings.beginGroup(section);
     settings.setValue(key, value);

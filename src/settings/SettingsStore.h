@@ -22,6 +22,11 @@ void ResetPortableModeForTesting();
 // The settings.ini used in portable mode.
 QString PortableSettingsFile();
 
+// True when the per-user store's file (not on Windows, where it is the registry) is there but
+// is no regular file: QSettings would block for ever reading a FIFO planted there, so such a
+// store is neither read nor written.
+bool NativeStoreIsNoFile(const QString& appName, const QString& section);
+
 std::optional<QString> ReadSetting(const QString& appName, const QString& section, const QString& key,
                                    const QString& defaultValue);
 bool WriteSetting(const QString& appName, const QString& section, const QString& key, const QString& value);

@@ -1,5 +1,6 @@
 #include "wizard/AdditionalOptionsPage.h"
 
+#include "platform/Platform.h"
 #include "settings/SystemFolders.h"
 #include "wizard/FileAdding.h"
 #include "wizard/OptionWidgets.h"
@@ -47,8 +48,8 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
                                    tr("If processing &fails, move original file to:"), this);
     picTooltip13 = InfoIcon(13, this);
     optProcessingFail = Group(QStringLiteral("optProcessingFail"), this);
-    optProcessingFailButton[0] =
-        Option(optProcessingFail, QStringLiteral("optProcessingFail"), 0, tr("Recycle b&in"), this);
+    optProcessingFailButton[0] = Option(optProcessingFail, QStringLiteral("optProcessingFail"), 0,
+                                        Platform::IsWindows() ? tr("Recycle b&in") : tr("Tras&h"), this);
     optProcessingFailButton[1] =
         Option(optProcessingFail, QStringLiteral("optProcessingFail"), 1, tr("F&older:"), this);
     txtProcessingFailFolder = new QLineEdit(this);

@@ -75,7 +75,9 @@ void CleaningController::Start()
         m_poolProgram = exifTool;
     }
     // The same private folder the problem-log link opens.
-    const CleanEnvironment environment{exifTool, WorkFolder(), m_window.ProgramFolder()};
+    QString workFolderProblem;
+    CleanEnvironment environment{exifTool, WorkFolder(&workFolderProblem), m_window.ProgramFolder()};
+    environment.tempFolderProblem = workFolderProblem;
 
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_hasResult = false;

@@ -1,11 +1,13 @@
 #include "wizard/FilesPage.h"
 
+#include "engine/CleanOptions.h"
 #include "engine/ImageFiles.h"
 
 #include "engine/clsListEmu.h"
 #include "settings/SystemFolders.h"
 #include "window/Icons.h"
 #include "window/Prompt.h"
+#include "wizard/CleaningController.h"
 #include "wizard/ErrorInfo.h"
 #include "wizard/FileAdding.h"
 #include "wizard/FileDropFilter.h"
@@ -94,6 +96,10 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
     lblNumFileAdded = new QLabel(tr("0 images"), this);
     lblNumFileAdded->setObjectName(QStringLiteral("lblNumFileAdded"));
     lblNumFileAdded->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblLeftOut = new QLabel(this);
+    lblLeftOut->setObjectName(QStringLiteral("lblLeftOut"));
+    lblLeftOut->setWordWrap(true);
+    lblLeftOut->hide();
 
     auto* removeButtons = new QHBoxLayout;
     removeButtons->setSpacing(7);
@@ -112,6 +118,7 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
     layout->addWidget(lwFiles, 0, 1, 4, 2);
     layout->addWidget(lblShowMetadataTip, 4, 1, Qt::AlignLeft);
     layout->addWidget(lblNumFileAdded, 4, 2);
+    layout->addWidget(lblLeftOut, 5, 1, 1, 2);
     layout->setColumnStretch(1, 1);
 
     connect(cmdInput, &QToolButton::clicked, this, &FilesPage::OpenFileAction);
@@ -201,14 +208,38 @@ bool FilesPage::AddFile(const QString& path)
 
 void FilesPage::AddFolderFiles(const QString& folder)
 {
-    clsListEmu found;
-    FileAdding::RecursiveGetFolderContent(folder, found, true, false, true);
+    clsListEmu walked;
+    FileAdding::RecursiveGetFolderContent(folder, walked, true, false, true);
+    QStringList candidates;
+    for (int i = 0; i < walked.ListCount(); ++i)
+        candidates << walked.List(i);
+    // Links and the cleaned copies of an earlier run stay out, and the line under the list
+    // says how many and why.
+    const CleanOptions options = CleaningController::OptionsFromWindow(m_main);
+    ImageFiles::FolderRules rules;
+    rules.options = &options;
+    const ImageFiles::FolderImages found = ImageFiles::SelectImages(candidates, rules);
     const FileAdding::ListedPathSet listed(m_main.FileList);
-    for (int i = 0; i < found.ListCount(); ++i) {
-        const QString path = found.List(i);
+    for (const QString& path : found.images) {
         if (!listed.Contains(path))
             AddFile(path);
     }
+    m_leftOutLinks += found.links;
+    m_leftOutOutputs += found.outputs;
+    ImageFiles::FolderImages leftOut;
+    leftOut.links = m_leftOutLinks;
+    leftOut.outputs = m_leftOutOutputs;
+    const QString text = ImageFiles::LeftOutText(leftOut);
+    lblLeftOut->setText(text.isEmpty() ? QString() : text + QLatin1Char('.'));
+    lblLeftOut->setVisible(!text.isEmpty());
+}
+
+void FilesPage::ForgetLeftOut()
+{
+    m_leftOutLinks = 0;
+    m_leftOutOutputs = 0;
+    lblLeftOut->clear();
+    lblLeftOut->hide();
 }
 
 void FilesPage::AddDroppedFiles(const QMimeData& data)
@@ -228,6 +259,7 @@ void FilesPage::AddDroppedFiles(const QMimeData& data)
 void FilesPage::AddPaths(const QStringList& paths)
 {
     // In the case-insensitive order of their full paths; a folder adds its images.
+    ForgetLeftOut();
     const FileAdding::ListedPathSet listed(m_main.FileList);
     clsListEmu sorted;
     for (const QString& path : paths)
@@ -295,6 +327,7 @@ void FilesPage::AddFolderAction()
             lblNumFileAdded->setText(tr("Adding files..."));
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
+            ForgetLeftOut();
             AddFolderFiles(folder);
         }
     } catch (...) {

@@ -28,6 +28,8 @@ public:
     QToolButton* cmdRemoveAll = nullptr;
     QLabel* lblShowMetadataTip = nullptr;
     QLabel* lblNumFileAdded = nullptr;
+    // Under the list: what the last folder add left out, and why; hidden when nothing was.
+    QLabel* lblLeftOut = nullptr;
 
     // The single entry through which a file joins the list: existing files with a supported
     // extension are added, anything else is skipped silently. False only after an unexpected
@@ -70,9 +72,14 @@ private:
     // Names files that share their name by their folders too.
     void RefreshNames();
     void ReportAddingError(int number, const QString& description);
+    // Starts counting what the folder adds of one action leave out.
+    void ForgetLeftOut();
 
     frmMain& m_main;
     QIcon m_itemIcon;
     // The list changed since its names were last told apart.
     bool m_namesStale = false;
+    // What the folder adds of the current action left out.
+    int m_leftOutLinks = 0;
+    int m_leftOutOutputs = 0;
 };

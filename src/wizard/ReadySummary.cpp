@@ -1,6 +1,7 @@
 #include "wizard/ReadySummary.h"
 
 #include "engine/OptionRules.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,8 +74,13 @@ QString ReadySummary(int files, const SettingsRecord& s)
                                             "ReadySummary", "The cleaned files get random file dates."));
     if (s.chkDeleteFileOnFail)
         lines << (s.optProcessingFail == 0
-                      ? QCoreApplication::translate(
-                            "ReadySummary", "Originals that cannot be cleaned are moved to the recycle bin.")
+                      ? (Platform::IsWindows()
+                             ? QCoreApplication::translate(
+                                   "ReadySummary",
+                                   "Originals that cannot be cleaned are moved to the recycle bin.")
+                             : QCoreApplication::translate(
+                                   "ReadySummary",
+                                   "Originals that cannot be cleaned are moved to the trash."))
                       : QCoreApplication::translate("ReadySummary",
                                                     "Originals that cannot be cleaned are moved to %1.")
                             .arg(QDir::toNativeSeparators(s.txtProcessingFailFolder)));

@@ -439,7 +439,7 @@ private slots:
             QVERIFY(!Platform::PathExists(bad));
             QCOMPARE(TestSupport::ReadAll(failMode == 0 ? inTrash : inFolder), failingBytes);
             QCOMPARE(result.errorInfo, failMode == 0
-                                           ? QStringLiteral("1 problem file was moved to recycle bin.")
+                                           ? QStringLiteral("1 problem file was moved to the trash.")
                                            : QStringLiteral("1 problem file was moved to specified folder."));
             QVERIFY(!result.remainingFiles.contains(bad));
             if (failMode == 0)
@@ -489,7 +489,7 @@ private slots:
                  qPrintable(result.summary));
         QCOMPARE(result.errorInfo, failMode == 1
                                        ? QStringLiteral("1 problem file was moved to specified folder.")
-                                       : QStringLiteral("1 problem file was moved to recycle bin."));
+                                       : QStringLiteral("1 problem file was moved to the trash."));
         QVERIFY2(!LogErrorsAbout(inputs.at(1)).isEmpty(), qPrintable(Log()));
         // No line says the move failed.
         QVERIFY2(!Log().contains(QStringLiteral("could not be moved away")), qPrintable(Log()));
@@ -562,18 +562,16 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("logged");
+        // The run's private staging folder cannot be made there.
         QTest::newRow("read-only folder") << "read-only"
                                           << "the output folder cannot be written to"
-                                          << "Error: Error creating file";
+                                          << "Error: the output folder cannot be written to";
         QTest::newRow("disk full") << "full"
                                    << "could not be written (is the disk full?)"
                                    << "Error: Error writing output file";
         QTest::newRow("disk full, ExifTool killed by SIGXFSZ") << "full, killed"
                                                                << "ended abnormally"
                                                                << "Error: ExifTool ended abnormally";
-        QTest::newRow("leftover temporary file") << "leftover"
-                                                 << "a temporary file of an earlier, interrupted run"
-                                                 << "Error: Temporary file already exists";
     }
 
     void overwriteFailuresAreCountedAsFailed()
@@ -586,7 +584,6 @@ private slots:
         CleanEnvironment environment = Environment();
         // a and c are cleaned, b and d fail.
         QStringList inputs;
-        QStringList planted;
         QByteArray failingBytes = m_small;
         if (fault == QLatin1String("read-only")) {
             inputs = {Image(QStringLiteral("a.jpg"), m_small), Image(QStringLiteral("locked/b.jpg"), m_small),
@@ -601,14 +598,6 @@ private slots:
             }
             inputs = {Image(QStringLiteral("a.jpg"), m_small), Image(QStringLiteral("b.jpg"), failingBytes),
                       Image(QStringLiteral("c.jpg"), m_small), Image(QStringLiteral("d.jpg"), failingBytes)};
-            if (fault == QLatin1String("leftover")) {
-                // What an ExifTool stopped in the middle of a file earlier left beside the original.
-                for (const QString& name :
-                     {QStringLiteral("b.jpg_exiftool_tmp"), QStringLiteral("d.jpg_exiftool_tmp")}) {
-                    TestSupport::MakeFile(QDir(m_images).filePath(name), "half of an earlier copy");
-                    planted << QStringLiteral("images/") + name;
-                }
-            }
         }
 
         RecordingView view;
@@ -647,11 +636,29 @@ private slots:
             QVERIFY2(t.contains(QStringLiteral("IFD0:Make")), qPrintable(inputs.at(i)));
             QCOMPARE(HasGps(t), i % 2 == 1);
         }
-        // Nothing half-written is left; what an earlier run left is not this run's to delete.
-        QCOMPARE(FaultKit::Leftovers(m_case), planted);
-        for (const QString& leftover : planted)
-            QCOMPARE(TestSupport::ReadAll(m_case + QLatin1Char('/') + leftover),
-                     QByteArray("half of an earlier copy"));
+        // Nothing half-written is left.
+        QCOMPARE(FaultKit::Leftovers(m_case), QStringList());
+    }
+
+    // What an ExifTool stopped in the middle of a file left beside the original under ExifTool's
+    // own temporary name no longer stands in the way: overwriting writes elsewhere. It is not
+    // this run's to delete.
+    void leftoverTemporaryFileDoesNotBlockOverwriting()
+    {
+        const QStringList inputs{Image(QStringLiteral("a.jpg"), m_small),
+                                 Image(QStringLiteral("b.jpg"), m_small)};
+        const QString leftover = inputs.at(1) + QStringLiteral("_exiftool_tmp");
+        TestSupport::MakeFile(leftover, "half of an earlier copy");
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(0), Environment(), view);
+
+        QCOMPARE(result.processed, 2);
+        QCOMPARE(result.problems, 0);
+        for (const QString& input : inputs)
+            QVERIFY(!HasGps(TestImages::Tags(input)));
+        QCOMPARE(FaultKit::Leftovers(m_case), QStringList{QStringLiteral("images/b.jpg_exiftool_tmp")});
+        QCOMPARE(TestSupport::ReadAll(leftover), QByteArray("half of an earlier copy"));
     }
 
     void exifToolDyingOrStallingFailsOnlyTheFileInHand_data()

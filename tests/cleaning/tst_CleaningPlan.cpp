@@ -351,6 +351,7 @@ private slots:
         QTest::newRow("suffix") << 3 << "a.b.JPG" << true;
         QTest::newRow("prefix") << 2 << "photo.jpg" << true;
         QTest::newRow("folder") << 1 << "photo.jpg" << true;
+        QTest::newRow("overwrite") << 0 << "photo.jpg" << true;
         QTest::newRow("no extension") << 3 << "photo" << false;
         QTest::newRow("name ending in a dot") << 3 << "photo." << false;
         // ExifTool would read "%c" in what the pattern gave as a copy number.
@@ -373,13 +374,16 @@ private slots:
         const StagingNames staging(QStringLiteral("tag"), m_dir.filePath(QStringLiteral("work")));
         const QString batch = staging.BatchName(o, file);
         QCOMPARE(!batch.isEmpty(), batched);
-        // Every staging name is hidden, in the output's own folder, and its name holds no "%".
+        // Every staging name is in the run's hidden staging folder inside the output's own
+        // folder, no longer than the input's name, and holds no "%".
         const QString single = staging.SingleName(file, 7);
         for (const QString& staged : {batch, single}) {
             if (staged.isEmpty())
                 continue;
-            QCOMPARE(QFileInfo(staged).absolutePath(), QFileInfo(file.output).absolutePath());
-            QVERIFY(QFileInfo(staged).fileName().startsWith(QLatin1String(".pelaro-tag-")));
+            const QFileInfo folder(QFileInfo(staged).absolutePath());
+            QCOMPARE(folder.fileName(), QStringLiteral(".pelaro-tag"));
+            QCOMPARE(folder.absolutePath(), QFileInfo(file.output).absolutePath());
+            QVERIFY(QFileInfo(staged).fileName().size() <= QFileInfo(input).fileName().size());
         }
         QVERIFY(!QFileInfo(single).fileName().contains(QLatin1Char('%')));
         if (batched) {

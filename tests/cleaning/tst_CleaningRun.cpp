@@ -120,7 +120,8 @@ private slots:
             QStringLiteral("%1 image%2 processed (").arg(files).arg(files == 1 ? "" : "s")));
         // No work file is left behind, and no staging name beside the outputs.
         QCOMPARE(QDir(m_temp).entryList(QDir::Files | QDir::Hidden), QStringList());
-        QCOMPARE(QDir(m_images).entryList({QStringLiteral(".pelaro-*")}, QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(m_images).entryList({QStringLiteral(".pelaro-*")},
+                                          QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
 
         // Every output lost its GPS tags and kept its camera tags; every original is untouched.
@@ -145,7 +146,7 @@ private slots:
         QTest::addColumn<int>("failMode");
         QTest::addColumn<QString>("errorInfo");
         QTest::newRow("kept") << false << 0 << QString();
-        QTest::newRow("moved to the trash") << true << 0 << "1 problem file was moved to recycle bin.";
+        QTest::newRow("moved to the trash") << true << 0 << "1 problem file was moved to the trash.";
         QTest::newRow("moved to a folder") << true << 1 << "1 problem file was moved to specified folder.";
     }
 

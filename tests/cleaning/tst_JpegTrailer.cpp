@@ -12,6 +12,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 // A noisy picture: its compressed data holds many 0xFF bytes, each stuffed with 0x00.
@@ -97,6 +101,41 @@ private slots:
                 QRegularExpression(QStringLiteral("Binary data (\\d+) bytes")).match(answer);
             QCOMPARE(match.hasMatch() ? match.captured(1).toLongLong() : qint64(0), expected);
         }
+    }
+
+    // A file of several gigabytes, almost all of it a hole in the compressed data, is read under
+    // an address-space limit far below its size: the check must never hold the whole file.
+    void hugeSparseFileIsReadInBoundedMemory()
+    {
+        const QByteArray head = Jpeg(false);
+        const qsizetype end = head.lastIndexOf(QByteArray("\xFF\xD9", 2));
+        QVERIFY(end > 0);
+        constexpr qint64 kHole = qint64(3) * 1024 * 1024 * 1024;
+        const QString path = m_dir.filePath(QStringLiteral("huge.jpg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // The image up to its last scan's data, a hole of zeros (scan data without a marker),
+        // then the end marker and a trailer.
+        QCOMPARE(file.write(head.left(end)), qint64(end));
+        QVERIFY(file.seek(end + kHole));
+        QCOMPARE(file.write(QByteArray("\xFF\xD9TRAIL", 7)), qint64(7));
+        file.close();
+        QCOMPARE(QFileInfo(path).size(), end + kHole + 7);
+
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_AS, &old), 0);
+        // What the test program uses now, and 512 MB more.
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        QVERIFY(statm.open(QIODevice::ReadOnly));
+        const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+        QVERIFY(pages > 0);
+        rlimit limited = old;
+        limited.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + 512LL * 1024 * 1024);
+        QCOMPARE(setrlimit(RLIMIT_AS, &limited), 0);
+        const qint64 trailing = JpegTrailingBytes(path);
+        setrlimit(RLIMIT_AS, &old);
+        QFile::remove(path);
+        QCOMPARE(trailing, qint64(5));
     }
 
     void aMissingFileHasNoEnd()

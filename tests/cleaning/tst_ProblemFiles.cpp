@@ -187,7 +187,7 @@ private slots:
         CleanOptions options;
         options.optProcessingFail = 0;
         QCOMPARE(DisposeProblemFiles({a}, options).info,
-                 QStringLiteral("1 problem file was moved to recycle bin."));
+                 QStringLiteral("1 problem file was moved to the trash."));
         QVERIFY(!QFileInfo::exists(a));
         QCOMPARE(TestSupport::ReadAll(m_dir.filePath(QStringLiteral("data/Trash/files/a.jpg"))),
                  QByteArray("keep me"));

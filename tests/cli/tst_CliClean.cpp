@@ -374,6 +374,65 @@ private slots:
             inputs << line.section(QStringLiteral(" -> "), 0, 0);
         QCOMPARE(inputs, (QStringList{a, b, sub, deep}));
     }
+
+    // A folder leaves out the links in it (in a shared folder anybody may plant one that leads
+    // to a file of the user's elsewhere) and the cleaned copies of an earlier run; a note says
+    // how many and which option takes them.
+    void aFolderLeavesOutLinksAndEarlierOutputs_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("victimCleaned");
+        QTest::addColumn<QStringList>("made");
+        QTest::addColumn<QStringList>("notes");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("overwrite") << QStringList{"--overwrite"} << false << QStringList()
+                                   << QStringList{"1 link left out", "--follow-links"} << 0;
+        QTest::newRow("overwrite, links followed")
+            << QStringList{"--overwrite", "--follow-links"} << true << QStringList()
+            << QStringList{"is a link: the file it leads to was cleaned"} << 0;
+        QTest::newRow("suffix") << QStringList() << false << QStringList()
+                                << QStringList{"1 file left out that is a cleaned copy", "1 link left out",
+                                               "--follow-links, --include-outputs"}
+                                << 0;
+        // The earlier output is an input now, so a.jpg's copy would replace it: a.jpg is skipped.
+        QTest::newRow("suffix, outputs taken")
+            << QStringList{"--include-outputs"} << false << QStringList{"in/a_cleaned_cleaned.jpg"}
+            << QStringList{"1 link left out", "--follow-links", "Output would overwrite another image"} << 1;
+    }
+
+    void aFolderLeavesOutLinksAndEarlierOutputs()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, victimCleaned);
+        QFETCH(QStringList, made);
+        QFETCH(QStringList, notes);
+        QFETCH(int, exitCode);
+        CliFixture f;
+        QVERIFY(!f.MakePhoto(QStringLiteral("in/a.jpg")).isEmpty());
+        QVERIFY(!f.MakePhoto(QStringLiteral("in/a_cleaned.jpg")).isEmpty());
+        const QString victim = f.MakePhoto(QStringLiteral("private/victim.jpg"));
+        QVERIFY(!victim.isEmpty());
+        const QByteArray victimBefore = TestSupport::ReadAll(victim);
+        QVERIFY(QFile::link(victim, f.Path(QStringLiteral("in/link.jpg"))));
+
+        const CliRun run = f.Run(QStringList{QStringLiteral("clean")} << arguments << QStringLiteral("in"));
+
+        QVERIFY2(run.exitCode == exitCode, run.err.constData());
+        for (const QString& note : notes)
+            QVERIFY2(run.Errors().contains(note), run.err.constData());
+        if (victimCleaned) {
+            QVERIFY(!CliFixture::HasGps(TestImages::Tags(victim)));
+        } else {
+            QCOMPARE(TestSupport::ReadAll(victim), victimBefore);
+            QVERIFY(!run.Errors().contains(QStringLiteral("is a link")));
+        }
+        QVERIFY(QFileInfo(f.Path(QStringLiteral("in/link.jpg"))).isSymLink());
+        QVERIFY(!QFileInfo::exists(f.Path(QStringLiteral("in/link_cleaned.jpg"))));
+        for (const QString& name : made)
+            QVERIFY2(QFileInfo::exists(f.Path(name)), qPrintable(name));
+        if (!made.contains(QStringLiteral("in/a_cleaned_cleaned.jpg")))
+            QVERIFY(!QFileInfo::exists(f.Path(QStringLiteral("in/a_cleaned_cleaned.jpg"))));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_CliClean)

@@ -30,6 +30,8 @@ class tst_CliCommands : public QObject
 private slots:
     void initTestCase()
     {
+        // Every run of this program sees one zone with daylight saving time.
+        qputenv("TZ", "Europe/Berlin");
         m_exifTool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
         QVERIFY(!m_exifTool.isEmpty());
         m_version = TestImages::ExifTool({QStringLiteral("-ver")}).trimmed();
@@ -62,6 +64,9 @@ private slots:
             << "not a date of the calendar";
         QTest::newRow("date in another form")
             << QStringList{"clean", "--reset-dates", "yesterday", "a.jpg"} << "YYYY-MM-DD HH:MM:SS";
+        // Clocks in Berlin went from 02:00 straight to 03:00 that night (the tests run there).
+        QTest::newRow("date the clocks skip")
+            << QStringList{"clean", "--reset-dates", "2021-03-28 02:30:00", "a.jpg"} << "daylight saving";
         QTest::newRow("date before 1980")
             << QStringList{"clean", "--reset-dates", "1970-01-01 00:00:00", "a.jpg"} << "1980";
         QTest::newRow("no jobs") << QStringList{"clean", "--jobs", "0", "a.jpg"} << "--jobs";

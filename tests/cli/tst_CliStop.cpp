@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -18,7 +19,8 @@ class tst_CliStop : public QObject
     // True once the run has begun writing: a staging copy or a cleaned copy is in folder.
     static bool Writing(const QString& folder)
     {
-        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        const QStringList names =
+            QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QString& name : names) {
             if (name.startsWith(QLatin1String(".pelaro-")) || name.contains(QLatin1String("_cleaned")))
                 return true;
@@ -104,6 +106,81 @@ private slots:
         }
         QCOMPARE(FaultKit::Leftovers(folder), QStringList());
         QCOMPARE(FaultKit::Leftovers(f.Path(QStringLiteral("temp"))), QStringList());
+    }
+
+    // SIGKILL leaves a run no time to tidy up: its ExifTool workers must end with it instead of
+    // writing on, and the next run in the same folder removes what the killed one left.
+    void aKilledRunStopsItsWorkersAndTheNextRunClearsUp()
+    {
+        CliFixture f;
+        const QString model = f.MakePhoto(QStringLiteral("model.jpg"));
+        QVERIFY(!model.isEmpty());
+        const QString folder = f.Path(QStringLiteral("many"));
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < kFiles; ++i)
+            QVERIFY(QFile::copy(
+                model, QDir(folder).filePath(QStringLiteral("img%1.jpg").arg(i, 3, 10, QLatin1Char('0')))));
+
+        QProcess process;
+        process.setProcessEnvironment(f.Environment());
+        process.setWorkingDirectory(f.Path(QStringLiteral(".")));
+        process.start(CliFixture::Program(),
+                      {QStringLiteral("clean"), QStringLiteral("--jobs"), QStringLiteral("2"), folder});
+        QVERIFY(process.waitForStarted());
+        const pid_t pid = static_cast<pid_t>(process.processId());
+        QList<pid_t> workers;
+        const bool writing = QTest::qWaitFor(
+            [&] {
+                workers = ChildrenOf(pid);
+                return Writing(folder) && !workers.isEmpty();
+            },
+            120000);
+        QVERIFY(writing);
+        QVERIFY2(process.state() == QProcess::Running, "the run ended before it could be killed");
+        QVERIFY(!workers.isEmpty());
+        QCOMPARE(::kill(pid, SIGKILL), 0);
+        QVERIFY(process.waitForFinished(30000));
+
+        // The workers end with the program (a zombie nobody reaps counts as ended).
+        const bool ended =
+            QTest::qWaitFor([&] { return std::none_of(workers.begin(), workers.end(), Alive); }, 30000);
+        for (pid_t worker : workers)
+            QVERIFY2(!Alive(worker), qPrintable(QString::number(worker)));
+        QVERIFY(ended);
+
+        const CliRun rerun = f.Run({QStringLiteral("clean"), QStringLiteral("--yes"), folder});
+        QVERIFY2(rerun.exitCode == 0, rerun.err.constData());
+        QCOMPARE(FaultKit::Leftovers(folder), QStringList());
+    }
+
+private:
+    // The processes whose parent is pid.
+    static QList<pid_t> ChildrenOf(pid_t pid)
+    {
+        QList<pid_t> children;
+        const QStringList entries =
+            QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& entry : entries) {
+            bool number = false;
+            const pid_t candidate = static_cast<pid_t>(entry.toInt(&number));
+            if (!number)
+                continue;
+            const QByteArray stat = TestSupport::ReadAll(QStringLiteral("/proc/%1/stat").arg(candidate));
+            // "pid (name) state ppid ...": the name may hold blanks, so read after its ")".
+            const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields.at(1).toInt() == pid)
+                children << candidate;
+        }
+        return children;
+    }
+
+    static bool Alive(pid_t pid)
+    {
+        const QByteArray stat = TestSupport::ReadAll(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (stat.isEmpty())
+            return false;
+        const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
+        return state != "Z" && state != "X";
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <csignal>
+
 class tst_AutoRun : public QObject
 {
     Q_OBJECT
@@ -193,6 +195,76 @@ private slots:
         QCOMPARE(tags.contains(QStringLiteral("IFD0:Orientation")), keep);
         QVERIFY(!tags.contains(QStringLiteral("GPS:GPSLatitude")));
         QVERIFY(!tags.contains(QStringLiteral("IFD0:Make")));
+    }
+
+    // A service manager's SIGTERM (or a Ctrl-C) ends an unattended run as Cancel does: the
+    // files in hand are finished, no new one is started, the summary is still reported, and the
+    // exit code is 130, as pelaro-cli's.
+    void aStopRequestEndsTheRunLikeCancel_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void aStopRequestEndsTheRunLikeCancel()
+    {
+        QFETCH(int, signal);
+        QVERIFY(TestSupport::WriteAll(Settings(), GpsOnlyIni()));
+        const QString folder = m_dir.filePath(QStringLiteral("stop-%1").arg(signal));
+        QVERIFY(QDir().mkpath(folder));
+        const QString model = QDir(folder).filePath(QStringLiteral("model.jpg"));
+        QVERIFY(TestImages::MakeImage(model));
+        QVERIFY(TestImages::AddExifAndGps(model));
+        const QByteArray original = TestSupport::ReadAll(model);
+        for (int i = 0; i < 300; ++i)
+            QVERIFY(QFile::copy(
+                model, QDir(folder).filePath(QStringLiteral("img%1.jpg").arg(i, 3, 10, QLatin1Char('0')))));
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("TEMP"), m_dir.filePath(QStringLiteral("temp")));
+        environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        process.setProcessEnvironment(environment);
+        process.start(QDir(App()).filePath(QStringLiteral("pelaro")), {QStringLiteral("-auto"), folder});
+        QVERIFY(process.waitForStarted());
+        // Once the first cleaned copy is in place, the run is in the middle of its work.
+        const bool begun = QTest::qWaitFor(
+            [&] {
+                return process.state() != QProcess::Running ||
+                       !QDir(folder).entryList({QStringLiteral("clean_*")}, QDir::Files).isEmpty();
+            },
+            120000);
+        QVERIFY(begun);
+        QVERIFY2(process.state() == QProcess::Running, "the run ended before it could be stopped");
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(120000));
+
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        QVERIFY2(errors.contains(QStringLiteral("Cancelled.")), qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("images processed")), qPrintable(errors));
+        // Every cleaned copy is whole; every original is as it was; nothing half-made stays.
+        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QStringList outputs;
+        for (const QString& name : names) {
+            const QString path = QDir(folder).filePath(name);
+            if (name.startsWith(QLatin1String("clean_")))
+                outputs << path;
+            else
+                QCOMPARE(TestSupport::ReadAll(path), original);
+        }
+        QVERIFY(!outputs.isEmpty());
+        QVERIFY(outputs.size() < 301);
+        for (const QStringList& tags : TestImages::TagsOfFiles(outputs))
+            QVERIFY(tags.contains(QStringLiteral("File:ImageWidth")));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral(".pelaro-*")},
+                                        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void aQuoteInTheFolderNameIsThatFolder()

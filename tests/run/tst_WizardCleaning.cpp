@@ -248,9 +248,10 @@ private slots:
             QCOMPARE(TestSupport::ReadAll(input), m_image);
         QCOMPARE(TestSupport::ReadAll(m_fixture->Path(QStringLiteral("images/a_cleaned.jpg"))),
                  QByteArray("old"));
-        QCOMPARE(QDir(m_fixture->Path(QStringLiteral("images")))
-                     .entryList({".pelaro-*"}, QDir::Files | QDir::Hidden),
-                 QStringList());
+        QCOMPARE(
+            QDir(m_fixture->Path(QStringLiteral("images")))
+                .entryList({".pelaro-*"}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
     }
 
     void cancelOnTheCleaningPage()

@@ -7,9 +7,14 @@
 
 #ifndef Q_OS_WIN
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -222,22 +227,34 @@ private slots:
 #endif
     }
 
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("valueSize");
+        QTest::addColumn<int>("limit");
+        // More than a write buffer holds: the write itself fails.
+        QTest::newRow("larger than the write buffer") << 64 * 1024 << 4096;
+        // Small enough to sit in a write buffer: only the flush meets the full disk.
+        QTest::newRow("held in the write buffer") << 100 << 16;
+    }
+
     void fullDiskKeepsTheOldFile()
     {
 #ifdef Q_OS_WIN
         QSKIP("file-size limits are POSIX");
 #else
+        QFETCH(int, valueSize);
+        QFETCH(int, limit);
         // A file-size limit stands in for a full disk: writes past it fail with EFBIG.
         const QByteArray before = "[Pelaro]\r\ntxtPrefix=old_\r\n";
         SetIni(before);
         IniFile file;
         QVERIFY(file.Load(m_ini));
-        QVERIFY(file.Set(kSection, QStringLiteral("big"), QString(64 * 1024, QLatin1Char('x'))));
+        QVERIFY(file.Set(kSection, QStringLiteral("big"), QString(valueSize, QLatin1Char('x'))));
         struct rlimit old;
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit limited = old;
-        limited.rlim_cur = 4096;
+        limited.rlim_cur = rlim_t(limit);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
         QString error;
         const bool saved = file.Save(m_ini, &error);
@@ -371,6 +388,63 @@ private slots:
             QVERIFY(!IsPortableMode());
         }
         ResetPortableModeForTesting();
+    }
+
+    // A FIFO planted under the settings file's name (portable or per-user store) is neither
+    // read nor written: reading it would wait for a writer that never comes.
+    void fifoAsSettingsFileDoesNotBlock_data()
+    {
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("settings.ini") << true;
+        QTest::newRow("per-user store") << false;
+    }
+
+    void fifoAsSettingsFileDoesNotBlock()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("FIFOs are POSIX");
+#else
+        QFETCH(bool, portable);
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        const QString app = QStringLiteral("Corvane");
+        const QString fifo = portable ? m_ini : home.filePath(QStringLiteral("Corvane/Pelaro.conf"));
+        QVERIFY(QDir().mkpath(QFileInfo(fifo).path()));
+        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+
+        std::atomic<bool> done{false};
+        bool readGaveNothing = false;
+        bool writeFailed = false;
+        std::thread worker([&] {
+            if (portable) {
+                readGaveNothing = !ReadIniValue(m_ini, kSection, QStringLiteral("txtPrefix"), QString());
+                writeFailed =
+                    !WriteIniValue(m_ini, kSection, QStringLiteral("txtPrefix"), QStringLiteral("x"));
+            } else {
+                readGaveNothing = !ReadSetting(app, kSection, QStringLiteral("txtPrefix"), QString());
+                writeFailed = !WriteSetting(app, kSection, QStringLiteral("txtPrefix"), QStringLiteral("x"));
+            }
+            done = true;
+        });
+        // A reader that blocked is set free by a writer that comes and goes, so the test ends
+        // either way; the check is that it never needed one.
+        const bool blocked = !QTest::qWaitFor([&] { return done.load(); }, 20000);
+        while (!done) {
+            const int writer = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                close(writer);
+            QTest::qWait(50);
+        }
+        worker.join();
+        QVERIFY(!blocked);
+        QVERIFY(readGaveNothing);
+        QVERIFY(writeFailed);
+        struct stat info;
+        QCOMPARE(lstat(QFile::encodeName(fifo).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+        QFile::remove(fifo);
+        qunsetenv("XDG_CONFIG_HOME");
+#endif
     }
 
     void installedModeRoundTrips()

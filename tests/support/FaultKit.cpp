@@ -305,10 +305,15 @@ QStringList Leftovers(const QString& folder)
 {
     QStringList found;
     WalkBelow(QFile::encodeName(folder), [&found](const QByteArray& relative, const struct stat& info) {
-        if (S_ISDIR(info.st_mode))
-            return;
         const QByteArray name = relative.mid(relative.lastIndexOf('/') + 1);
-        if (name.startsWith(".pelaro-") || name.endsWith("_exiftool_tmp") ||
+        // A run's private staging folder, with whatever is in it.
+        if (S_ISDIR(info.st_mode)) {
+            if (name.startsWith(".pelaro-"))
+                found << QFile::decodeName(relative);
+            return;
+        }
+        if (name.startsWith(".pelaro-") || relative.contains("/.pelaro-") ||
+            relative.startsWith(".pelaro-") || name.endsWith("_exiftool_tmp") ||
             (name.startsWith('.') && name.contains(".pelaro-")))
             found << QFile::decodeName(relative);
     });

@@ -77,9 +77,9 @@ QString MakeFileWithRawName(const QString& folder, const QByteArray& rawName, co
 // in the locale's encoding), without "." and "..", sorted.
 QList<QByteArray> RawNames(const QString& folder);
 
-// Files and links below folder (hidden ones included) that a run must never leave behind:
-// staging names (".pelaro-*"), ExifTool's temporary files ("*_exiftool_tmp") and partial copies
-// (".*.pelaro-*"). Relative paths, sorted.
+// Files, links and folders below folder (hidden ones included) that a run must never leave
+// behind: staging folders and names (".pelaro-*" and what is in them), ExifTool's temporary
+// files ("*_exiftool_tmp") and partial copies (".*.pelaro-*"). Relative paths, sorted.
 QStringList Leftovers(const QString& folder);
 
 // Everything below folder, hidden entries included: relative path -> contents for files,

@@ -110,6 +110,45 @@ private slots:
         QVERIFY(w.cmdNext->isEnabled());
     }
 
+    // A folder add leaves out the links in it and the cleaned copies an earlier run made there
+    // (as the output naming chosen now would name them), and the line under the list says so.
+    void addFolderLeavesOutLinksAndEarlierOutputs()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("symbolic links need privileges on Windows");
+#else
+        WizardFixture f;
+        frmMain& w = f.Open();
+        f.Next();
+        const QString tree = f.MakeFolder(QStringLiteral("tree"));
+        const QString a = f.MakeFile(QStringLiteral("tree/a.jpg"));
+        f.MakeFile(QStringLiteral("tree/a_cleaned.jpg"));
+        f.MakeFile(QStringLiteral("tree/a_cleaned_cleaned.jpg"));
+        const QString outside = f.MakeFile(QStringLiteral("outside/private.jpg"));
+        QVERIFY(QFile::link(outside, f.Path(QStringLiteral("tree/link.jpg"))));
+        QLabel* leftOut = w.findChild<QLabel*>(QStringLiteral("lblLeftOut"));
+        QVERIFY(leftOut);
+        QVERIFY(leftOut->isHidden());
+
+        f.prompt.folderAnswers.push_back(tree);
+        f.Click(QStringLiteral("cmdAddFolder"));
+
+        QCOMPARE(f.ListedPaths(), QStringList{a});
+        QVERIFY(!leftOut->isHidden());
+        QCOMPARE(leftOut->text(),
+                 QStringLiteral("2 files left out that are cleaned copies of other images there; "
+                                "1 link left out, as a link in a folder may lead anywhere."));
+
+        // The next add that leaves nothing out clears the line.
+        const QString plain = f.MakeFolder(QStringLiteral("plain"));
+        const QString b = f.MakeFile(QStringLiteral("plain/b.jpg"));
+        f.prompt.folderAnswers.push_back(plain);
+        f.Click(QStringLiteral("cmdAddFolder"));
+        QCOMPARE(f.ListedPaths(), (QStringList{a, b}));
+        QVERIFY(leftOut->isHidden());
+#endif
+    }
+
     void cancellingTheFolderDialogStillUpdates()
     {
         WizardFixture f;

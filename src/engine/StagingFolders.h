@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QLockFile;
+
+// The private folders a run writes its cleaned copies into before they are moved into place:
+// one in each folder that receives outputs (so the move is a rename on the same file system),
+// named ".pelaro-TAG" with the run's unpredictable tag, made by the run itself with owner-only
+// access, so nobody else can plant a link or a file in it or learn a name in advance. Beside
+// each is its lock (".pelaro-TAG.lock"), taken before the folder is made and held as long as the
+// run; a later run that stages in the same folder removes the folders of its own user whose run
+// is gone (killed, or the machine went down).
+class StagingFolders
+{
+public:
+    explicit StagingFolders(QString tag);
+    ~StagingFolders(); // removes every folder made, with whatever is still in it
+    StagingFolders(const StagingFolders&) = delete;
+    StagingFolders& operator=(const StagingFolders&) = delete;
+
+    // The folder's name for a run with tag.
+    static QString FolderName(const QString& tag);
+
+    // The staging folder inside folder (native separators, no trailing one), made on first
+    // use together with folder itself when that is missing; empty, with error saying why, when
+    // it cannot be made or something already has its name.
+    QString In(const QString& folder, QString* error = nullptr);
+
+    // Removes the staging folders in folder that belong to this user and to no live run.
+    static void RemoveStale(const QString& folder);
+
+private:
+    struct Made;
+    QString m_tag;
+    std::map<QString, std::unique_ptr<Made>> m_made; // by the folder it was made in
+};

@@ -1,0 +1,417 @@
+#include "CleaningFixture.h"
+
+#include "engine/ConsoleRunner.h"
+#include "engine/ImageFiles.h"
+#include "engine/ProblemLog.h"
+#include "platform/FileOps.h"
+
+#include "support/FaultKit.h"
+#include "support/TestImages.h"
+#include "support/TestSupport.h"
+
+#include <QLockFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Runs in folders that other users share (a world-writable, sticky folder like /tmp): the links
+// and names another user plants there, and the names that only the run itself should know.
+// Whatever is planted, nothing outside the files chosen and their outputs is written, every
+// output is a plain file of the user's own, and the outcome says what happened. The other user
+// is a real one ("nobody", through runuser), so these tests need root.
+
+namespace {
+
+bool IsOwnRegularFile(const QString& path)
+{
+    struct stat info;
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_uid == geteuid();
+}
+
+QString Cleaned(const QString& input)
+{
+    const qsizetype dot = input.lastIndexOf(QLatin1Char('.'));
+    return input.left(dot) + QStringLiteral("_cleaned") + input.mid(dot);
+}
+
+} // namespace
+
+class tst_SharedFolders : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    int m_cases = 0;
+    QString m_case;
+    QString m_shared;  // everybody may create names here; only owners may remove them
+    QString m_private; // only the user may write here: what a planted link aims at
+    QString m_temp;
+    QByteArray m_photo;
+    bool m_canBeNobody = false;
+
+    CleanEnvironment Environment() const
+    {
+        CleanEnvironment environment{FindExifTool(), m_temp, m_case};
+        environment.workers = 1;
+        environment.checkWhatIsLeft = false;
+        return environment;
+    }
+
+    QString Photo(const QString& folder, const QString& name) const
+    {
+        return TestSupport::MakeFile(QDir(folder).filePath(name), m_photo);
+    }
+
+    // Runs a shell command as the user nobody; its exit code.
+    static int AsNobody(const QString& command)
+    {
+        return QProcess::execute(QStringLiteral("runuser"),
+                                 {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                  QStringLiteral("sh"), QStringLiteral("-c"), command});
+    }
+
+    static QString Quoted(const QString& path) { return QLatin1Char('\'') + path + QLatin1Char('\''); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!FindExifTool().isEmpty(), qPrintable(ExifToolMissingMessage()));
+        // Other users must be able to reach the shared folder through the test's own.
+        QVERIFY(chmod(QFile::encodeName(m_root.path()).constData(), 0755) == 0);
+        const QString photo = m_root.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(TestImages::MakeImage(photo));
+        QString error;
+        QVERIFY2(TestImages::AddExifAndGps(photo, &error), qPrintable(error));
+        m_photo = TestSupport::ReadAll(photo);
+        uid_t uid = 0;
+        gid_t gid = 0;
+        m_canBeNobody = geteuid() == 0 && FaultKit::NobodyIds(&uid, &gid) &&
+                        !QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty();
+    }
+
+    void init()
+    {
+        m_case = m_root.filePath(QStringLiteral("case-%1").arg(++m_cases));
+        m_shared = m_case + QStringLiteral("/shared");
+        m_private = m_case + QStringLiteral("/private");
+        m_temp = m_case + QStringLiteral("/temp");
+        for (const QString& folder : {m_shared, m_private, m_temp})
+            QVERIFY(QDir().mkpath(folder));
+        QVERIFY(chmod(QFile::encodeName(m_case).constData(), 0755) == 0);
+        QVERIFY(chmod(QFile::encodeName(m_shared).constData(), 01777) == 0);
+        QVERIFY(chmod(QFile::encodeName(m_private).constData(), 0700) == 0);
+        QVERIFY(chmod(QFile::encodeName(m_temp).constData(), 0700) == 0);
+    }
+
+    void cleanup() { FaultKit::RemoveTree(m_case); }
+
+    // ExifTool's own temporary name beside an original it overwrites is known in advance;
+    // another user who links it to a file elsewhere must not be able to steer the run.
+    void plantedTemporaryNameCannotSteerOverwriting()
+    {
+        if (!m_canBeNobody)
+            QSKIP("Planting as another user needs root, runuser and a user named nobody");
+        QStringList photos;
+        for (int i = 1; i <= 3; ++i)
+            photos << Photo(m_shared, QStringLiteral("img00%1.jpg").arg(i));
+        const QString planted = photos.first() + QStringLiteral("_exiftool_tmp");
+        const QString aim = m_private + QStringLiteral("/planted.jpg");
+        QCOMPARE(AsNobody(QStringLiteral("ln -s %1 %2").arg(Quoted(aim), Quoted(planted))), 0);
+        QVERIFY(QFileInfo(planted).isSymLink());
+        const auto privateBefore = FaultKit::Snapshot(m_private);
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(photos), GpsOnly(0), Environment(), view);
+
+        QVERIFY2(!result.internalError, qPrintable(result.summary));
+        QCOMPARE(result.processed, qint64(3));
+        QCOMPARE(result.problems, qint64(0));
+        for (const QString& photo : photos) {
+            QVERIFY2(IsOwnRegularFile(photo), qPrintable(photo));
+            QVERIFY(!HasGps(TestImages::Tags(photo)));
+        }
+        // The other user's link is theirs, untouched; nothing appeared where it points.
+        QVERIFY(FaultKit::IsLinkTo(planted, aim));
+        QCOMPARE(FaultKit::Snapshot(m_private), privateBefore);
+        QCOMPARE(FaultKit::Leftovers(m_shared), QStringList{QFileInfo(planted).fileName()});
+    }
+
+    // Another user watches the shared folder while a run writes its copies and links the names
+    // it would write next to files in a folder only the user may write. The names are in a
+    // folder of the run's own, which nobody else can enter.
+    void watcherCannotPlantLinksAtStagingNames()
+    {
+        if (!m_canBeNobody)
+            QSKIP("Planting as another user needs root, runuser and a user named nobody");
+        constexpr int kPhotos = 60;
+        QStringList photos;
+        for (int i = 0; i < kPhotos; ++i)
+            photos << Photo(m_shared, QStringLiteral("img%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+        const QString stop = m_case + QStringLiteral("/stop");
+        // Every name the run could stage a copy under, in the old form (hidden names beside
+        // the outputs) and inside any folder the run makes.
+        const QString watcher =
+            QStringLiteral(
+                "cd %1 || exit 1; while [ ! -e %2 ]; do "
+                "for e in .pelaro-*; do "
+                "if [ -d \"$e\" ]; then for i in img*.jpg; do ln -s %3/$i \"$e/$i\" 2>/dev/null; done; "
+                "elif [ -L \"$e\" ] || [ -e \"$e\" ]; then t=${e#.pelaro-}; t=${t%%-*}; "
+                "for i in img*.jpg; do ln -s %3/$i \".pelaro-$t-$i\" 2>/dev/null; done; fi; "
+                "done; done")
+                .arg(Quoted(m_shared), Quoted(stop), Quoted(m_private));
+        QProcess nobody;
+        nobody.start(QStringLiteral("runuser"),
+                     {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                      QStringLiteral("sh"), QStringLiteral("-c"), watcher});
+        QVERIFY(nobody.waitForStarted());
+
+        CleanEnvironment environment = Environment();
+        environment.perChunk = 4;
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(photos), GpsOnly(3), environment, view);
+
+        TestSupport::WriteAll(stop, QByteArray());
+        QVERIFY(nobody.waitForFinished(30000));
+        QVERIFY2(!result.internalError, qPrintable(result.summary));
+        // Nothing was written into the folder the links aimed at.
+        QCOMPARE(FaultKit::Snapshot(m_private), (QMap<QString, QByteArray>()));
+        QCOMPARE(result.processed, qint64(kPhotos));
+        for (const QString& photo : photos) {
+            QVERIFY2(IsOwnRegularFile(Cleaned(photo)), qPrintable(Cleaned(photo)));
+            QVERIFY(!HasGps(TestImages::Tags(Cleaned(photo))));
+            QCOMPARE(TestSupport::ReadAll(photo), m_photo);
+        }
+    }
+
+    // A name as long as a file name may be: the staging adds nothing to it.
+    void longestNamesAreCleaned_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("length");
+        QTest::newRow("overwrite") << 0 << 255;
+        QTest::newRow("prefix") << 2 << 255 - 8;
+        QTest::newRow("suffix") << 3 << 255 - 8;
+    }
+
+    void longestNamesAreCleaned()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, length);
+        const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".jpg");
+        const QString photo = Photo(m_shared, name);
+        QVERIFY(!photo.isEmpty());
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf({photo}), GpsOnly(mode), Environment(), view);
+
+        QVERIFY2(result.processed == 1,
+                 qPrintable(result.summary + QLatin1Char('\n') +
+                            QString::fromUtf8(TestSupport::ReadAll(ProblemLogPath(m_temp)))));
+        QCOMPARE(result.files.at(0).outcome, FileOutcome::Cleaned);
+        QVERIFY(!HasGps(TestImages::Tags(result.files.at(0).output)));
+        QCOMPARE(FaultKit::Leftovers(m_case), QStringList());
+    }
+
+    // Overwriting replaces an original as ExifTool did: its permissions and its date stay, and
+    // an original with nothing to remove is not rewritten at all.
+    void overwritingKeepsWhatExifToolKept()
+    {
+        const QString photo = Photo(m_shared, QStringLiteral("photo.jpg"));
+        const QString plain = m_shared + QStringLiteral("/plain.jpg");
+        QVERIFY(TestImages::MakeImage(plain));
+        QVERIFY(chmod(QFile::encodeName(photo).constData(), 0640) == 0);
+        const QDateTime old(QDate(2004, 5, 6), QTime(7, 8, 9), Qt::UTC);
+        for (const QString& path : {photo, plain}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        struct stat plainBefore;
+        QVERIFY(stat(QFile::encodeName(plain).constData(), &plainBefore) == 0);
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf({photo, plain}), GpsOnly(0), Environment(), view);
+
+        QCOMPARE(result.processed, qint64(2));
+        QVERIFY(!HasGps(TestImages::Tags(photo)));
+        struct stat info;
+        QVERIFY(stat(QFile::encodeName(photo).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        QCOMPARE(QFileInfo(photo).lastModified().toUTC(), old);
+        struct stat plainAfter;
+        QVERIFY(stat(QFile::encodeName(plain).constData(), &plainAfter) == 0);
+        QCOMPARE(plainAfter.st_ino, plainBefore.st_ino);
+        QCOMPARE(FaultKit::Leftovers(m_case), QStringList());
+    }
+
+    // A link named on purpose is the user's choice: in overwrite mode the file it leads to is
+    // cleaned when it is the user's own, and never when it belongs to somebody else.
+    void namedLinkIsFollowedOnlyToOwnFiles_data()
+    {
+        QTest::addColumn<bool>("othersFile");
+        QTest::newRow("own file") << false;
+        QTest::newRow("another user's file") << true;
+    }
+
+    void namedLinkIsFollowedOnlyToOwnFiles()
+    {
+        QFETCH(bool, othersFile);
+        if (othersFile && !m_canBeNobody)
+            QSKIP("A file of another user needs root and a user named nobody");
+        const QString target = Photo(m_shared, QStringLiteral("target.jpg"));
+        uid_t uid = 0;
+        gid_t gid = 0;
+        if (othersFile) {
+            QVERIFY(FaultKit::NobodyIds(&uid, &gid));
+            QVERIFY(chown(QFile::encodeName(target).constData(), uid, gid) == 0);
+            QVERIFY(chmod(QFile::encodeName(target).constData(), 0666) == 0);
+        }
+        const QString link = m_private + QStringLiteral("/link.jpg");
+        QVERIFY(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0);
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf({link}), GpsOnly(0), Environment(), view);
+
+        QVERIFY(FaultKit::IsLinkTo(link, target));
+        const FileResult& file = result.files.at(0);
+        if (othersFile) {
+            QCOMPARE(file.outcome, FileOutcome::Skipped);
+            QVERIFY2(file.reason.contains(QStringLiteral("another user")), qPrintable(file.reason));
+            QCOMPARE(TestSupport::ReadAll(target), m_photo);
+            struct stat info;
+            QVERIFY(stat(QFile::encodeName(target).constData(), &info) == 0);
+            QCOMPARE(info.st_uid, uid);
+        } else {
+            QCOMPARE(file.outcome, FileOutcome::Cleaned);
+            QVERIFY(file.throughLink);
+            QCOMPARE(file.output, target);
+            QVERIFY(IsOwnRegularFile(target));
+            QVERIFY(!HasGps(TestImages::Tags(target)));
+        }
+        QCOMPARE(FaultKit::Leftovers(m_case), QStringList());
+    }
+
+    // A FIFO under an image's name holds no image, and reading it would wait for ever.
+    void fifoIsNotARegularFile()
+    {
+        const QString fifo = m_shared + QStringLiteral("/pipe.jpg");
+        QVERIFY(FaultKit::MakeFifo(fifo));
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf({fifo}), GpsOnly(3), Environment(), view);
+        QCOMPARE(result.files.at(0).outcome, FileOutcome::Skipped);
+        QVERIFY2(result.files.at(0).reason.contains(QStringLiteral("Not a regular file")),
+                 qPrintable(result.files.at(0).reason));
+        QVERIFY(FaultKit::IsFifo(fifo));
+    }
+
+    // A folder added leaves out the links in it (another user may have planted them) and the
+    // cleaned copies of an earlier run, and counts both.
+    void folderAddLeavesOutLinksAndEarlierOutputs_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<int>("outputs");
+        const QStringList prefixed{"a.jpg", "cleaned_a.jpg", "cleaned_cleaned_a.jpg", "cleaned_b.jpg"};
+        QTest::newRow("prefix") << 2 << prefixed << QStringList{"a.jpg", "cleaned_b.jpg"} << 2;
+        const QStringList suffixed{"a.jpg", "a_cleaned.jpg", "b_cleaned.png", "b.jpg"};
+        QTest::newRow("suffix") << 3 << suffixed << QStringList{"a.jpg", "b.jpg", "b_cleaned.png"} << 1;
+        QTest::newRow("output folder") << 1 << prefixed << prefixed << 0;
+    }
+
+    void folderAddLeavesOutLinksAndEarlierOutputs()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, added);
+        QFETCH(int, outputs);
+        for (const QString& name : names)
+            QVERIFY(!Photo(m_shared, name).isEmpty());
+        const QString victim = Photo(m_private, QStringLiteral("victim.jpg"));
+        const QString link = m_shared + QStringLiteral("/zz-link.jpg");
+        if (m_canBeNobody)
+            QCOMPARE(AsNobody(QStringLiteral("ln -s %1 %2").arg(Quoted(victim), Quoted(link))), 0);
+        else
+            QVERIFY(symlink(QFile::encodeName(victim).constData(), QFile::encodeName(link).constData()) == 0);
+
+        const CleanOptions options = GpsOnly(mode);
+        ImageFiles::FolderRules rules;
+        rules.options = &options;
+        const ImageFiles::FolderImages found = ImageFiles::ImagesInFolder(m_shared, rules);
+        QStringList foundNames;
+        for (const QString& path : found.images)
+            foundNames << QFileInfo(path).fileName();
+        added.sort(Qt::CaseInsensitive);
+        QCOMPARE(foundNames, added);
+        QCOMPARE(found.links, 1);
+        QCOMPARE(found.outputs, outputs);
+        QVERIFY(ImageFiles::LeftOutText(found).contains(QStringLiteral("1 link left out")));
+
+        rules.followLinks = true;
+        rules.includeOutputs = true;
+        const ImageFiles::FolderImages everything = ImageFiles::ImagesInFolder(m_shared, rules);
+        QCOMPARE(everything.images.size(), names.size() + 1);
+        QCOMPARE(everything.links + everything.outputs, 0);
+        QVERIFY(ImageFiles::LeftOutText(everything).isEmpty());
+    }
+
+    // Staging folders a killed run left behind are removed by the next run that stages in the
+    // same folder; those of a run still going, and those of other users, stay.
+    void staleStagingFoldersAreRemoved()
+    {
+        const QString photo = Photo(m_shared, QStringLiteral("photo.jpg"));
+        // A run killed in the middle: its folder with a copy, its lock naming a process that is
+        // gone.
+        const QString stale = m_shared + QStringLiteral("/.pelaro-deadrun");
+        QVERIFY(QDir().mkdir(stale));
+        QVERIFY(TestSupport::WriteAll(stale + QStringLiteral("/photo.jpg"), m_photo));
+        const pid_t gone = fork();
+        if (gone == 0)
+            _exit(0);
+        QVERIFY(gone > 0);
+        QCOMPARE(waitpid(gone, nullptr, 0), gone);
+        QVERIFY(TestSupport::WriteAll(stale + QStringLiteral(".lock"),
+                                      QByteArray::number(gone) + "\npelaro\n" +
+                                          QSysInfo::machineHostName().toUtf8() + "\n"));
+        // A run killed before it could make its folder, and one whose lock is gone.
+        const QString lockAlone = m_shared + QStringLiteral("/.pelaro-neverrun.lock");
+        QVERIFY(TestSupport::WriteAll(lockAlone, QByteArray::number(gone) + "\npelaro\n" +
+                                                     QSysInfo::machineHostName().toUtf8() + "\n"));
+        const QString unlocked = m_shared + QStringLiteral("/.pelaro-unlocked");
+        QVERIFY(QDir().mkdir(unlocked));
+        // A run still going: its lock names this very process.
+        const QString live = m_shared + QStringLiteral("/.pelaro-liverun");
+        QLockFile liveLock(live + QStringLiteral(".lock"));
+        liveLock.setStaleLockTime(0);
+        QVERIFY(liveLock.tryLock(0));
+        QVERIFY(QDir().mkdir(live));
+        QString others;
+        if (m_canBeNobody) {
+            others = m_shared + QStringLiteral("/.pelaro-othersrun");
+            QCOMPARE(AsNobody(QStringLiteral("mkdir %1").arg(Quoted(others))), 0);
+        }
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf({photo}), GpsOnly(3), Environment(), view);
+
+        QCOMPARE(result.processed, qint64(1));
+        for (const QString& path : {stale, stale + QStringLiteral(".lock"), lockAlone, unlocked})
+            QVERIFY2(!Platform::PathExists(path), qPrintable(path));
+        QVERIFY(QFileInfo(live).isDir());
+        if (!others.isEmpty())
+            QVERIFY(QFileInfo(others).isDir());
+        QStringList expected{QStringLiteral(".pelaro-liverun"), QStringLiteral(".pelaro-liverun.lock")};
+        if (!others.isEmpty())
+            expected << QStringLiteral(".pelaro-othersrun");
+        expected.sort();
+        QCOMPARE(FaultKit::Leftovers(m_shared), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SharedFolders)
+#include "tst_SharedFolders.moc"
