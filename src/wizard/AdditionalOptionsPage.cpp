@@ -3,13 +3,12 @@
 #include "settings/SystemFolders.h"
 #include "wizard/FileAdding.h"
 #include "wizard/OptionWidgets.h"
-#include "wizard/frmMain.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 
-AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(main)
+AdditionalOptionsPage::AdditionalOptionsPage(QWidget* parent) : QWidget(parent)
 {
     using namespace OptionWidgets;
     setObjectName(QStringLiteral("picFrameDate"));
@@ -121,7 +120,7 @@ void AdditionalOptionsPage::BrowseFailFolder()
 {
     txtProcessingFailFolder->setText(FileAdding::WithoutTrailingSeparator(txtProcessingFailFolder->text()));
     const QString folder =
-        FileAdding::ShowFolderBrowser(&m_main, tr("Select output folder:"), txtProcessingFailFolder->text(),
+        FileAdding::ShowFolderBrowser(window(), tr("Select output folder:"), txtProcessingFailFolder->text(),
                                       false, AppSystemFolders().NetHoodDir);
     if (!folder.isEmpty())
         txtProcessingFailFolder->setText(folder);

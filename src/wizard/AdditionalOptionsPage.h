@@ -8,7 +8,6 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
-class frmMain;
 
 // Page 5: new file dates for the cleaned files, what happens to files whose cleaning failed,
 // and the hidden minor-warnings switch that only the stored setting changes.
@@ -17,7 +16,7 @@ class AdditionalOptionsPage : public QWidget
     Q_OBJECT
 
 public:
-    AdditionalOptionsPage(frmMain& main, QWidget* parent);
+    explicit AdditionalOptionsPage(QWidget* parent);
     Q_DISABLE_COPY(AdditionalOptionsPage)
 
     QCheckBox* chkResetFileDates = nullptr;
@@ -42,7 +41,4 @@ public:
     void DeleteFileOnFailChanged();
 
     void BrowseFailFolder();
-
-private:
-    frmMain& m_main;
 };

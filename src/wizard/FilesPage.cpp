@@ -9,7 +9,6 @@
 #include "wizard/ErrorInfo.h"
 #include "wizard/FileAdding.h"
 #include "wizard/FileDropFilter.h"
-#include "wizard/frmMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +59,8 @@ public:
 
 } // namespace
 
-FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(main)
+FilesPage::FilesPage(clsListEmu& files, QString& lastDir, QString& lastAddDir, QWidget* parent)
+    : QWidget(parent), m_fileList(files), m_lastDir(lastDir), m_lastAddDir(lastAddDir)
 {
     setObjectName(QStringLiteral("picFrameInput"));
 
@@ -120,13 +120,12 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
     connect(cmdRemoveAll, &QToolButton::clicked, this, &FilesPage::RemoveAll);
     connect(lwFiles, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const int row = lwFiles->row(item);
-        if (row >= 0 && row < m_main.FileList.ListCount())
-            m_main.ShowMetadata(m_main.FileList.List(row));
+        if (row >= 0 && row < m_fileList.ListCount())
+            emit MetadataRequested(m_fileList.List(row));
     });
     lwFiles->installEventFilter(this);
 
-    auto* drops =
-        new FileDropFilter([this](const QMimeData& data) { m_main.AddDroppedFiles(data, true); }, this);
+    auto* drops = new FileDropFilter([this](const QMimeData& data) { AddDroppedFiles(data); }, this);
     drops->Watch(lwFiles->viewport());
 }
 
@@ -141,8 +140,8 @@ bool FilesPage::eventFilter(QObject* watched, QEvent* event)
         // Return on an item opens the viewer, as a double-click does (and not Next).
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             const int row = lwFiles->currentRow();
-            if (row >= 0 && row < m_main.FileList.ListCount())
-                m_main.ShowMetadata(m_main.FileList.List(row));
+            if (row >= 0 && row < m_fileList.ListCount())
+                emit MetadataRequested(m_fileList.List(row));
             return true;
         }
     }
@@ -160,9 +159,9 @@ void FilesPage::RefreshNames()
 {
     m_namesStale = false;
     QStringList paths;
-    paths.reserve(m_main.FileList.ListCount());
-    for (int i = 0; i < m_main.FileList.ListCount(); ++i)
-        paths << m_main.FileList.List(i);
+    paths.reserve(m_fileList.ListCount());
+    for (int i = 0; i < m_fileList.ListCount(); ++i)
+        paths << m_fileList.List(i);
     const QStringList names = FileAdding::DistinctNames(paths);
     for (int i = 0; i < names.size() && i < lwFiles->count(); ++i) {
         if (lwFiles->item(i)->text() != names.at(i))
@@ -172,7 +171,7 @@ void FilesPage::RefreshNames()
 
 void FilesPage::ShowCount(const QString& format)
 {
-    lblNumFileAdded->setText(format.arg(m_main.FileList.ListCount()));
+    lblNumFileAdded->setText(format.arg(m_fileList.ListCount()));
 }
 
 bool FilesPage::AddFile(const QString& path)
@@ -182,7 +181,7 @@ bool FilesPage::AddFile(const QString& path)
         // not cleaned instead of leaving it out without a word.
         if (ImageFiles::IsListableImage(path)) {
             lwFiles->addItem(NewItem(path));
-            m_main.FileList.AddItem(path);
+            m_fileList.AddItem(path);
             m_namesStale = true;
         }
         ShowCount(tr("%1 images"));
@@ -192,7 +191,7 @@ bool FilesPage::AddFile(const QString& path)
         return true;
     } catch (...) {
         // Keep the two lists in step even when the error came between the two appends.
-        while (lwFiles->count() > m_main.FileList.ListCount())
+        while (lwFiles->count() > m_fileList.ListCount())
             delete lwFiles->takeItem(lwFiles->count() - 1);
         Prompts().Message(this, tr("Error adding file..."), IPrompt::Icon::Critical);
         return false;
@@ -203,7 +202,7 @@ void FilesPage::AddFolderFiles(const QString& folder)
 {
     clsListEmu found;
     FileAdding::RecursiveGetFolderContent(folder, found, true, false, true);
-    const FileAdding::ListedPathSet listed(m_main.FileList);
+    const FileAdding::ListedPathSet listed(m_fileList);
     for (int i = 0; i < found.ListCount(); ++i) {
         const QString path = found.List(i);
         if (!listed.Contains(path))
@@ -222,13 +221,13 @@ void FilesPage::AddDroppedFiles(const QMimeData& data)
         }
     }
     AddPaths(paths);
-    m_main.UpdateControls();
+    emit FilesChanged();
 }
 
 void FilesPage::AddPaths(const QStringList& paths)
 {
     // In the case-insensitive order of their full paths; a folder adds its images.
-    const FileAdding::ListedPathSet listed(m_main.FileList);
+    const FileAdding::ListedPathSet listed(m_fileList);
     clsListEmu sorted;
     for (const QString& path : paths)
         sorted.AddItem(path);
@@ -255,8 +254,8 @@ void FilesPage::OpenFileAction()
     for (QToolButton* button : {cmdInput, cmdAddFolder, cmdRemoveSelected, cmdRemoveAll})
         button->update();
 
-    const QStringList chosen = Prompts().OpenFiles(&m_main, QString(), StartFolder(m_main.sLastDir),
-                                                   FileAdding::OpenFileFilter(), true);
+    const QStringList chosen =
+        Prompts().OpenFiles(window(), QString(), StartFolder(m_lastDir), FileAdding::OpenFileFilter(), true);
     if (chosen.isEmpty())
         return;
 
@@ -265,10 +264,10 @@ void FilesPage::OpenFileAction()
         if (chosen.size() == 1) {
             // A single file is offered as it is, even when it is listed already.
             AddFile(chosen.first());
-            m_main.sLastDir = FileAdding::GetFolderPart(chosen.first());
+            m_lastDir = FileAdding::GetFolderPart(chosen.first());
         } else {
-            const FileAdding::ListedPathSet listed(m_main.FileList);
-            m_main.sLastDir = FileAdding::GetFolderPart(chosen.first());
+            const FileAdding::ListedPathSet listed(m_fileList);
+            m_lastDir = FileAdding::GetFolderPart(chosen.first());
             for (const QString& path : chosen) {
                 if (!listed.Contains(path))
                     AddFile(path);
@@ -278,19 +277,19 @@ void FilesPage::OpenFileAction()
         const ErrorInfo info = DescribeCurrentError();
         ReportAddingError(info.number, info.description);
     }
-    m_main.UpdateControls();
+    emit FilesChanged();
 }
 
 void FilesPage::AddFolderAction()
 {
     std::optional<WaitCursor> wait;
     try {
-        m_main.sLastAddDir = FileAdding::WithoutTrailingSeparator(m_main.sLastAddDir);
-        const QString folder = FileAdding::ShowFolderBrowser(
-            &m_main, tr("Select a folder with images to add:"), StartFolder(m_main.sLastAddDir), true,
-            AppSystemFolders().NetHoodDir);
+        m_lastAddDir = FileAdding::WithoutTrailingSeparator(m_lastAddDir);
+        const QString folder =
+            FileAdding::ShowFolderBrowser(window(), tr("Select a folder with images to add:"),
+                                          StartFolder(m_lastAddDir), true, AppSystemFolders().NetHoodDir);
         if (!folder.isEmpty()) {
-            m_main.sLastAddDir = folder;
+            m_lastAddDir = folder;
             wait.emplace();
             lblNumFileAdded->setText(tr("Adding files..."));
             QCoreApplication::processEvents();
@@ -301,12 +300,12 @@ void FilesPage::AddFolderAction()
         const ErrorInfo info = DescribeCurrentError();
         ReportAddingError(info.number, info.description);
     }
-    m_main.UpdateControls();
+    emit FilesChanged();
 }
 
 void FilesPage::RemoveSelected()
 {
-    clsListEmu& files = m_main.FileList;
+    clsListEmu& files = m_fileList;
     for (int i = 0; i < files.ListCount(); ++i)
         files.Selected(i, false);
     // Asking every item whether it is selected searches the whole selection each time; the
@@ -333,33 +332,33 @@ void FilesPage::RemoveSelected()
         lwFiles->setUpdatesEnabled(true);
         lwFiles->verticalScrollBar()->setValue(scroll);
     }
-    m_main.UpdateControls();
+    emit FilesChanged();
 }
 
 void FilesPage::RemoveAll()
 {
     lwFiles->clear();
-    m_main.FileList.Clear();
-    m_main.UpdateControls();
+    m_fileList.Clear();
+    emit FilesChanged();
 }
 
 void FilesPage::ReplaceAll(const QStringList& paths)
 {
     lwFiles->setUpdatesEnabled(false);
     lwFiles->clear();
-    m_main.FileList.Clear();
+    m_fileList.Clear();
     for (const QString& path : paths) {
         lwFiles->addItem(NewItem(path));
-        m_main.FileList.AddItem(path);
+        m_fileList.AddItem(path);
     }
     RefreshNames();
     lwFiles->setUpdatesEnabled(true);
-    m_main.UpdateControls();
+    emit FilesChanged();
 }
 
 bool FilesPage::UpdateSection(QPushButton& cmdNext)
 {
-    const int count = m_main.FileList.ListCount();
+    const int count = m_fileList.ListCount();
     ShowCount(count == 1 ? tr("%1 image") : tr("%1 images"));
     if (count == 0) {
         cmdNext.setEnabled(false);

@@ -9,16 +9,25 @@ class QListWidgetItem;
 class QMimeData;
 class QPushButton;
 class QToolButton;
-class frmMain;
+class clsListEmu;
 
 // Page 2: the list of images to clean and every way of adding to it and removing from it.
-// lwFiles shows the names; the window's FileList holds the full paths, item for item.
+// lwFiles shows the names; the window's FileList holds the full paths, item for item. The page
+// keeps the two in step and says so by FilesChanged(); the window decides what follows.
 class FilesPage : public QWidget
 {
     Q_OBJECT
 
+signals:
+    // The list changed (or an add ended): the window runs its enabling update.
+    void FilesChanged();
+    // A listed file was double-clicked, or Return pressed on it.
+    void MetadataRequested(const QString& path);
+
 public:
-    FilesPage(frmMain& main, QWidget* parent);
+    // files: the window's list of full paths; lastDir, lastAddDir: the start folders of the
+    // open-file and add-folder dialogs, which the page remembers in the window's state.
+    FilesPage(clsListEmu& files, QString& lastDir, QString& lastAddDir, QWidget* parent);
     Q_DISABLE_COPY(FilesPage)
 
     QListWidget* lwFiles = nullptr;
@@ -71,7 +80,9 @@ private:
     void RefreshNames();
     void ReportAddingError(int number, const QString& description);
 
-    frmMain& m_main;
+    clsListEmu& m_fileList;
+    QString& m_lastDir;
+    QString& m_lastAddDir;
     QIcon m_itemIcon;
     // The list changed since its names were last told apart.
     bool m_namesStale = false;

@@ -3,7 +3,6 @@
 #include "engine/clsListEmu.h"
 #include "window/Icons.h"
 #include "wizard/OptionWidgets.h"
-#include "wizard/frmMain.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -30,7 +29,7 @@ QHBoxLayout* WithIcon(QWidget* box, int icon, QWidget* parent)
 
 } // namespace
 
-MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
+MetadataPage::MetadataPage(QWidget* parent) : QWidget(parent)
 {
     using namespace OptionWidgets;
     setObjectName(QStringLiteral("picFrameOptions"));
@@ -95,9 +94,9 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
     layout->addLayout(disclaimer);
 
     // A change of any box, by click or from the settings load, runs the enabling update.
-    connect(chkCleanAll, &QCheckBox::toggled, this, [&main] { main.UpdateControls(); });
+    connect(chkCleanAll, &QCheckBox::toggled, this, &MetadataPage::OptionsChanged);
     for (QCheckBox* box : Categories())
-        connect(box, &QCheckBox::toggled, this, [&main] { main.UpdateControls(); });
+        connect(box, &QCheckBox::toggled, this, &MetadataPage::OptionsChanged);
 }
 
 std::array<QCheckBox*, 11> MetadataPage::Categories() const

@@ -8,15 +8,18 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class clsListEmu;
-class frmMain;
 
 // Page 4: the kinds of metadata to remove, with the master box "All supported".
 class MetadataPage : public QWidget
 {
     Q_OBJECT
 
+signals:
+    // A box was ticked or cleared: the window runs its enabling update.
+    void OptionsChanged();
+
 public:
-    MetadataPage(frmMain& main, QWidget* parent);
+    explicit MetadataPage(QWidget* parent);
     Q_DISABLE_COPY(MetadataPage)
 
     QCheckBox* chkCleanAll = nullptr;

@@ -5,7 +5,6 @@
 #include "window/Prompt.h"
 #include "wizard/FileAdding.h"
 #include "wizard/OptionWidgets.h"
-#include "wizard/frmMain.h"
 
 #include <QDir>
 #include <QEvent>
@@ -16,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(main)
+OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
 {
     using namespace OptionWidgets;
     setObjectName(QStringLiteral("picFrameOutput"));
@@ -83,7 +82,7 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
     // focus), runs the enabling update; selecting the mode already selected changes nothing.
     connect(optOutputMode, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
-            m_main.UpdateControls();
+            emit OptionsChanged();
     });
     connect(cmdOutputBrowse, &QToolButton::clicked, this, &OutputPage::BrowseOutputFolder);
     connect(cmdCreateOutputFolder, &QPushButton::clicked, this, &OutputPage::CreateOutputFolder);
@@ -92,7 +91,7 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
         // The check runs as the user types, not only when the box loses the focus.
         connect(box, &QLineEdit::textEdited, this, [this] {
             m_typing = true;
-            m_main.UpdateControls();
+            emit OptionsChanged();
             m_typing = false;
         });
     }
@@ -119,7 +118,7 @@ bool OutputPage::eventFilter(QObject* watched, QEvent* event)
         else if (watched == txtSuffix)
             SetOutputMode(3);
     } else if (event->type() == QEvent::FocusOut) {
-        m_main.UpdateControls();
+        emit OptionsChanged();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -128,12 +127,12 @@ void OutputPage::BrowseOutputFolder()
 {
     txtOutput->setText(FileAdding::WithoutTrailingSeparator(txtOutput->text()));
     const QString folder = FileAdding::ShowFolderBrowser(
-        &m_main, tr("Select output folder:"), txtOutput->text(), false, AppSystemFolders().NetHoodDir);
+        window(), tr("Select output folder:"), txtOutput->text(), false, AppSystemFolders().NetHoodDir);
     if (!folder.isEmpty())
         txtOutput->setText(folder);
     // The folder mode is chosen even when the dialog was cancelled.
     SetOutputMode(1);
-    m_main.UpdateControls();
+    emit OptionsChanged();
 }
 
 QString OutputPage::OutputFolder() const
@@ -141,7 +140,7 @@ QString OutputPage::OutputFolder() const
     const QString typed = txtOutput->text().trimmed();
     if (typed.isEmpty())
         return QString();
-    return QDir::cleanPath(QDir(m_main.ProgramFolder()).absoluteFilePath(typed));
+    return QDir::cleanPath(QDir(m_programFolder).absoluteFilePath(typed));
 }
 
 void OutputPage::CreateOutputFolder()
@@ -150,12 +149,12 @@ void OutputPage::CreateOutputFolder()
     if (folder.isEmpty())
         return;
     if (!QDir().mkpath(folder))
-        Prompts().Message(&m_main,
+        Prompts().Message(window(),
                           tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder)),
                           IPrompt::Icon::Warning);
-    m_main.UpdateControls();
+    emit OptionsChanged();
     if (QFileInfo(folder).isDir())
-        m_main.cmdNext->setFocus();
+        emit FolderCreated();
 }
 
 void OutputPage::ShowProblem(const QString& text, bool offerCreate)
@@ -188,7 +187,7 @@ bool OutputPage::UpdateSection(int page, QPushButton& cmdNext)
             return false;
         }
         // Unattended, the run makes the folder; a user is told and offered to make it now.
-        if (!m_main.bAutoRun && !QFileInfo(OutputFolder()).isDir())
+        if (!m_unattended && !QFileInfo(OutputFolder()).isDir())
             return refuse(tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(OutputFolder())),
                           true);
         if (!m_typing)

@@ -113,6 +113,7 @@ frmMain::~frmMain()
 void frmMain::Load(const StartupOptions& options)
 {
     m_programFolder = options.programFolder.isEmpty() ? Platform::ProgramFolder() : options.programFolder;
+    m_output->SetProgramFolder(m_programFolder);
     m_settings =
         options.settings ? options.settings : std::make_shared<StoreSettingsBackend>(m_programFolder);
     m_binding = std::make_unique<SettingsBinding>(*this);
@@ -225,11 +226,11 @@ void frmMain::BuildPages()
     // by page instead.
     m_stack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_empty = new QWidget(m_stack);
-    m_welcome = new WelcomePage(*this, m_stack);
-    m_files = new FilesPage(*this, m_stack);
-    m_output = new OutputPage(*this, m_stack);
-    m_metadata = new MetadataPage(*this, m_stack);
-    m_additional = new AdditionalOptionsPage(*this, m_stack);
+    m_welcome = new WelcomePage(m_stack);
+    m_files = new FilesPage(FileList, sLastDir, sLastAddDir, m_stack);
+    m_output = new OutputPage(m_stack);
+    m_metadata = new MetadataPage(m_stack);
+    m_additional = new AdditionalOptionsPage(m_stack);
     m_ready = new ReadyPage(m_stack);
     m_execute = new ExecutePage(m_stack);
     m_finished = new FinishedPage(m_stack);
@@ -246,6 +247,19 @@ void frmMain::ConnectActions()
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::NextAction);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::BackAction);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMain::CancelAction);
+
+    // The pages report what happened; what follows (the enabling update, the focus, the viewer)
+    // is decided here.
+    connect(m_welcome, &WelcomePage::FilesDropped, this,
+            [this](const QMimeData& data) { AddDroppedFiles(data, false); });
+    connect(m_files, &FilesPage::FilesChanged, this, &frmMain::UpdateControls);
+    connect(m_files, &FilesPage::MetadataRequested, this, &frmMain::ShowMetadata);
+    connect(m_output, &OutputPage::OptionsChanged, this, &frmMain::UpdateControls);
+    connect(m_output, &OutputPage::FolderCreated, this, [this] {
+        if (cmdNext->isEnabled())
+            cmdNext->setFocus();
+    });
+    connect(m_metadata, &MetadataPage::OptionsChanged, this, &frmMain::UpdateControls);
     m_finished->lwFilesCleaned->installEventFilter(this);
     connect(m_finished->lwFilesCleaned, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item)
@@ -493,6 +507,7 @@ void frmMain::UpdateControls()
 
     if (iCurrentPage == 2 && !m_files->UpdateSection(*cmdNext))
         return;
+    m_output->SetUnattended(bAutoRun);
     if (!m_output->UpdateSection(iCurrentPage, *cmdNext))
         return;
     if (iCurrentPage == 4)
