@@ -47,6 +47,10 @@
         <source>Select output folder:</source>
         <translation>Zielordner auswählen:</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist yet. Pelaro will try to create it when a file fails.</source>
+        <translation>Der Ordner %1 existiert noch nicht. Pelaro versucht, ihn anzulegen, sobald eine Datei fehlschlägt.</translation>
+    </message>
 </context>
 <context>
     <name>ButtonRow</name>
@@ -614,6 +618,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Metadata to remove:</source>
         <translation>Zu entfernende Metadaten:</translation>
     </message>
+    <message>
+        <source>Choose at least one kind of metadata to remove.</source>
+        <translation>Wählen Sie mindestens eine Art von Metadaten zum Entfernen aus.</translation>
+    </message>
 </context>
 <context>
     <name>MetadataViewer</name>
@@ -696,20 +704,20 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>Die fehlgeschlagene Datei konnte nicht verschoben werden (%1)</translation>
     </message>
     <message>
-        <source>1 problem file was moved to specified folder.</source>
-        <translation>1 Problemdatei wurde in den angegebenen Ordner verschoben.</translation>
-    </message>
-    <message>
         <source>1 problem file was moved to recycle bin.</source>
         <translation>1 Problemdatei wurde in den Papierkorb verschoben.</translation>
     </message>
     <message>
-        <source>%1 problem files were moved to specified folder.</source>
-        <translation>%1 Problemdateien wurden in den angegebenen Ordner verschoben.</translation>
-    </message>
-    <message>
         <source>%1 problem files were moved to recycle bin.</source>
         <translation>%1 Problemdateien wurden in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to the folder %1.</source>
+        <translation>1 Problemdatei wurde in den Ordner %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to the folder %2.</source>
+        <translation>%1 Problemdateien wurden in den Ordner %2 verschoben.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include "wizard/FileAdding.h"
 #include "wizard/OptionWidgets.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -53,6 +55,10 @@ AdditionalOptionsPage::AdditionalOptionsPage(QWidget* parent) : QWidget(parent)
     txtProcessingFailFolder = new QLineEdit(this);
     txtProcessingFailFolder->setObjectName(QStringLiteral("txtProcessingFailFolder"));
     cmdProcessingFailBrowse = BrowseButton(QStringLiteral("cmdProcessingFailBrowse"), this);
+    lblFailFolderProblem = new QLabel(this);
+    lblFailFolderProblem->setObjectName(QStringLiteral("lblFailFolderProblem"));
+    lblFailFolderProblem->setWordWrap(true);
+    lblFailFolderProblem->hide();
 
     chkKeepOrientation = CheckBox(QStringLiteral("chkKeepOrientation"), tr("&Keep image orientation"), this);
     picTooltip17 = InfoIcon(17, this);
@@ -83,6 +89,10 @@ AdditionalOptionsPage::AdditionalOptionsPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(Frame1);
     layout->addLayout(failHead);
     layout->addLayout(failRow);
+    auto* failProblemRow = new QHBoxLayout;
+    failProblemRow->setContentsMargins(32, 0, 0, 0);
+    failProblemRow->addWidget(lblFailFolderProblem);
+    layout->addLayout(failProblemRow);
     auto* orientationRow = new QHBoxLayout;
     orientationRow->setContentsMargins(14, 0, 0, 0);
     orientationRow->addWidget(picTooltip17);
@@ -93,6 +103,9 @@ AdditionalOptionsPage::AdditionalOptionsPage(QWidget* parent) : QWidget(parent)
 
     connect(chkResetFileDates, &QCheckBox::toggled, this, &AdditionalOptionsPage::ResetFileDatesChanged);
     connect(chkDeleteFileOnFail, &QCheckBox::toggled, this, &AdditionalOptionsPage::DeleteFileOnFailChanged);
+    connect(optProcessingFail, &QButtonGroup::idToggled, this,
+            &AdditionalOptionsPage::DeleteFileOnFailChanged);
+    connect(txtProcessingFailFolder, &QLineEdit::textChanged, this, &AdditionalOptionsPage::CheckFailFolder);
     connect(cmdProcessingFailBrowse, &QToolButton::clicked, this, &AdditionalOptionsPage::BrowseFailFolder);
     ResetFileDatesChanged();
     DeleteFileOnFailChanged();
@@ -112,8 +125,23 @@ void AdditionalOptionsPage::DeleteFileOnFailChanged()
     const bool on = chkDeleteFileOnFail->isChecked();
     optProcessingFailButton[0]->setEnabled(on);
     optProcessingFailButton[1]->setEnabled(on);
+    // The folder box counts only for the folder choice; the browse button picks that choice.
     cmdProcessingFailBrowse->setEnabled(on);
-    // The folder box stays usable, so a folder can be typed before the rule is switched on.
+    txtProcessingFailFolder->setEnabled(on && optProcessingFail->checkedId() == 1);
+    CheckFailFolder();
+}
+
+void AdditionalOptionsPage::CheckFailFolder()
+{
+    // The run makes one missing level when the first file fails; the user should know now.
+    const QString folder = txtProcessingFailFolder->text().trimmed();
+    const bool missing =
+        txtProcessingFailFolder->isEnabled() && !folder.isEmpty() && !QFileInfo(folder).isDir();
+    lblFailFolderProblem->setText(
+        missing ? tr("The folder %1 does not exist yet. Pelaro will try to create it when a file fails.")
+                      .arg(QDir::toNativeSeparators(folder))
+                : QString());
+    lblFailFolderProblem->setVisible(missing);
 }
 
 void AdditionalOptionsPage::BrowseFailFolder()

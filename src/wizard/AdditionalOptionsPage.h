@@ -29,6 +29,8 @@ public:
     QRadioButton* optProcessingFailButton[2] = {};
     QLineEdit* txtProcessingFailFolder = nullptr;
     QToolButton* cmdProcessingFailBrowse = nullptr;
+    // Says when the folder for failed files does not exist yet.
+    QLabel* lblFailFolderProblem = nullptr;
     QCheckBox* chkIgnoreMinorWarnings = nullptr;
     QCheckBox* chkKeepOrientation = nullptr;
     QLabel* picTooltip17 = nullptr;
@@ -39,6 +41,8 @@ public:
     // The reactions of the two check boxes: their dependent controls follow their state.
     void ResetFileDatesChanged();
     void DeleteFileOnFailChanged();
+    // Shows whether the folder for failed files exists (run again on page 5's showing).
+    void CheckFailFolder();
 
     void BrowseFailFolder();
 };

@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -221,7 +222,7 @@ void FilesPage::AddDroppedFiles(const QMimeData& data)
         }
     }
     AddPaths(paths);
-    emit FilesChanged();
+    emit FilesAdded();
 }
 
 void FilesPage::AddPaths(const QStringList& paths)
@@ -277,7 +278,7 @@ void FilesPage::OpenFileAction()
         const ErrorInfo info = DescribeCurrentError();
         ReportAddingError(info.number, info.description);
     }
-    emit FilesChanged();
+    emit FilesAdded();
 }
 
 void FilesPage::AddFolderAction()
@@ -300,7 +301,7 @@ void FilesPage::AddFolderAction()
         const ErrorInfo info = DescribeCurrentError();
         ReportAddingError(info.number, info.description);
     }
-    emit FilesChanged();
+    emit FilesAdded();
 }
 
 void FilesPage::RemoveSelected()
@@ -311,11 +312,13 @@ void FilesPage::RemoveSelected()
     // Asking every item whether it is selected searches the whole selection each time; the
     // selection's own list of rows is read once instead.
     bool any = false;
+    int first = files.ListCount();
     const QModelIndexList selected = lwFiles->selectionModel()->selectedIndexes();
     for (const QModelIndex& index : selected) {
         if (index.row() < files.ListCount()) {
             files.Selected(index.row(), true);
             any = true;
+            first = std::min(first, index.row());
         }
     }
     if (any) {
@@ -331,6 +334,10 @@ void FilesPage::RemoveSelected()
         m_namesStale = true;
         lwFiles->setUpdatesEnabled(true);
         lwFiles->verticalScrollBar()->setValue(scroll);
+        // The file that moved up into the place of the first removed one is selected, so a
+        // second Delete goes on removing from there.
+        if (lwFiles->count() > 0)
+            lwFiles->setCurrentRow(std::min(first, lwFiles->count() - 1));
     }
     emit FilesChanged();
 }
@@ -364,6 +371,5 @@ bool FilesPage::UpdateSection(QPushButton& cmdNext)
         cmdNext.setEnabled(false);
         return false;
     }
-    cmdNext.setFocus();
     return true;
 }

@@ -19,8 +19,10 @@ class FilesPage : public QWidget
     Q_OBJECT
 
 signals:
-    // The list changed (or an add ended): the window runs its enabling update.
+    // The list changed: the window runs its enabling update and leaves the focus where it is.
     void FilesChanged();
+    // An add by dialog or drop ended: the window runs its enabling update and may offer Next.
+    void FilesAdded();
     // A listed file was double-clicked, or Return pressed on it.
     void MetadataRequested(const QString& path);
 

@@ -81,6 +81,11 @@ MetadataPage::MetadataPage(QWidget* parent) : QWidget(parent)
     grid->addLayout(WithIcon(chkCleanXMP, 4, this), 3, 1);
     grid->addLayout(WithIcon(chkCleanICC, 3, this), 3, 2);
 
+    lblMetadataProblem = new QLabel(tr("Choose at least one kind of metadata to remove."), this);
+    lblMetadataProblem->setObjectName(QStringLiteral("lblMetadataProblem"));
+    lblMetadataProblem->setWordWrap(true);
+    lblMetadataProblem->hide();
+
     auto* disclaimer = new QHBoxLayout;
     disclaimer->setContentsMargins(8, 0, 0, 0);
     disclaimer->addWidget(imgDisclaimer, 0, Qt::AlignTop);
@@ -90,6 +95,10 @@ MetadataPage::MetadataPage(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(24, 16, 16, 8);
     layout->addWidget(Heading(tr("Metadata to remove:"), this));
     layout->addLayout(grid);
+    auto* problemRow = new QHBoxLayout;
+    problemRow->setContentsMargins(8, 0, 0, 0);
+    problemRow->addWidget(lblMetadataProblem);
+    layout->addLayout(problemRow);
     layout->addStretch();
     layout->addLayout(disclaimer);
 
@@ -113,6 +122,11 @@ void MetadataPage::UpdateDisclaimer(const clsListEmu& files)
         allJpeg = CountsAsJpeg(files.List(i));
     lblDisclaimer->setVisible(!allJpeg);
     imgDisclaimer->setVisible(!allJpeg);
+}
+
+void MetadataPage::ShowNothingChosen(bool nothing)
+{
+    lblMetadataProblem->setVisible(nothing);
 }
 
 bool MetadataPage::UpdateSection(QPushButton& cmdNext)

@@ -6,6 +6,7 @@
 #include "wizard/FileAdding.h"
 #include "wizard/OptionWidgets.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
 {
@@ -78,6 +81,22 @@ OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
     page->addLayout(problemRow);
     page->addStretch();
 
+    // The four options follow each other in the Tab order, so Tab reaches the group once, on
+    // its checked option; the boxes come after.
+    QWidget* order[] = {optOutputModeButton[0],
+                        optOutputModeButton[1],
+                        optOutputModeButton[2],
+                        optOutputModeButton[3],
+                        txtOutput,
+                        cmdOutputBrowse,
+                        txtPrefix,
+                        picTooltip7,
+                        txtSuffix,
+                        picTooltip8,
+                        cmdCreateOutputFolder};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     // Selecting a mode, by click or from code (the settings load, a text box taking the
     // focus), runs the enabling update; selecting the mode already selected changes nothing.
     connect(optOutputMode, &QButtonGroup::idToggled, this, [this](int, bool checked) {
@@ -118,7 +137,11 @@ bool OutputPage::eventFilter(QObject* watched, QEvent* event)
         else if (watched == txtSuffix)
             SetOutputMode(3);
     } else if (event->type() == QEvent::FocusOut) {
-        emit OptionsChanged();
+        // Pressing "Create Folder" takes the focus from the box. An update now would hide and
+        // show that button under the pressed mouse and swallow the click (the focus would fall
+        // to "< Back"); the click itself runs the update.
+        if (QApplication::focusWidget() != cmdCreateOutputFolder)
+            emit OptionsChanged();
     }
     return QWidget::eventFilter(watched, event);
 }

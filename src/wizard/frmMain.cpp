@@ -253,6 +253,12 @@ void frmMain::ConnectActions()
     connect(m_welcome, &WelcomePage::FilesDropped, this,
             [this](const QMimeData& data) { AddDroppedFiles(data, false); });
     connect(m_files, &FilesPage::FilesChanged, this, &frmMain::UpdateControls);
+    // After an add, Return goes on to the next page; after a removal the focus stays in the list.
+    connect(m_files, &FilesPage::FilesAdded, this, [this] {
+        UpdateControls();
+        if (iCurrentPage == 2 && cmdNext->isEnabled())
+            cmdNext->setFocus();
+    });
     connect(m_files, &FilesPage::MetadataRequested, this, &frmMain::ShowMetadata);
     connect(m_output, &OutputPage::OptionsChanged, this, &frmMain::UpdateControls);
     connect(m_output, &OutputPage::FolderCreated, this, [this] {
@@ -465,8 +471,10 @@ void frmMain::ShowPage()
 
     if (iCurrentPage == 4)
         m_metadata->UpdateDisclaimer(FileList);
-    if (iCurrentPage == 5)
+    if (iCurrentPage == 5) {
         m_additional->lblResetDateTo->setText(ResetDateText(SetDate));
+        m_additional->CheckFailFolder();
+    }
     if (iCurrentPage == 6)
         m_ready->lblReadySummary->setText(ReadySummary(FileList.ListCount(), CurrentSettings()));
 
@@ -511,7 +519,7 @@ void frmMain::UpdateControls()
     if (!m_output->UpdateSection(iCurrentPage, *cmdNext))
         return;
     if (iCurrentPage == 4)
-        m_metadata->UpdateSection(*cmdNext);
+        m_metadata->ShowNothingChosen(!m_metadata->UpdateSection(*cmdNext));
 }
 
 void frmMain::NextAction()
@@ -569,7 +577,29 @@ void frmMain::CancelAction()
             m_cancelCleaning();
         return;
     }
-    close();
+    RequestClose();
+}
+
+bool frmMain::CloseNeedsAsking() const
+{
+    // Files waiting to be cleaned, or a run half-way: closing would lose the user's work.
+    return m_cleaning || (FileList.ListCount() > 0 && iCurrentPage < 8);
+}
+
+bool frmMain::ConfirmClose()
+{
+    return !CloseNeedsAsking() ||
+           Prompts().Question(this, tr("Do you want to close Pelaro?"), QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) == QMessageBox::Yes;
+}
+
+void frmMain::RequestClose()
+{
+    if (ConfirmClose()) {
+        m_closeConfirmed = true;
+        close();
+        m_closeConfirmed = false;
+    }
 }
 
 void frmMain::CleanImages()
@@ -667,15 +697,10 @@ void frmMain::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // Escape closes the window as its Close button and its frame do; cancelling a run is
+        // the Cancel button's job.
         event->accept();
-        if (m_cleaning) {
-            if (cmdCancel->isEnabled())
-                CancelAction();
-            return;
-        }
-        if (Prompts().Question(this, tr("Do you want to close Pelaro?"), QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes)
-            close();
+        RequestClose();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -700,7 +725,9 @@ void frmMain::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    if (cmdNext->isEnabled())
+    // Coming back from a viewer or another program, the focus stays where the user left it
+    // (Qt gives it back); only a window without a focused control offers Next.
+    if (cmdNext->isEnabled() && (!m_firstActivationDone || !focusWidget()))
         cmdNext->setFocus();
     if (!m_firstActivationDone) {
         m_firstActivationDone = true;
@@ -711,6 +738,12 @@ void frmMain::changeEvent(QEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // The frame's close button asks as Close and Escape do; a close by the program itself (the
+    // unattended run, the end of a run being closed) does not.
+    if (event->spontaneous() && !m_closeConfirmed && !ConfirmClose()) {
+        event->ignore();
+        return;
+    }
     // Half-way through a run the files are in flux: closing cancels the run as the Cancel
     // button does, and the window closes once the chunks in flight are done.
     if (m_cleaning) {
