@@ -94,6 +94,9 @@ bool RenderAll(WizardFixture& f, frmMain& w, const QString& prefix)
     ok = Save(&w, prefix + QStringLiteral("page8-problems")) && ok;
     w.additionalOptionsPage()->chkResetFileDates->setChecked(true);
     w.additionalOptionsPage()->chkDeleteFileOnFail->setChecked(true);
+    // The folder for failed files chosen but missing: the page says so under the box.
+    w.additionalOptionsPage()->optProcessingFailButton[1]->setChecked(true);
+    w.additionalOptionsPage()->txtProcessingFailFolder->setText(QStringLiteral("/no/such/folder"));
     ShowPage(w, 5);
     ok = Save(&w, prefix + QStringLiteral("page5-ticked")) && ok;
     // The ready page with the longest summary: a date, the failed-files rule, overwriting.

@@ -48,8 +48,8 @@
         <translation>Zielordner auswählen:</translation>
     </message>
     <message>
-        <source>The folder %1 does not exist yet. Pelaro will try to create it when a file fails.</source>
-        <translation>Der Ordner %1 existiert noch nicht. Pelaro versucht, ihn anzulegen, sobald eine Datei fehlschlägt.</translation>
+        <source>The folder does not exist yet; it is made when a file fails.</source>
+        <translation>Den Ordner gibt es noch nicht; er wird beim ersten Fehlschlag angelegt.</translation>
     </message>
 </context>
 <context>

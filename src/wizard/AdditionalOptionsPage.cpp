@@ -55,9 +55,15 @@ AdditionalOptionsPage::AdditionalOptionsPage(QWidget* parent) : QWidget(parent)
     txtProcessingFailFolder = new QLineEdit(this);
     txtProcessingFailFolder->setObjectName(QStringLiteral("txtProcessingFailFolder"));
     cmdProcessingFailBrowse = BrowseButton(QStringLiteral("cmdProcessingFailBrowse"), this);
-    lblFailFolderProblem = new QLabel(this);
+    // One short line under the folder box (which shows the path); its place is kept while it is
+    // hidden, so the window is sized for it and nothing above is squeezed when it shows.
+    lblFailFolderProblem =
+        new QLabel(tr("The folder does not exist yet; it is made when a file fails."), this);
     lblFailFolderProblem->setObjectName(QStringLiteral("lblFailFolderProblem"));
     lblFailFolderProblem->setWordWrap(true);
+    QSizePolicy keepPlace = lblFailFolderProblem->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    lblFailFolderProblem->setSizePolicy(keepPlace);
     lblFailFolderProblem->hide();
 
     chkKeepOrientation = CheckBox(QStringLiteral("chkKeepOrientation"), tr("&Keep image orientation"), this);
@@ -137,10 +143,6 @@ void AdditionalOptionsPage::CheckFailFolder()
     const QString folder = txtProcessingFailFolder->text().trimmed();
     const bool missing =
         txtProcessingFailFolder->isEnabled() && !folder.isEmpty() && !QFileInfo(folder).isDir();
-    lblFailFolderProblem->setText(
-        missing ? tr("The folder %1 does not exist yet. Pelaro will try to create it when a file fails.")
-                      .arg(QDir::toNativeSeparators(folder))
-                : QString());
     lblFailFolderProblem->setVisible(missing);
 }
 

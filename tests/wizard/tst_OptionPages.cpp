@@ -253,7 +253,8 @@ private slots:
         QCOMPARE(page->txtProcessingFailFolder->isEnabled(), boxEnabled);
         QCOMPARE(page->lblFailFolderProblem->isVisible(), flagged);
         if (flagged) {
-            QVERIFY(page->lblFailFolderProblem->text().contains(QDir::toNativeSeparators(path)));
+            QCOMPARE(page->lblFailFolderProblem->text(),
+                     QStringLiteral("The folder does not exist yet; it is made when a file fails."));
             // Made in the meantime: coming back to the page, the line is gone.
             f.MakeFolder(folder);
             f.Back();
