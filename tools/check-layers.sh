@@ -3,6 +3,9 @@
 # target; a folder uses only the folders below it:
 #   app -> wizard -> window -> settings, engine -> platform;  cli -> settings, engine -> platform
 # engine and settings do not know each other, and the launcher needs only the platform.
+# The build already refuses such includes (each target sees only the include roots of its own
+# layers); this check is the second line, and it also names includes that climb with "..",
+# which the compiler would resolve beside the including file.
 set -euo pipefail
 src=${1:-$(dirname "$0")/../src}
 
@@ -25,19 +28,31 @@ for dir in "$src"/*/; do
         status=1
         continue
     fi
+    # Both forms, "dir/File.h" and <dir/File.h>; an include without a folder stays in its own.
     while IFS= read -r hit; do
         file=${hit%%:*}
         rest=${hit#*:}
         line=${rest%%:*}
-        target=$(sed -E 's/.*#include *"([^/"]+)\/.*/\1/' <<<"$rest")
+        text=${rest#*:}
+        [[ "$text" =~ include[[:space:]]*[\<\"]([^\>\"]*) ]] || continue
+        path=${BASH_REMATCH[1]}
+        where="${file#"$src"/}:$line"
+        if [[ "/$path/" == */../* ]]; then
+            echo "$where: $layer may not climb out of its folder with .. ($text)" >&2
+            status=1
+            continue
+        fi
+        target=${path%%/*}
+        # Folders that are no layer of Pelaro (<QtCore/QString>, <sys/stat.h>) are not ours to judge.
+        [ -n "${allowed[$target]+x}" ] || continue
         case " ${allowed[$layer]} " in
             *" $target "*) ;;
             *)
-                echo "${file#"$src"/}:$line: $layer may not include $target/ (${rest#*:})" >&2
+                echo "$where: $layer may not include $target/ ($text)" >&2
                 status=1
                 ;;
         esac
-    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$dir" || true)
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^>"]*/' "$dir" || true)
 done
 [ $status -eq 0 ] && echo "layers: every include points down"
 exit $status

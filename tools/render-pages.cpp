@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QTextStream>
 
@@ -93,15 +94,25 @@ bool RenderAll(WizardFixture& f, frmMain& w, const QString& prefix)
     ok = Save(&w, prefix + QStringLiteral("page8-problems")) && ok;
     w.additionalOptionsPage()->chkResetFileDates->setChecked(true);
     w.additionalOptionsPage()->chkDeleteFileOnFail->setChecked(true);
+    // The folder for failed files chosen but missing: the page says so under the box.
+    w.additionalOptionsPage()->optProcessingFailButton[1]->setChecked(true);
+    w.additionalOptionsPage()->txtProcessingFailFolder->setText(QStringLiteral("/no/such/folder"));
     ShowPage(w, 5);
     ok = Save(&w, prefix + QStringLiteral("page5-ticked")) && ok;
+    // The ready page with the longest summary: a date, the failed-files rule, overwriting.
+    for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "holiday.png"})
+        w.AddFile(f.MakeFile(QString::fromUtf8(name)));
+    w.outputPage()->SetOutputMode(0);
+    w.additionalOptionsPage()->optProcessingFailButton[1]->setChecked(true);
+    w.additionalOptionsPage()->txtProcessingFailFolder->setText(QStringLiteral("/home/user/Pictures/failed"));
+    ShowPage(w, 6);
+    ok = Save(&w, prefix + QStringLiteral("page6-full")) && ok;
     w.additionalOptionsPage()->chkResetFileDates->setChecked(false);
     w.additionalOptionsPage()->chkDeleteFileOnFail->setChecked(false);
     w.executePage()->ProgressBar->setValue(40);
     w.executePage()->lblProcessing->setText(CleaningRun::tr("Cleaning images..."));
     ShowPage(w, 7);
     ok = Save(&w, prefix + QStringLiteral("page7-running")) && ok;
-    Q_UNUSED(f);
     return ok;
 }
 

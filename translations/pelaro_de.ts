@@ -51,6 +51,10 @@
         <source>Tras&amp;h</source>
         <translation>&amp;Papierkorb</translation>
     </message>
+    <message>
+        <source>The folder does not exist yet; it is made when a file fails.</source>
+        <translation>Den Ordner gibt es noch nicht; er wird beim ersten Fehlschlag angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>ButtonRow</name>
@@ -670,6 +674,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Tiff IFD&amp;0</source>
         <translation>Tiff IFD&amp;0</translation>
     </message>
+    <message>
+        <source>Choose at least one kind of metadata to remove.</source>
+        <translation>Wählen Sie mindestens eine Art von Metadaten zum Entfernen aus.</translation>
+    </message>
 </context>
 <context>
     <name>MetadataViewer</name>
@@ -752,16 +760,8 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>Die fehlgeschlagene Datei konnte nicht verschoben werden (%1)</translation>
     </message>
     <message>
-        <source>1 problem file was moved to specified folder.</source>
-        <translation>1 Problemdatei wurde in den angegebenen Ordner verschoben.</translation>
-    </message>
-    <message>
         <source>1 problem file was moved to recycle bin.</source>
         <translation>1 Problemdatei wurde in den Papierkorb verschoben.</translation>
-    </message>
-    <message>
-        <source>%1 problem files were moved to specified folder.</source>
-        <translation>%1 Problemdateien wurden in den angegebenen Ordner verschoben.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to recycle bin.</source>
@@ -774,6 +774,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>%1 problem files were moved to the trash.</source>
         <translation>%1 Problemdateien wurden in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to the folder %1.</source>
+        <translation>1 Problemdatei wurde in den Ordner %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to the folder %2.</source>
+        <translation>%1 Problemdateien wurden in den Ordner %2 verschoben.</translation>
     </message>
 </context>
 <context>

@@ -81,20 +81,26 @@ Disposal DisposeProblemFiles(const QStringList& paths, const CleanOptions& optio
                                                   .arg(error),
                                               path);
     }
+    // The folder is named, so the user knows where to look for them.
+    const QString shownFolder = QDir::toNativeSeparators(QDir::cleanPath(options.txtProcessingFailFolder));
     if (disposal.moved == 1)
         disposal.info =
             toFolder
-                ? QCoreApplication::translate("ProblemFiles", "1 problem file was moved to specified folder.")
+                ? QCoreApplication::translate("ProblemFiles", "1 problem file was moved to the folder %1.")
+                      .arg(shownFolder)
             : Platform::IsWindows()
                 ? QCoreApplication::translate("ProblemFiles", "1 problem file was moved to recycle bin.")
                 : QCoreApplication::translate("ProblemFiles", "1 problem file was moved to the trash.");
     else if (disposal.moved > 1)
         disposal.info =
-            (toFolder ? QCoreApplication::translate("ProblemFiles",
-                                                    "%1 problem files were moved to specified folder.")
-             : Platform::IsWindows()
-                 ? QCoreApplication::translate("ProblemFiles", "%1 problem files were moved to recycle bin.")
-                 : QCoreApplication::translate("ProblemFiles", "%1 problem files were moved to the trash."))
-                .arg(disposal.moved);
+            toFolder
+                ? QCoreApplication::translate("ProblemFiles", "%1 problem files were moved to the folder %2.")
+                      .arg(disposal.moved)
+                      .arg(shownFolder)
+            : Platform::IsWindows()
+                ? QCoreApplication::translate("ProblemFiles", "%1 problem files were moved to recycle bin.")
+                      .arg(disposal.moved)
+                : QCoreApplication::translate("ProblemFiles", "%1 problem files were moved to the trash.")
+                      .arg(disposal.moved);
     return disposal;
 }

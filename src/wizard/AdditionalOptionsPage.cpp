@@ -4,13 +4,14 @@
 #include "settings/SystemFolders.h"
 #include "wizard/FileAdding.h"
 #include "wizard/OptionWidgets.h"
-#include "wizard/frmMain.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 
-AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(main)
+AdditionalOptionsPage::AdditionalOptionsPage(QWidget* parent) : QWidget(parent)
 {
     using namespace OptionWidgets;
     setObjectName(QStringLiteral("picFrameDate"));
@@ -55,6 +56,16 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
     txtProcessingFailFolder = new QLineEdit(this);
     txtProcessingFailFolder->setObjectName(QStringLiteral("txtProcessingFailFolder"));
     cmdProcessingFailBrowse = BrowseButton(QStringLiteral("cmdProcessingFailBrowse"), this);
+    // One short line under the folder box (which shows the path); its place is kept while it is
+    // hidden, so the window is sized for it and nothing above is squeezed when it shows.
+    lblFailFolderProblem =
+        new QLabel(tr("The folder does not exist yet; it is made when a file fails."), this);
+    lblFailFolderProblem->setObjectName(QStringLiteral("lblFailFolderProblem"));
+    lblFailFolderProblem->setWordWrap(true);
+    QSizePolicy keepPlace = lblFailFolderProblem->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    lblFailFolderProblem->setSizePolicy(keepPlace);
+    lblFailFolderProblem->hide();
 
     chkKeepOrientation = CheckBox(QStringLiteral("chkKeepOrientation"), tr("&Keep image orientation"), this);
     picTooltip17 = InfoIcon(17, this);
@@ -85,6 +96,10 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
     layout->addWidget(Frame1);
     layout->addLayout(failHead);
     layout->addLayout(failRow);
+    auto* failProblemRow = new QHBoxLayout;
+    failProblemRow->setContentsMargins(32, 0, 0, 0);
+    failProblemRow->addWidget(lblFailFolderProblem);
+    layout->addLayout(failProblemRow);
     auto* orientationRow = new QHBoxLayout;
     orientationRow->setContentsMargins(14, 0, 0, 0);
     orientationRow->addWidget(picTooltip17);
@@ -95,6 +110,9 @@ AdditionalOptionsPage::AdditionalOptionsPage(frmMain& main, QWidget* parent) : Q
 
     connect(chkResetFileDates, &QCheckBox::toggled, this, &AdditionalOptionsPage::ResetFileDatesChanged);
     connect(chkDeleteFileOnFail, &QCheckBox::toggled, this, &AdditionalOptionsPage::DeleteFileOnFailChanged);
+    connect(optProcessingFail, &QButtonGroup::idToggled, this,
+            &AdditionalOptionsPage::DeleteFileOnFailChanged);
+    connect(txtProcessingFailFolder, &QLineEdit::textChanged, this, &AdditionalOptionsPage::CheckFailFolder);
     connect(cmdProcessingFailBrowse, &QToolButton::clicked, this, &AdditionalOptionsPage::BrowseFailFolder);
     ResetFileDatesChanged();
     DeleteFileOnFailChanged();
@@ -114,15 +132,26 @@ void AdditionalOptionsPage::DeleteFileOnFailChanged()
     const bool on = chkDeleteFileOnFail->isChecked();
     optProcessingFailButton[0]->setEnabled(on);
     optProcessingFailButton[1]->setEnabled(on);
+    // The folder box counts only for the folder choice; the browse button picks that choice.
     cmdProcessingFailBrowse->setEnabled(on);
-    // The folder box stays usable, so a folder can be typed before the rule is switched on.
+    txtProcessingFailFolder->setEnabled(on && optProcessingFail->checkedId() == 1);
+    CheckFailFolder();
+}
+
+void AdditionalOptionsPage::CheckFailFolder()
+{
+    // The run makes one missing level when the first file fails; the user should know now.
+    const QString folder = txtProcessingFailFolder->text().trimmed();
+    const bool missing =
+        txtProcessingFailFolder->isEnabled() && !folder.isEmpty() && !QFileInfo(folder).isDir();
+    lblFailFolderProblem->setVisible(missing);
 }
 
 void AdditionalOptionsPage::BrowseFailFolder()
 {
     txtProcessingFailFolder->setText(FileAdding::WithoutTrailingSeparator(txtProcessingFailFolder->text()));
     const QString folder =
-        FileAdding::ShowFolderBrowser(&m_main, tr("Select output folder:"), txtProcessingFailFolder->text(),
+        FileAdding::ShowFolderBrowser(window(), tr("Select output folder:"), txtProcessingFailFolder->text(),
                                       false, AppSystemFolders().NetHoodDir);
     if (!folder.isEmpty())
         txtProcessingFailFolder->setText(folder);

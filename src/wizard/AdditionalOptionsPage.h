@@ -8,7 +8,6 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
-class frmMain;
 
 // Page 5: new file dates for the cleaned files, what happens to files whose cleaning failed,
 // and the hidden minor-warnings switch that only the stored setting changes.
@@ -17,7 +16,7 @@ class AdditionalOptionsPage : public QWidget
     Q_OBJECT
 
 public:
-    AdditionalOptionsPage(frmMain& main, QWidget* parent);
+    explicit AdditionalOptionsPage(QWidget* parent);
     Q_DISABLE_COPY(AdditionalOptionsPage)
 
     QCheckBox* chkResetFileDates = nullptr;
@@ -30,6 +29,8 @@ public:
     QRadioButton* optProcessingFailButton[2] = {};
     QLineEdit* txtProcessingFailFolder = nullptr;
     QToolButton* cmdProcessingFailBrowse = nullptr;
+    // Says when the folder for failed files does not exist yet.
+    QLabel* lblFailFolderProblem = nullptr;
     QCheckBox* chkIgnoreMinorWarnings = nullptr;
     QCheckBox* chkKeepOrientation = nullptr;
     QLabel* picTooltip17 = nullptr;
@@ -40,9 +41,8 @@ public:
     // The reactions of the two check boxes: their dependent controls follow their state.
     void ResetFileDatesChanged();
     void DeleteFileOnFailChanged();
+    // Shows whether the folder for failed files exists (run again on page 5's showing).
+    void CheckFailFolder();
 
     void BrowseFailFolder();
-
-private:
-    frmMain& m_main;
 };

@@ -7,11 +7,9 @@
 #include "settings/SystemFolders.h"
 #include "window/Icons.h"
 #include "window/Prompt.h"
-#include "wizard/CleaningController.h"
 #include "wizard/ErrorInfo.h"
 #include "wizard/FileAdding.h"
 #include "wizard/FileDropFilter.h"
-#include "wizard/frmMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +24,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -62,7 +61,8 @@ public:
 
 } // namespace
 
-FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(main)
+FilesPage::FilesPage(clsListEmu& files, QString& lastDir, QString& lastAddDir, QWidget* parent)
+    : QWidget(parent), m_fileList(files), m_lastDir(lastDir), m_lastAddDir(lastAddDir)
 {
     setObjectName(QStringLiteral("picFrameInput"));
 
@@ -127,13 +127,12 @@ FilesPage::FilesPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(m
     connect(cmdRemoveAll, &QToolButton::clicked, this, &FilesPage::RemoveAll);
     connect(lwFiles, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const int row = lwFiles->row(item);
-        if (row >= 0 && row < m_main.FileList.ListCount())
-            m_main.ShowMetadata(m_main.FileList.List(row));
+        if (row >= 0 && row < m_fileList.ListCount())
+            emit MetadataRequested(m_fileList.List(row));
     });
     lwFiles->installEventFilter(this);
 
-    auto* drops =
-        new FileDropFilter([this](const QMimeData& data) { m_main.AddDroppedFiles(data, true); }, this);
+    auto* drops = new FileDropFilter([this](const QMimeData& data) { AddDroppedFiles(data); }, this);
     drops->Watch(lwFiles->viewport());
 }
 
@@ -148,8 +147,8 @@ bool FilesPage::eventFilter(QObject* watched, QEvent* event)
         // Return on an item opens the viewer, as a double-click does (and not Next).
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             const int row = lwFiles->currentRow();
-            if (row >= 0 && row < m_main.FileList.ListCount())
-                m_main.ShowMetadata(m_main.FileList.List(row));
+            if (row >= 0 && row < m_fileList.ListCount())
+                emit MetadataRequested(m_fileList.List(row));
             return true;
         }
     }
@@ -167,9 +166,9 @@ void FilesPage::RefreshNames()
 {
     m_namesStale = false;
     QStringList paths;
-    paths.reserve(m_main.FileList.ListCount());
-    for (int i = 0; i < m_main.FileList.ListCount(); ++i)
-        paths << m_main.FileList.List(i);
+    paths.reserve(m_fileList.ListCount());
+    for (int i = 0; i < m_fileList.ListCount(); ++i)
+        paths << m_fileList.List(i);
     const QStringList names = FileAdding::DistinctNames(paths);
     for (int i = 0; i < names.size() && i < lwFiles->count(); ++i) {
         if (lwFiles->item(i)->text() != names.at(i))
@@ -179,7 +178,7 @@ void FilesPage::RefreshNames()
 
 void FilesPage::ShowCount(const QString& format)
 {
-    lblNumFileAdded->setText(format.arg(m_main.FileList.ListCount()));
+    lblNumFileAdded->setText(format.arg(m_fileList.ListCount()));
 }
 
 bool FilesPage::AddFile(const QString& path)
@@ -189,7 +188,7 @@ bool FilesPage::AddFile(const QString& path)
         // not cleaned instead of leaving it out without a word.
         if (ImageFiles::IsListableImage(path)) {
             lwFiles->addItem(NewItem(path));
-            m_main.FileList.AddItem(path);
+            m_fileList.AddItem(path);
             m_namesStale = true;
         }
         ShowCount(tr("%1 images"));
@@ -199,7 +198,7 @@ bool FilesPage::AddFile(const QString& path)
         return true;
     } catch (...) {
         // Keep the two lists in step even when the error came between the two appends.
-        while (lwFiles->count() > m_main.FileList.ListCount())
+        while (lwFiles->count() > m_fileList.ListCount())
             delete lwFiles->takeItem(lwFiles->count() - 1);
         Prompts().Message(this, tr("Error adding file..."), IPrompt::Icon::Critical);
         return false;
@@ -215,11 +214,11 @@ void FilesPage::AddFolderFiles(const QString& folder)
         candidates << walked.List(i);
     // Links and the cleaned copies of an earlier run stay out, and the line under the list
     // says how many and why.
-    const CleanOptions options = CleaningController::OptionsFromWindow(m_main);
+    const CleanOptions options = m_currentOptions ? m_currentOptions() : CleanOptions();
     ImageFiles::FolderRules rules;
     rules.options = &options;
     const ImageFiles::FolderImages found = ImageFiles::SelectImages(candidates, rules);
-    const FileAdding::ListedPathSet listed(m_main.FileList);
+    const FileAdding::ListedPathSet listed(m_fileList);
     for (const QString& path : found.images) {
         if (!listed.Contains(path))
             AddFile(path);
@@ -232,6 +231,11 @@ void FilesPage::AddFolderFiles(const QString& folder)
     const QString text = ImageFiles::LeftOutText(leftOut);
     lblLeftOut->setText(text.isEmpty() ? QString() : text + QLatin1Char('.'));
     lblLeftOut->setVisible(!text.isEmpty());
+}
+
+void FilesPage::SetOptionsSource(std::function<CleanOptions()> currentOptions)
+{
+    m_currentOptions = std::move(currentOptions);
 }
 
 void FilesPage::ForgetLeftOut()
@@ -253,14 +257,14 @@ void FilesPage::AddDroppedFiles(const QMimeData& data)
         }
     }
     AddPaths(paths);
-    m_main.UpdateControls();
+    emit FilesAdded();
 }
 
 void FilesPage::AddPaths(const QStringList& paths)
 {
     // In the case-insensitive order of their full paths; a folder adds its images.
     ForgetLeftOut();
-    const FileAdding::ListedPathSet listed(m_main.FileList);
+    const FileAdding::ListedPathSet listed(m_fileList);
     clsListEmu sorted;
     for (const QString& path : paths)
         sorted.AddItem(path);
@@ -287,8 +291,8 @@ void FilesPage::OpenFileAction()
     for (QToolButton* button : {cmdInput, cmdAddFolder, cmdRemoveSelected, cmdRemoveAll})
         button->update();
 
-    const QStringList chosen = Prompts().OpenFiles(&m_main, QString(), StartFolder(m_main.sLastDir),
-                                                   FileAdding::OpenFileFilter(), true);
+    const QStringList chosen =
+        Prompts().OpenFiles(window(), QString(), StartFolder(m_lastDir), FileAdding::OpenFileFilter(), true);
     if (chosen.isEmpty())
         return;
 
@@ -297,10 +301,10 @@ void FilesPage::OpenFileAction()
         if (chosen.size() == 1) {
             // A single file is offered as it is, even when it is listed already.
             AddFile(chosen.first());
-            m_main.sLastDir = FileAdding::GetFolderPart(chosen.first());
+            m_lastDir = FileAdding::GetFolderPart(chosen.first());
         } else {
-            const FileAdding::ListedPathSet listed(m_main.FileList);
-            m_main.sLastDir = FileAdding::GetFolderPart(chosen.first());
+            const FileAdding::ListedPathSet listed(m_fileList);
+            m_lastDir = FileAdding::GetFolderPart(chosen.first());
             for (const QString& path : chosen) {
                 if (!listed.Contains(path))
                     AddFile(path);
@@ -310,19 +314,19 @@ void FilesPage::OpenFileAction()
         const ErrorInfo info = DescribeCurrentError();
         ReportAddingError(info.number, info.description);
     }
-    m_main.UpdateControls();
+    emit FilesAdded();
 }
 
 void FilesPage::AddFolderAction()
 {
     std::optional<WaitCursor> wait;
     try {
-        m_main.sLastAddDir = FileAdding::WithoutTrailingSeparator(m_main.sLastAddDir);
-        const QString folder = FileAdding::ShowFolderBrowser(
-            &m_main, tr("Select a folder with images to add:"), StartFolder(m_main.sLastAddDir), true,
-            AppSystemFolders().NetHoodDir);
+        m_lastAddDir = FileAdding::WithoutTrailingSeparator(m_lastAddDir);
+        const QString folder =
+            FileAdding::ShowFolderBrowser(window(), tr("Select a folder with images to add:"),
+                                          StartFolder(m_lastAddDir), true, AppSystemFolders().NetHoodDir);
         if (!folder.isEmpty()) {
-            m_main.sLastAddDir = folder;
+            m_lastAddDir = folder;
             wait.emplace();
             lblNumFileAdded->setText(tr("Adding files..."));
             QCoreApplication::processEvents();
@@ -334,22 +338,24 @@ void FilesPage::AddFolderAction()
         const ErrorInfo info = DescribeCurrentError();
         ReportAddingError(info.number, info.description);
     }
-    m_main.UpdateControls();
+    emit FilesAdded();
 }
 
 void FilesPage::RemoveSelected()
 {
-    clsListEmu& files = m_main.FileList;
+    clsListEmu& files = m_fileList;
     for (int i = 0; i < files.ListCount(); ++i)
         files.Selected(i, false);
     // Asking every item whether it is selected searches the whole selection each time; the
     // selection's own list of rows is read once instead.
     bool any = false;
+    int first = files.ListCount();
     const QModelIndexList selected = lwFiles->selectionModel()->selectedIndexes();
     for (const QModelIndex& index : selected) {
         if (index.row() < files.ListCount()) {
             files.Selected(index.row(), true);
             any = true;
+            first = std::min(first, index.row());
         }
     }
     if (any) {
@@ -365,39 +371,42 @@ void FilesPage::RemoveSelected()
         m_namesStale = true;
         lwFiles->setUpdatesEnabled(true);
         lwFiles->verticalScrollBar()->setValue(scroll);
+        // The file that moved up into the place of the first removed one is selected, so a
+        // second Delete goes on removing from there.
+        if (lwFiles->count() > 0)
+            lwFiles->setCurrentRow(std::min(first, lwFiles->count() - 1));
     }
-    m_main.UpdateControls();
+    emit FilesChanged();
 }
 
 void FilesPage::RemoveAll()
 {
     lwFiles->clear();
-    m_main.FileList.Clear();
-    m_main.UpdateControls();
+    m_fileList.Clear();
+    emit FilesChanged();
 }
 
 void FilesPage::ReplaceAll(const QStringList& paths)
 {
     lwFiles->setUpdatesEnabled(false);
     lwFiles->clear();
-    m_main.FileList.Clear();
+    m_fileList.Clear();
     for (const QString& path : paths) {
         lwFiles->addItem(NewItem(path));
-        m_main.FileList.AddItem(path);
+        m_fileList.AddItem(path);
     }
     RefreshNames();
     lwFiles->setUpdatesEnabled(true);
-    m_main.UpdateControls();
+    emit FilesChanged();
 }
 
 bool FilesPage::UpdateSection(QPushButton& cmdNext)
 {
-    const int count = m_main.FileList.ListCount();
+    const int count = m_fileList.ListCount();
     ShowCount(count == 1 ? tr("%1 image") : tr("%1 images"));
     if (count == 0) {
         cmdNext.setEnabled(false);
         return false;
     }
-    cmdNext.setFocus();
     return true;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/CleanOptions.h"
+
 #include <QIcon>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -9,17 +13,32 @@ class QListWidgetItem;
 class QMimeData;
 class QPushButton;
 class QToolButton;
-class frmMain;
+class clsListEmu;
 
 // Page 2: the list of images to clean and every way of adding to it and removing from it.
-// lwFiles shows the names; the window's FileList holds the full paths, item for item.
+// lwFiles shows the names; the window's FileList holds the full paths, item for item. The page
+// keeps the two in step and says so by FilesChanged(); the window decides what follows.
 class FilesPage : public QWidget
 {
     Q_OBJECT
 
+signals:
+    // The list changed: the window runs its enabling update and leaves the focus where it is.
+    void FilesChanged();
+    // An add by dialog or drop ended: the window runs its enabling update and may offer Next.
+    void FilesAdded();
+    // A listed file was double-clicked, or Return pressed on it.
+    void MetadataRequested(const QString& path);
+
 public:
-    FilesPage(frmMain& main, QWidget* parent);
+    // files: the window's list of full paths; lastDir, lastAddDir: the start folders of the
+    // open-file and add-folder dialogs, which the page remembers in the window's state.
+    FilesPage(clsListEmu& files, QString& lastDir, QString& lastAddDir, QWidget* parent);
     Q_DISABLE_COPY(FilesPage)
+
+    // Where a folder add learns the output naming in force, so that earlier cleaned copies
+    // are left out.
+    void SetOptionsSource(std::function<CleanOptions()> currentOptions);
 
     QListWidget* lwFiles = nullptr;
     QToolButton* cmdInput = nullptr;
@@ -75,11 +94,14 @@ private:
     // Starts counting what the folder adds of one action leave out.
     void ForgetLeftOut();
 
-    frmMain& m_main;
+    clsListEmu& m_fileList;
+    QString& m_lastDir;
+    QString& m_lastAddDir;
     QIcon m_itemIcon;
     // The list changed since its names were last told apart.
     bool m_namesStale = false;
     // What the folder adds of the current action left out.
     int m_leftOutLinks = 0;
     int m_leftOutOutputs = 0;
+    std::function<CleanOptions()> m_currentOptions;
 };

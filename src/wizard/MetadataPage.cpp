@@ -4,7 +4,6 @@
 #include "engine/clsListEmu.h"
 #include "window/Icons.h"
 #include "wizard/OptionWidgets.h"
-#include "wizard/frmMain.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -31,7 +30,7 @@ QHBoxLayout* WithIcon(QWidget* box, int icon, QWidget* parent)
 
 } // namespace
 
-MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
+MetadataPage::MetadataPage(QWidget* parent) : QWidget(parent)
 {
     using namespace OptionWidgets;
     setObjectName(QStringLiteral("picFrameOptions"));
@@ -83,6 +82,11 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
     grid->addLayout(WithIcon(chkCleanXMP, 4, this), 3, 1);
     grid->addLayout(WithIcon(chkCleanICC, 3, this), 3, 2);
 
+    lblMetadataProblem = new QLabel(tr("Choose at least one kind of metadata to remove."), this);
+    lblMetadataProblem->setObjectName(QStringLiteral("lblMetadataProblem"));
+    lblMetadataProblem->setWordWrap(true);
+    lblMetadataProblem->hide();
+
     auto* disclaimer = new QHBoxLayout;
     disclaimer->setContentsMargins(8, 0, 0, 0);
     disclaimer->addWidget(imgDisclaimer, 0, Qt::AlignTop);
@@ -92,13 +96,17 @@ MetadataPage::MetadataPage(frmMain& main, QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(24, 16, 16, 8);
     layout->addWidget(Heading(tr("Metadata to remove:"), this));
     layout->addLayout(grid);
+    auto* problemRow = new QHBoxLayout;
+    problemRow->setContentsMargins(8, 0, 0, 0);
+    problemRow->addWidget(lblMetadataProblem);
+    layout->addLayout(problemRow);
     layout->addStretch();
     layout->addLayout(disclaimer);
 
     // A change of any box, by click or from the settings load, runs the enabling update.
-    connect(chkCleanAll, &QCheckBox::toggled, this, [&main] { main.UpdateControls(); });
+    connect(chkCleanAll, &QCheckBox::toggled, this, &MetadataPage::OptionsChanged);
     for (QCheckBox* box : Categories())
-        connect(box, &QCheckBox::toggled, this, [&main] { main.UpdateControls(); });
+        connect(box, &QCheckBox::toggled, this, &MetadataPage::OptionsChanged);
 }
 
 std::array<QCheckBox*, 11> MetadataPage::Categories() const
@@ -115,6 +123,11 @@ void MetadataPage::UpdateDisclaimer(const clsListEmu& files)
         allJpeg = CountsAsJpeg(files.List(i));
     lblDisclaimer->setVisible(!allJpeg);
     imgDisclaimer->setVisible(!allJpeg);
+}
+
+void MetadataPage::ShowNothingChosen(bool nothing)
+{
+    lblMetadataProblem->setVisible(nothing);
 }
 
 bool MetadataPage::UpdateSection(QPushButton& cmdNext)

@@ -30,11 +30,19 @@ inline QRadioButton* Option(QButtonGroup* group, const QString& groupName, int i
     return button;
 }
 
+// A group of options is one Tab stop, as the desktop's option groups are: Tab lands on the
+// checked button (on each while none is checked), never on an unchecked one where Space would
+// pick it; the arrow keys move between the buttons and check them.
 inline QButtonGroup* Group(const QString& name, QWidget* parent)
 {
     auto* group = new QButtonGroup(parent);
     group->setObjectName(name);
     group->setExclusive(true);
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, [group] {
+        const bool anyChecked = group->checkedButton() != nullptr;
+        for (QAbstractButton* button : group->buttons())
+            button->setFocusPolicy(!anyChecked || button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     return group;
 }
 

@@ -5,8 +5,8 @@
 #include "window/Prompt.h"
 #include "wizard/FileAdding.h"
 #include "wizard/OptionWidgets.h"
-#include "wizard/frmMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main(main)
+#include <iterator>
+
+OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
 {
     using namespace OptionWidgets;
     setObjectName(QStringLiteral("picFrameOutput"));
@@ -79,11 +81,27 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
     page->addLayout(problemRow);
     page->addStretch();
 
+    // The four options follow each other in the Tab order, so Tab reaches the group once, on
+    // its checked option; the boxes come after.
+    QWidget* order[] = {optOutputModeButton[0],
+                        optOutputModeButton[1],
+                        optOutputModeButton[2],
+                        optOutputModeButton[3],
+                        txtOutput,
+                        cmdOutputBrowse,
+                        txtPrefix,
+                        picTooltip7,
+                        txtSuffix,
+                        picTooltip8,
+                        cmdCreateOutputFolder};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     // Selecting a mode, by click or from code (the settings load, a text box taking the
     // focus), runs the enabling update; selecting the mode already selected changes nothing.
     connect(optOutputMode, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
-            m_main.UpdateControls();
+            emit OptionsChanged();
     });
     connect(cmdOutputBrowse, &QToolButton::clicked, this, &OutputPage::BrowseOutputFolder);
     connect(cmdCreateOutputFolder, &QPushButton::clicked, this, &OutputPage::CreateOutputFolder);
@@ -92,7 +110,7 @@ OutputPage::OutputPage(frmMain& main, QWidget* parent) : QWidget(parent), m_main
         // The check runs as the user types, not only when the box loses the focus.
         connect(box, &QLineEdit::textEdited, this, [this] {
             m_typing = true;
-            m_main.UpdateControls();
+            emit OptionsChanged();
             m_typing = false;
         });
     }
@@ -119,7 +137,11 @@ bool OutputPage::eventFilter(QObject* watched, QEvent* event)
         else if (watched == txtSuffix)
             SetOutputMode(3);
     } else if (event->type() == QEvent::FocusOut) {
-        m_main.UpdateControls();
+        // Pressing "Create Folder" takes the focus from the box. An update now would hide and
+        // show that button under the pressed mouse and swallow the click (the focus would fall
+        // to "< Back"); the click itself runs the update.
+        if (QApplication::focusWidget() != cmdCreateOutputFolder)
+            emit OptionsChanged();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -128,12 +150,12 @@ void OutputPage::BrowseOutputFolder()
 {
     txtOutput->setText(FileAdding::WithoutTrailingSeparator(txtOutput->text()));
     const QString folder = FileAdding::ShowFolderBrowser(
-        &m_main, tr("Select output folder:"), txtOutput->text(), false, AppSystemFolders().NetHoodDir);
+        window(), tr("Select output folder:"), txtOutput->text(), false, AppSystemFolders().NetHoodDir);
     if (!folder.isEmpty())
         txtOutput->setText(folder);
     // The folder mode is chosen even when the dialog was cancelled.
     SetOutputMode(1);
-    m_main.UpdateControls();
+    emit OptionsChanged();
 }
 
 QString OutputPage::OutputFolder() const
@@ -141,7 +163,7 @@ QString OutputPage::OutputFolder() const
     const QString typed = txtOutput->text().trimmed();
     if (typed.isEmpty())
         return QString();
-    return QDir::cleanPath(QDir(m_main.ProgramFolder()).absoluteFilePath(typed));
+    return QDir::cleanPath(QDir(m_programFolder).absoluteFilePath(typed));
 }
 
 void OutputPage::CreateOutputFolder()
@@ -150,12 +172,12 @@ void OutputPage::CreateOutputFolder()
     if (folder.isEmpty())
         return;
     if (!QDir().mkpath(folder))
-        Prompts().Message(&m_main,
+        Prompts().Message(window(),
                           tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder)),
                           IPrompt::Icon::Warning);
-    m_main.UpdateControls();
+    emit OptionsChanged();
     if (QFileInfo(folder).isDir())
-        m_main.cmdNext->setFocus();
+        emit FolderCreated();
 }
 
 void OutputPage::ShowProblem(const QString& text, bool offerCreate)
@@ -202,7 +224,7 @@ bool OutputPage::UpdateSection(int page, QPushButton& cmdNext)
     }
     if (mode == 1) {
         // Unattended, the run makes the folder; a user is told and offered to make it now.
-        if (!m_main.bAutoRun && !QFileInfo(OutputFolder()).isDir())
+        if (!m_unattended && !QFileInfo(OutputFolder()).isDir())
             return refuse(tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(OutputFolder())),
                           true);
         if (!m_typing)

@@ -8,7 +8,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class frmMain;
 
 // Page 3: where the cleaned files go, over the originals, into a folder, or beside them
 // with a prefix or suffix.
@@ -16,8 +15,14 @@ class OutputPage : public QWidget
 {
     Q_OBJECT
 
+signals:
+    // A mode or a box changed: the window runs its enabling update.
+    void OptionsChanged();
+    // The missing output folder was made; the window may move the focus on.
+    void FolderCreated();
+
 public:
-    OutputPage(frmMain& main, QWidget* parent);
+    explicit OutputPage(QWidget* parent);
     Q_DISABLE_COPY(OutputPage)
 
     // Ids 0 "Overwrite original", 1 folder, 2 prefix, 3 suffix.
@@ -48,6 +53,10 @@ public:
     // The folder txtOutput names, as the run will use it (a relative one counts from the
     // program folder).
     QString OutputFolder() const;
+    // A relative output folder counts from here (the program folder).
+    void SetProgramFolder(const QString& folder) { m_programFolder = folder; }
+    // Unattended, a missing output folder is made by the run instead of being refused.
+    void SetUnattended(bool unattended) { m_unattended = unattended; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +65,8 @@ private:
     // Shows why Next is not offered; empty hides the line.
     void ShowProblem(const QString& text, bool offerCreate = false);
 
-    frmMain& m_main;
+    QString m_programFolder;
+    bool m_unattended = false;
     // True while the user types: the update then leaves the focus in the box.
     bool m_typing = false;
 };

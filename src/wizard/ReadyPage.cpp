@@ -4,6 +4,7 @@
 #include "wizard/OptionWidgets.h"
 
 #include <QGridLayout>
+#include <QScrollArea>
 
 ReadyPage::ReadyPage(QWidget* parent) : QWidget(parent)
 {
@@ -28,19 +29,30 @@ ReadyPage::ReadyPage(QWidget* parent) : QWidget(parent)
     lblReadySummary->setObjectName(QStringLiteral("lblReadySummary"));
     lblReadySummary->setWordWrap(true);
     lblReadySummary->setTextFormat(Qt::PlainText);
+    lblReadySummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A long summary (a date, the failed-files rule, overwriting) scrolls instead of being cut
+    // off: the window keeps its size at every scale and in every language.
+    auto* summaryArea = new QScrollArea(this);
+    summaryArea->setObjectName(QStringLiteral("scrReadySummary"));
+    summaryArea->setFrameShape(QFrame::NoFrame);
+    summaryArea->setWidgetResizable(true);
+    summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryArea->setWidget(lblReadySummary);
+    summaryArea->viewport()->setAutoFillBackground(false);
+    lblReadySummary->setAutoFillBackground(false);
     chkSkipReadyPage = OptionWidgets::CheckBox(QStringLiteral("chkSkipReadyPage"),
                                                tr("Skip this &page in the future."), this);
 
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(24, 21, 24, 8);
+    layout->setContentsMargins(24, 12, 24, 6);
     layout->setHorizontalSpacing(24);
-    layout->setVerticalSpacing(14);
+    layout->setVerticalSpacing(6);
     layout->addWidget(imgReadyToStart, 0, 0);
     layout->addWidget(Label29, 0, 1, 1, 2);
     layout->addWidget(Label28, 1, 2);
     layout->addWidget(Label27, 2, 2);
-    layout->addWidget(lblReadySummary, 3, 2);
+    layout->addWidget(summaryArea, 3, 2);
     layout->addWidget(chkSkipReadyPage, 4, 2);
     layout->setColumnStretch(2, 1);
-    layout->setRowStretch(5, 1);
+    layout->setRowStretch(3, 1);
 }

@@ -3,13 +3,12 @@
 #include "window/LinkLabels.h"
 #include "wizard/FileDropFilter.h"
 #include "wizard/OptionWidgets.h"
-#include "wizard/frmMain.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-WelcomePage::WelcomePage(frmMain& main, QWidget* parent) : QWidget(parent)
+WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picFrameWelcome"));
     OptionWidgets::WhiteBackground(this);
@@ -47,8 +46,7 @@ WelcomePage::WelcomePage(frmMain& main, QWidget* parent) : QWidget(parent)
     layout->addStretch();
     layout->addLayout(homepage);
 
-    auto* drops =
-        new FileDropFilter([&main](const QMimeData& data) { main.AddDroppedFiles(data, false); }, this);
+    auto* drops = new FileDropFilter([this](const QMimeData& data) { emit FilesDropped(data); }, this);
     for (QWidget* target :
          {static_cast<QWidget*>(this), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label7),
           static_cast<QWidget*>(Label1), static_cast<QWidget*>(lblLinkButton2)})

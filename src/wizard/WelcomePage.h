@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QLabel;
-class frmMain;
+class QMimeData;
 
 // Page 1: the welcome text and the home page link. Files dropped anywhere on it are added
 // and the wizard moves on to the file list.
@@ -11,8 +11,12 @@ class WelcomePage : public QWidget
 {
     Q_OBJECT
 
+signals:
+    // Files or folders were dropped on the page.
+    void FilesDropped(const QMimeData& data);
+
 public:
-    WelcomePage(frmMain& main, QWidget* parent);
+    explicit WelcomePage(QWidget* parent);
     Q_DISABLE_COPY(WelcomePage)
 
     QLabel* Label3 = nullptr;         // title

@@ -114,6 +114,7 @@ frmMain::~frmMain()
 void frmMain::Load(const StartupOptions& options)
 {
     m_programFolder = options.programFolder.isEmpty() ? Platform::ProgramFolder() : options.programFolder;
+    m_output->SetProgramFolder(m_programFolder);
     m_settings =
         options.settings ? options.settings : std::make_shared<StoreSettingsBackend>(m_programFolder);
     m_binding = std::make_unique<SettingsBinding>(*this);
@@ -226,11 +227,12 @@ void frmMain::BuildPages()
     // by page instead.
     m_stack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_empty = new QWidget(m_stack);
-    m_welcome = new WelcomePage(*this, m_stack);
-    m_files = new FilesPage(*this, m_stack);
-    m_output = new OutputPage(*this, m_stack);
-    m_metadata = new MetadataPage(*this, m_stack);
-    m_additional = new AdditionalOptionsPage(*this, m_stack);
+    m_welcome = new WelcomePage(m_stack);
+    m_files = new FilesPage(FileList, sLastDir, sLastAddDir, m_stack);
+    m_files->SetOptionsSource([this] { return CleaningController::OptionsFromWindow(*this); });
+    m_output = new OutputPage(m_stack);
+    m_metadata = new MetadataPage(m_stack);
+    m_additional = new AdditionalOptionsPage(m_stack);
     m_ready = new ReadyPage(m_stack);
     m_execute = new ExecutePage(m_stack);
     m_finished = new FinishedPage(m_stack);
@@ -247,6 +249,25 @@ void frmMain::ConnectActions()
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::NextAction);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::BackAction);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMain::CancelAction);
+
+    // The pages report what happened; what follows (the enabling update, the focus, the viewer)
+    // is decided here.
+    connect(m_welcome, &WelcomePage::FilesDropped, this,
+            [this](const QMimeData& data) { AddDroppedFiles(data, false); });
+    connect(m_files, &FilesPage::FilesChanged, this, &frmMain::UpdateControls);
+    // After an add, Return goes on to the next page; after a removal the focus stays in the list.
+    connect(m_files, &FilesPage::FilesAdded, this, [this] {
+        UpdateControls();
+        if (iCurrentPage == 2 && cmdNext->isEnabled())
+            cmdNext->setFocus();
+    });
+    connect(m_files, &FilesPage::MetadataRequested, this, &frmMain::ShowMetadata);
+    connect(m_output, &OutputPage::OptionsChanged, this, &frmMain::UpdateControls);
+    connect(m_output, &OutputPage::FolderCreated, this, [this] {
+        if (cmdNext->isEnabled())
+            cmdNext->setFocus();
+    });
+    connect(m_metadata, &MetadataPage::OptionsChanged, this, &frmMain::UpdateControls);
     m_finished->lwFilesCleaned->installEventFilter(this);
     connect(m_finished->lwFilesCleaned, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item)
@@ -452,8 +473,10 @@ void frmMain::ShowPage()
 
     if (iCurrentPage == 4)
         m_metadata->UpdateDisclaimer(FileList);
-    if (iCurrentPage == 5)
+    if (iCurrentPage == 5) {
         m_additional->lblResetDateTo->setText(ResetDateText(SetDate));
+        m_additional->CheckFailFolder();
+    }
     if (iCurrentPage == 6) {
         QString summary = ReadySummary(FileList.ListCount(), CurrentSettings());
         QStringList paths;
@@ -502,10 +525,11 @@ void frmMain::UpdateControls()
 
     if (iCurrentPage == 2 && !m_files->UpdateSection(*cmdNext))
         return;
+    m_output->SetUnattended(bAutoRun);
     if (!m_output->UpdateSection(iCurrentPage, *cmdNext))
         return;
     if (iCurrentPage == 4)
-        m_metadata->UpdateSection(*cmdNext);
+        m_metadata->ShowNothingChosen(!m_metadata->UpdateSection(*cmdNext));
 }
 
 void frmMain::NextAction()
@@ -563,7 +587,29 @@ void frmMain::CancelAction()
             m_cancelCleaning();
         return;
     }
-    close();
+    RequestClose();
+}
+
+bool frmMain::CloseNeedsAsking() const
+{
+    // Files waiting to be cleaned, or a run half-way: closing would lose the user's work.
+    return m_cleaning || (FileList.ListCount() > 0 && iCurrentPage < 8);
+}
+
+bool frmMain::ConfirmClose()
+{
+    return !CloseNeedsAsking() ||
+           Prompts().Question(this, tr("Do you want to close Pelaro?"), QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) == QMessageBox::Yes;
+}
+
+void frmMain::RequestClose()
+{
+    if (ConfirmClose()) {
+        m_closeConfirmed = true;
+        close();
+        m_closeConfirmed = false;
+    }
 }
 
 void frmMain::CleanImages()
@@ -662,15 +708,10 @@ void frmMain::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // Escape closes the window as its Close button and its frame do; cancelling a run is
+        // the Cancel button's job.
         event->accept();
-        if (m_cleaning) {
-            if (cmdCancel->isEnabled())
-                CancelAction();
-            return;
-        }
-        if (Prompts().Question(this, tr("Do you want to close Pelaro?"), QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes)
-            close();
+        RequestClose();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -695,7 +736,9 @@ void frmMain::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    if (cmdNext->isEnabled())
+    // Coming back from a viewer or another program, the focus stays where the user left it
+    // (Qt gives it back); only a window without a focused control offers Next.
+    if (cmdNext->isEnabled() && (!m_firstActivationDone || !focusWidget()))
         cmdNext->setFocus();
     if (!m_firstActivationDone) {
         m_firstActivationDone = true;
@@ -706,6 +749,12 @@ void frmMain::changeEvent(QEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // The frame's close button asks as Close and Escape do; a close by the program itself (the
+    // unattended run, the end of a run being closed) does not.
+    if (event->spontaneous() && !m_closeConfirmed && !ConfirmClose()) {
+        event->ignore();
+        return;
+    }
     // Half-way through a run the files are in flux: closing cancels the run as the Cancel
     // button does, and the window closes once the chunks in flight are done.
     if (m_cleaning) {

@@ -154,8 +154,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // Return presses the page's default button (Next or Start), Escape asks to close (or
-    // cancels a run).
+    // Return presses the page's default button (Next or Start), Escape closes as Close does.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -179,6 +178,11 @@ private:
     // The focus goes to Next when it can be pressed, otherwise to the page's first control
     // (never to Close, where a Return would end the program).
     void FocusNextIfEnabled();
+    // Closing asks first while files wait to be cleaned or a run goes on; the one rule behind
+    // Escape, the Close button and the frame's close button.
+    bool CloseNeedsAsking() const;
+    bool ConfirmClose();
+    void RequestClose();
     // What a click on link index does.
     void LinkButtonClick(int index);
 
@@ -194,6 +198,7 @@ private:
     std::function<void()> m_cleanImages;
     std::function<void()> m_cancelCleaning;
     bool m_closeWhenCleaned = false;
+    bool m_closeConfirmed = false; // the user said yes already; the close event need not ask
     std::function<void()> m_firstActivation;
     std::function<void(const QString&)> m_showMetadata;
 

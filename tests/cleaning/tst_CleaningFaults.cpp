@@ -438,9 +438,10 @@ private slots:
         if (moved) {
             QVERIFY(!Platform::PathExists(bad));
             QCOMPARE(TestSupport::ReadAll(failMode == 0 ? inTrash : inFolder), failingBytes);
-            QCOMPARE(result.errorInfo, failMode == 0
-                                           ? QStringLiteral("1 problem file was moved to the trash.")
-                                           : QStringLiteral("1 problem file was moved to specified folder."));
+            QCOMPARE(result.errorInfo,
+                     failMode == 0 ? QStringLiteral("1 problem file was moved to the trash.")
+                                   : QStringLiteral("1 problem file was moved to the folder %1.")
+                                         .arg(QDir::toNativeSeparators(options.txtProcessingFailFolder)));
             QVERIFY(!result.remainingFiles.contains(bad));
             if (failMode == 0)
                 QVERIFY(QFileInfo::exists(m_case + QStringLiteral("/data/Trash/info/b.jpg.trashinfo")));
@@ -488,7 +489,8 @@ private slots:
         QVERIFY2(result.summary.contains(QStringLiteral("\n1 file could not be cleaned.")),
                  qPrintable(result.summary));
         QCOMPARE(result.errorInfo, failMode == 1
-                                       ? QStringLiteral("1 problem file was moved to specified folder.")
+                                       ? QStringLiteral("1 problem file was moved to the folder %1.")
+                                             .arg(QDir::toNativeSeparators(options.txtProcessingFailFolder))
                                        : QStringLiteral("1 problem file was moved to the trash."));
         QVERIFY2(!LogErrorsAbout(inputs.at(1)).isEmpty(), qPrintable(Log()));
         // No line says the move failed.

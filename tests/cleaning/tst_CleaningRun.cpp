@@ -147,7 +147,7 @@ private slots:
         QTest::addColumn<QString>("errorInfo");
         QTest::newRow("kept") << false << 0 << QString();
         QTest::newRow("moved to the trash") << true << 0 << "1 problem file was moved to the trash.";
-        QTest::newRow("moved to a folder") << true << 1 << "1 problem file was moved to specified folder.";
+        QTest::newRow("moved to a folder") << true << 1 << "1 problem file was moved to the folder %1.";
     }
 
     void corruptImageInTheSecondChunk()
@@ -195,7 +195,10 @@ private slots:
         QVERIFY(result.summary.contains(QStringLiteral("\n1 file could not be cleaned.")));
         QVERIFY(result.summary.endsWith(QStringLiteral("\n\nProblems were reported. See log for details.")));
         QCOMPARE(result.showErrorInfo, dispose);
-        QCOMPARE(result.errorInfo, errorInfo);
+        // The folder the files went to is named ("%1").
+        QCOMPARE(result.errorInfo,
+                 QString(errorInfo).replace(QStringLiteral("%1"),
+                                            QDir::toNativeSeparators(options.txtProcessingFailFolder)));
 
         QCOMPARE(QFileInfo::exists(bad), !dispose);
         const QString inFolder = m_root.filePath(QStringLiteral("failed/img070.jpg"));

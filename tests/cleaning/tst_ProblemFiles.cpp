@@ -147,7 +147,8 @@ private slots:
         options.txtProcessingFailFolder = m_dir.filePath(QStringLiteral("failed"));
         const Disposal disposal = DisposeProblemFiles({a, noext}, options);
         QCOMPARE(disposal.moved, 1);
-        QCOMPARE(disposal.info, QStringLiteral("1 problem file was moved to specified folder."));
+        QCOMPARE(disposal.info, QStringLiteral("1 problem file was moved to the folder %1.")
+                                    .arg(QDir::toNativeSeparators(options.txtProcessingFailFolder)));
         // The file that could not be moved is named in the log.
         QCOMPARE(disposal.problemLines.size(), 1);
         QVERIFY(disposal.problemLines.at(0).endsWith(noext));

@@ -138,6 +138,7 @@ private slots:
         QCOMPARE(w.filesPage()->lblNumFileAdded->text(), QStringLiteral("2 images"));
 
         // Nothing selected: nothing removed, the label and Next are refreshed.
+        list->clearSelection();
         w.filesPage()->lblNumFileAdded->setText(QStringLiteral("stale"));
         QTest::keyClick(list, Qt::Key_Delete);
         QCOMPARE(f.ListedPaths(), (QStringList{paths[0], paths[3]}));

@@ -8,11 +8,14 @@
 #include "wizard/OutputPage.h"
 #include "wizard/ReadyPage.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QWindow>
 
 class tst_Keyboard : public QObject
 {
@@ -85,41 +88,160 @@ private slots:
         QCOMPARE(w.iCurrentPage, 2);
     }
 
-    void escapeAsksToClose_data()
+    // One rule for Escape, the Close button and the frame's close button: closing asks while
+    // files wait to be cleaned or a run goes on, and only then. Cancelling a run is Cancel's job.
+    void closingAsksOnlyWhenWorkIsAtStake_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("files");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("no keeps the window") << false;
-        QTest::newRow("yes closes it") << true;
+
+        for (const char* way : {"escape", "button", "frame"}) {
+            const QByteArray name(way);
+            QTest::newRow(name + ", empty list") << way << false << false << false << false;
+            QTest::newRow(name + ", files listed, no") << way << true << false << true << false;
+            QTest::newRow(name + ", files listed, yes") << way << true << false << true << true;
+        }
+        QTest::newRow("escape during a run, no") << "escape" << true << true << true << false;
+        QTest::newRow("escape during a run, yes") << "escape" << true << true << true << true;
+        QTest::newRow("frame during a run, no") << "frame" << true << true << true << false;
     }
 
-    void escapeAsksToClose()
+    void closingAsksOnlyWhenWorkIsAtStake()
     {
+        QFETCH(QString, way);
+        QFETCH(bool, files);
+        QFETCH(bool, running);
+        QFETCH(bool, asks);
         QFETCH(bool, yes);
-        WizardFixture f;
-        frmMain& w = Shown(f);
-        f.GoToPage(2);
-        f.prompt.questionAnswers.push_back(yes ? QMessageBox::Yes : QMessageBox::No);
-        QTest::keyClick(&w, Qt::Key_Escape);
-        QCOMPARE(f.prompt.Count(QStringLiteral("question")), 1);
-        QCOMPARE(f.prompt.Last(QStringLiteral("question"))->text,
-                 QStringLiteral("Do you want to close Pelaro?"));
-        QCOMPARE(w.isVisible(), !yes);
-    }
 
-    void escapeCancelsARun()
-    {
         WizardFixture f;
         frmMain& w = Shown(f);
         bool cancelled = false;
         w.SetCleanImages([] {}, [&] { cancelled = true; });
+        if (files)
+            f.AddFiles({f.MakeFile(QStringLiteral("a.jpg"))});
+        f.GoToPage(2);
+        if (running) {
+            f.GoToPage(6);
+            f.Next();
+            QCOMPARE(w.iCurrentPage, 7);
+        }
+        if (asks)
+            f.prompt.questionAnswers.push_back(yes ? QMessageBox::Yes : QMessageBox::No);
+
+        if (way == QLatin1String("escape")) {
+            QTest::keyClick(&w, Qt::Key_Escape);
+        } else if (way == QLatin1String("button")) {
+            f.Click(QStringLiteral("cmdCancel"));
+        } else {
+            // What the window manager sends when the frame's close button is clicked.
+            QCloseEvent close;
+            QApplication::sendEvent(w.windowHandle(), &close);
+        }
+
+        QCOMPARE(f.prompt.Count(QStringLiteral("question")), asks ? 1 : 0);
+        if (asks)
+            QCOMPARE(f.prompt.Last(QStringLiteral("question"))->text,
+                     QStringLiteral("Do you want to close Pelaro?"));
+        const bool closing = !asks || yes;
+        if (running) {
+            // Yes cancels the run as Cancel does; the window goes once the run has wound down.
+            QCOMPARE(cancelled, closing);
+            QVERIFY(w.isVisible());
+            w.CleaningFinished();
+        }
+        QCOMPARE(w.isVisible(), !closing);
+    }
+
+    // After Delete the focus stays in the list, on the file that moved into the removed one's
+    // place, so a second Delete goes on removing.
+    void deleteKeepsTheFocusInTheList()
+    {
+        WizardFixture f;
+        frmMain& w = Shown(f);
+        QStringList paths;
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+            paths << f.MakeFile(QString::fromUtf8(name));
+        f.AddFiles(paths);
+        f.GoToPage(2);
+        QListWidget* list = w.filesPage()->lwFiles;
+        list->setFocus();
+        list->setCurrentRow(1);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(f.ListedNames(), (QStringList{"a.jpg", "c.jpg", "d.jpg"}));
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->currentRow(), 1);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(f.ListedNames(), (QStringList{"a.jpg", "d.jpg"}));
+        // Removing the last row selects the one above it.
+        list->setCurrentRow(1);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(f.ListedNames(), QStringList{"a.jpg"});
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QVERIFY(w.cmdNext->isEnabled());
+    }
+
+    // Coming back from a viewer window, the focus is where the user left it, not on Next.
+    void theFocusStaysAfterAViewerCloses()
+    {
+        WizardFixture f;
+        frmMain& w = Shown(f);
         f.AddFiles({f.MakeFile(QStringLiteral("a.jpg"))});
-        f.GoToPage(6);
-        f.Next();
-        QCOMPARE(w.iCurrentPage, 7);
-        QTest::keyClick(&w, Qt::Key_Escape);
-        QVERIFY(cancelled);
-        QCOMPARE(f.prompt.Count(QStringLiteral("question")), 0);
-        w.CleaningFinished();
+        f.GoToPage(2);
+        QListWidget* list = w.filesPage()->lwFiles;
+        list->setFocus();
+        QCOMPARE(QApplication::focusWidget(), list);
+
+        QWidget viewer;
+        viewer.show();
+        viewer.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        viewer.close();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), list);
+    }
+
+    // An option group is one Tab stop: Tab lands on the checked option, never on an unchecked
+    // one where Space would pick it; the arrow keys move on and check.
+    void tabLandsOnTheCheckedOption_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("overwrite") << 0;
+        QTest::newRow("folder") << 1;
+        QTest::newRow("prefix") << 2;
+        QTest::newRow("suffix") << 3;
+    }
+
+    void tabLandsOnTheCheckedOption()
+    {
+        QFETCH(int, mode);
+        WizardFixture f;
+        frmMain& w = Shown(f);
+        f.AddFiles({f.MakeFile(QStringLiteral("a.jpg"))});
+        f.GoToPage(3);
+        OutputPage* page = w.outputPage();
+        page->txtOutput->setText(f.MakeFolder(QStringLiteral("out")));
+        page->SetOutputMode(mode);
+
+        // Tab from the control just before the group, as the user comes to it.
+        QWidget* before = page->optOutputModeButton[0]->previousInFocusChain();
+        while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() || !before->isEnabled())
+            before = before->previousInFocusChain();
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->optOutputModeButton[mode]);
+        QCOMPARE(page->OutputMode(), mode);
+
+        // An arrow moves to the neighbouring option and checks it.
+        QTest::keyClick(QApplication::focusWidget(), mode < 3 ? Qt::Key_Down : Qt::Key_Up);
+        const int next = mode < 3 ? mode + 1 : 2;
+        QCOMPARE(page->OutputMode(), next);
+        QCOMPARE(QApplication::focusWidget(), page->optOutputModeButton[next]);
     }
 
     void theFocusLandsOnTheNewPageNeverOnClose()

@@ -7,12 +7,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 class tst_OptionPages : public QObject
 {
@@ -163,6 +167,103 @@ private slots:
         QVERIFY(!w.outputPage()->cmdCreateOutputFolder->isVisible());
     }
 
+    // As a user clicks: through the window, so the press moves the focus out of the folder box
+    // before the button sees it. The first click makes the folder.
+    void createFolderTakesTheFirstClick()
+    {
+        WizardFixture f;
+        Start(f, 3);
+        frmMain& w = f.Window();
+        f.Click(QStringLiteral("optOutputMode1"));
+        auto* edit = w.outputPage()->txtOutput;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        const QString folder = f.Path(QStringLiteral("first/click"));
+        QTest::keyClicks(edit, folder);
+        QVERIFY(edit->hasFocus());
+        QPushButton* create = w.outputPage()->cmdCreateOutputFolder;
+        QVERIFY(create->isVisible());
+        const QPoint at = create->mapTo(&w, create->rect().center());
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(w.cmdNext->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w.cmdNext);
+    }
+
+    // Page 4 says why Next is off, as page 3 does.
+    void metadataPageSaysWhyNextIsOff()
+    {
+        WizardFixture f;
+        Start(f, 4);
+        frmMain& w = f.Window();
+        MetadataPage* page = w.metadataPage();
+        page->chkCleanAll->setChecked(false);
+        for (QCheckBox* box : page->Categories())
+            box->setChecked(false);
+        QVERIFY(!w.cmdNext->isEnabled());
+        QVERIFY(page->lblMetadataProblem->isVisible());
+        QCOMPARE(page->lblMetadataProblem->text(),
+                 QStringLiteral("Choose at least one kind of metadata to remove."));
+        f.Click(QStringLiteral("chkCleanXMP"));
+        QVERIFY(w.cmdNext->isEnabled());
+        QVERIFY(!page->lblMetadataProblem->isVisible());
+        f.Click(QStringLiteral("chkCleanXMP"));
+        QVERIFY(page->lblMetadataProblem->isVisible());
+        f.Click(QStringLiteral("chkCleanAll"));
+        QVERIFY(w.cmdNext->isEnabled());
+        QVERIFY(!page->lblMetadataProblem->isVisible());
+    }
+
+    // The folder for failed files counts only when the rule is on and the folder is chosen; a
+    // missing one is said on the page, not found out at run time.
+    void failedFilesFolder_data()
+    {
+        QTest::addColumn<bool>("ruleOn");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("folder"); // under the test folder; "" leaves the box empty
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("boxEnabled");
+        QTest::addColumn<bool>("flagged");
+
+        QTest::newRow("rule off") << false << 1 << "gone" << false << false << false;
+        QTest::newRow("recycle bin") << true << 0 << "gone" << false << false << false;
+        QTest::newRow("folder that exists") << true << 1 << "failed" << true << true << false;
+        QTest::newRow("folder that is missing") << true << 1 << "gone" << false << true << true;
+        QTest::newRow("no folder typed") << true << 1 << "" << false << true << false;
+    }
+
+    void failedFilesFolder()
+    {
+        QFETCH(bool, ruleOn);
+        QFETCH(int, choice);
+        QFETCH(QString, folder);
+        QFETCH(bool, exists);
+        QFETCH(bool, boxEnabled);
+        QFETCH(bool, flagged);
+
+        WizardFixture f;
+        Start(f, 5);
+        frmMain& w = f.Window();
+        AdditionalOptionsPage* page = w.additionalOptionsPage();
+        const QString path = folder.isEmpty() ? QString() : f.Path(folder);
+        if (exists)
+            f.MakeFolder(folder);
+        page->txtProcessingFailFolder->setText(path);
+        page->chkDeleteFileOnFail->setChecked(ruleOn);
+        page->optProcessingFailButton[choice]->setChecked(true);
+        QCOMPARE(page->txtProcessingFailFolder->isEnabled(), boxEnabled);
+        QCOMPARE(page->lblFailFolderProblem->isVisible(), flagged);
+        if (flagged) {
+            QCOMPARE(page->lblFailFolderProblem->text(),
+                     QStringLiteral("The folder does not exist yet; it is made when a file fails."));
+            // Made in the meantime: coming back to the page, the line is gone.
+            f.MakeFolder(folder);
+            f.Back();
+            f.Next();
+            QVERIFY(!page->lblFailFolderProblem->isVisible());
+        }
+        QVERIFY(w.cmdNext->isEnabled());
+    }
+
     void prefixOrSuffixThatLeadsElsewhereIsRefused_data()
     {
         QTest::addColumn<int>("mode");
@@ -281,7 +382,7 @@ private slots:
         QVERIFY(!page->optProcessingFailButton[0]->isEnabled());
         QVERIFY(!page->optProcessingFailButton[1]->isEnabled());
         QVERIFY(!page->cmdProcessingFailBrowse->isEnabled());
-        QVERIFY(page->txtProcessingFailFolder->isEnabled());
+        QVERIFY(!page->txtProcessingFailFolder->isEnabled());
         f.Click(QStringLiteral("chkDeleteFileOnFail"));
         QVERIFY(page->cmdProcessingFailBrowse->isEnabled());
 

@@ -291,20 +291,25 @@ private slots:
     void cancelClosesOnEveryPage_data()
     {
         QTest::addColumn<int>("page");
-        QTest::newRow("welcome") << 1;
-        QTest::newRow("files") << 2;
-        QTest::newRow("finished") << 8;
+        QTest::addColumn<bool>("asks"); // a file waits to be cleaned
+        QTest::newRow("welcome") << 1 << true;
+        QTest::newRow("files") << 2 << true;
+        QTest::newRow("finished") << 8 << false;
     }
 
     void cancelClosesOnEveryPage()
     {
         QFETCH(int, page);
+        QFETCH(bool, asks);
         WizardFixture f;
         frmMain& w = f.Open();
         w.show();
         f.AddFiles({f.MakeFile(QStringLiteral("a.jpg"))});
         f.GoToPage(page);
+        if (asks)
+            f.prompt.questionAnswers.push_back(QMessageBox::Yes);
         f.Click(QStringLiteral("cmdCancel"));
+        QCOMPARE(f.prompt.Count(QStringLiteral("question")), asks ? 1 : 0);
         QVERIFY(!w.isVisible());
         QVERIFY(TestSupport::ReadAll(f.Ini()).contains("optOutputMode=3"));
     }
