@@ -38,6 +38,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -360,11 +362,14 @@ void frmMain::LinkButtonClick(int index)
     case 7:
         ShowWhatIsLeft();
         break;
-    case 5:
+    case 5: {
         // Nothing to open (no folder typed, no run yet) opens nothing.
-        OpenLinkTarget(DestinationFolderTarget(m_output->OutputMode() == 1, m_output->txtOutput->text(),
-                                               sFirstFileFolder));
+        const QString folder =
+            DestinationFolderTarget(m_output->OutputMode() == 1, m_output->txtOutput->text(), sFirstFileFolder);
+        if (!folder.isEmpty() && !OpenLinkTarget(folder))
+            OfferFolderPath(folder);
         break;
+    }
     case 6:
         // The link is disabled while the box is clear; the check guards a click that
         // arrives anyway.
@@ -645,6 +650,19 @@ void frmMain::ShowProblemLog()
     viewer->setObjectName(QStringLiteral("frmProblemLog"));
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
+}
+
+void frmMain::OfferFolderPath(const QString& folder)
+{
+    // Without a file manager the desktop opens nothing; the path is what the user needs then.
+    const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(folder));
+    const QMessageBox::StandardButton answer = Prompts().Question(
+        this,
+        tr("The desktop has no program to open this folder:\n\n%1\n\nCopy its path to the clipboard?")
+            .arg(path),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, IPrompt::Icon::Information);
+    if (answer == QMessageBox::Yes)
+        QGuiApplication::clipboard()->setText(path);
 }
 
 void frmMain::ShowWhatIsLeft()

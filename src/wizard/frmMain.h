@@ -108,6 +108,8 @@ public:
     // The problem log of the last run in a text window of Pelaro's own, with each file that
     // could not be cleaned and why, in plain words.
     void ShowProblemLog();
+    // Says that the desktop could not open folder and offers to copy its path.
+    void OfferFolderPath(const QString& folder);
     // What the check found in each cleaned file of the last run, in a text window.
     void ShowWhatIsLeft();
     // Called once, at the first activation of the window (font check, command line).

@@ -10,6 +10,10 @@
 #include "wizard/OutputPage.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +122,34 @@ private slots:
             QVERIFY(m_opened.isEmpty());
         else
             QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(f.Path(opened))});
+    }
+
+    void destinationLinkOffersThePathWhenNothingOpensIt_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("copied") << int(QMessageBox::Yes);
+        QTest::newRow("not copied") << int(QMessageBox::No);
+    }
+
+    // Without a file manager the desktop opens nothing: the window says so, names the folder and
+    // copies its path when asked, instead of doing nothing.
+    void destinationLinkOffersThePathWhenNothingOpensIt()
+    {
+        QFETCH(int, answer);
+        // No handler of the test's own: the offscreen platform cannot open a folder.
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        WizardFixture f;
+        frmMain& w = Show(f, 8);
+        w.outputPage()->SetOutputMode(1);
+        const QString folder = f.Path(QStringLiteral("out"));
+        w.outputPage()->txtOutput->setText(folder);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        f.prompt.questionAnswers.push_back(QMessageBox::StandardButton(answer));
+        Click(w.finishedPage()->lblLinkButton5);
+        QCOMPARE(f.prompt.Count(QStringLiteral("question")), 1);
+        QVERIFY(f.prompt.Last(QStringLiteral("question"))->text.contains(QDir::toNativeSeparators(folder)));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 answer == QMessageBox::Yes ? QDir::toNativeSeparators(folder) : QStringLiteral("before"));
     }
 
     // The "(change)" link asks for the date once, through the prompt interface, and shows the
