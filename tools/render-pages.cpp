@@ -20,6 +20,7 @@
 #include "wizard/ExecutePage.h"
 #include "wizard/FinishedPage.h"
 #include "wizard/OutputPage.h"
+#include "wizard/ResultList.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,27 +57,78 @@ void ShowPage(frmMain& w, int page)
     w.ShowPage();
 }
 
+// Twenty files of a run that went every way, as the finished page lists them.
+CleanResult MixedRun()
+{
+    CleanResult result;
+    struct Made
+    {
+        FileOutcome outcome;
+        int finding; // 0: none, 1: kept by choice, 2: could not be removed
+        const char* reason;
+    };
+    const Made kinds[] = {
+        {FileOutcome::Cleaned, 0, ""},
+        {FileOutcome::Cleaned, 1, ""},
+        {FileOutcome::Cleaned, 2, ""},
+        {FileOutcome::Failed, 0, "File format error"},
+        {FileOutcome::Declined, 0, ""},
+        {FileOutcome::Cancelled, 0, ""},
+        {FileOutcome::Skipped, 0, "File not found, not cleaned"},
+    };
+    for (int i = 0; i < 20; ++i) {
+        const Made& made = kinds[i % 7];
+        FileResult file;
+        file.listed = QStringLiteral("/home/user/Pictures/IMG_%1.jpg").arg(1000 + i);
+        file.input = file.listed;
+        file.output = QStringLiteral("/home/user/Pictures/IMG_%1_cleaned.jpg").arg(1000 + i);
+        file.outcome = made.outcome;
+        file.reason = QString::fromUtf8(made.reason);
+        if (made.outcome == FileOutcome::Cleaned) {
+            file.checked = i != 14;
+            file.findings.path = file.output;
+            if (made.finding > 0)
+                file.findings.findings.push_back(
+                    Finding{QStringLiteral("IFD0"), QStringLiteral("Make"), QStringLiteral("PelaroCam"),
+                            QStringLiteral("device"), made.finding == 1, QString()});
+            result.whatIsLeft.push_back(file.findings);
+        }
+        result.files.push_back(file);
+    }
+    return result;
+}
+
 // The finished page as a run leaves it: with problems the error info and the log link show.
 void FillFinished(frmMain& w, bool problems)
 {
     FinishedPage* f = w.finishedPage();
+    const CleanResult mixed = MixedRun();
     // The texts a run writes, in the window's language.
-    f->lblExecuteInfo->setText(SummaryText(3, 1234 * 1024, 2, problems ? 1 : 0, problems, false));
+    f->lblExecuteInfo->setText(problems
+                                   ? SummaryText(9, 1234 * 1024, 2, 5, problems, true, NotCleanedNotes(3, 3))
+                                   : SummaryText(3, 1234 * 1024, 2, 0, false, false));
     f->lblErrorInfo->setVisible(problems);
     f->lblErrorInfo->setText(
         QCoreApplication::translate("ProblemFiles", "1 problem file was moved to recycle bin."));
     f->lblLinkButton3->setVisible(problems);
     f->lblLinkButton3->setText(CleaningRun::tr("Open problem log..."));
-    f->lblWhatIsLeft->setText(
-        problems ? QCoreApplication::translate("WhatIsLeft", "1 file still holds identifying metadata.")
-                 : QCoreApplication::translate("WhatIsLeft",
-                                               "All cleaned files are free of identifying metadata."));
+    f->lblWhatIsLeft->setText(problems
+                                  ? WhatIsLeftSummary(mixed.whatIsLeft)
+                                  : QCoreApplication::translate(
+                                        "WhatIsLeft", "All cleaned files are free of identifying metadata."));
     f->lblWhatIsLeft->show();
     f->lblLinkButton7->setVisible(problems);
+    f->lblCleanedFiles->setText(QCoreApplication::translate(
+        "CleaningController", "Files of this run (double-click one to see its metadata):"));
+    if (problems) {
+        ResultList::Fill(*f->lwFilesCleaned, mixed);
+        return;
+    }
     f->lwFilesCleaned->clear();
     for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "holiday.png"})
-        f->lwFilesCleaned->addItem(
-            new QListWidgetItem(Icons::Picture(QStringLiteral("image-file")), QString::fromUtf8(name)));
+        f->lwFilesCleaned->addItem(new QListWidgetItem(
+            Icons::Picture(QStringLiteral("result-clean")),
+            QStringLiteral("%1 \u2013 %2").arg(QString::fromUtf8(name), VerdictText(FileVerdict::Clean))));
 }
 
 bool RenderAll(WizardFixture& f, frmMain& w, const QString& prefix)

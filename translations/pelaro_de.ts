@@ -77,6 +77,10 @@
         <source>Open problem log...</source>
         <translation>Problemprotokoll öffnen...</translation>
     </message>
+    <message>
+        <source>Files of this run (double-click one to see its metadata):</source>
+        <translation>Dateien dieses Durchlaufs (ein Doppelklick zeigt die Metadaten):</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPlan</name>
@@ -146,10 +150,6 @@
     <message>
         <source>(version unknown)</source>
         <translation>(Version unbekannt)</translation>
-    </message>
-    <message>
-        <source>One or more output file already exist! Do you want to overwrite existing file(s)?</source>
-        <translation>Eine oder mehrere Ausgabedateien sind bereits vorhanden! Möchten Sie die vorhandene(n) Datei(en) überschreiben?</translation>
     </message>
     <message>
         <source>%1 image processed</source>
@@ -292,6 +292,86 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
         <translation>Die bereinigte Kopie konnte nicht die Berechtigungen des Originals erhalten (%1)</translation>
+    </message>
+    <message>
+        <source>This output file exists already. Do you want to overwrite it?</source>
+        <translation>Diese Ausgabedatei existiert bereits. Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 output files exist already. Do you want to overwrite them?</source>
+        <translation>%1 Ausgabedateien existieren bereits. Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>No keeps them: their images are not cleaned and stay in the list.</source>
+        <translation>„Nein“ behält sie: Die zugehörigen Bilder werden nicht bereinigt und bleiben in der Liste.</translation>
+    </message>
+    <message>
+        <source>cleaned, holds data that could not be removed</source>
+        <translation>bereinigt, enthält Daten, die nicht entfernt werden konnten</translation>
+    </message>
+    <message>
+        <source>failed, not cleaned</source>
+        <translation>fehlgeschlagen, nicht bereinigt</translation>
+    </message>
+    <message>
+        <source>skipped, not cleaned</source>
+        <translation>übersprungen, nicht bereinigt</translation>
+    </message>
+    <message>
+        <source>not cleaned, the run was cancelled</source>
+        <translation>nicht bereinigt, der Vorgang wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>existing output kept, not cleaned</source>
+        <translation>vorhandene Ausgabe behalten, nicht bereinigt</translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation>bereinigt, nicht geprüft</translation>
+    </message>
+    <message>
+        <source>cleaned, keeps data you chose to keep</source>
+        <translation>bereinigt, behält Daten, die Sie behalten wollten</translation>
+    </message>
+    <message>
+        <source>cleaned, nothing identifying left</source>
+        <translation>bereinigt, nichts Identifizierendes übrig</translation>
+    </message>
+    <message>
+        <source>listed twice, cleaned once</source>
+        <translation>doppelt aufgeführt, einmal bereinigt</translation>
+    </message>
+    <message>
+        <source>1 file was not cleaned: its existing output was kept.</source>
+        <translation>1 Datei wurde nicht bereinigt: ihre vorhandene Ausgabe wurde behalten.</translation>
+    </message>
+    <message>
+        <source>%1 files were not cleaned: their existing outputs were kept.</source>
+        <translation>%1 Dateien wurden nicht bereinigt: ihre vorhandenen Ausgaben wurden behalten.</translation>
+    </message>
+    <message>
+        <source>1 file was not cleaned and is still in the list.</source>
+        <translation>1 Datei wurde nicht bereinigt und steht weiter in der Liste.</translation>
+    </message>
+    <message>
+        <source>%1 files were not cleaned and are still in the list.</source>
+        <translation>%1 Dateien wurden nicht bereinigt und stehen weiter in der Liste.</translation>
+    </message>
+    <message>
+        <source>Stopping the check...</source>
+        <translation>Prüfung wird beendet...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Checking the files cleaned before the cancel...</source>
+        <translation>Die vor dem Abbruch bereinigten Dateien werden geprüft...</translation>
     </message>
 </context>
 <context>
@@ -952,6 +1032,17 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     </message>
 </context>
 <context>
+    <name>ResultList</name>
+    <message>
+        <source>This run: %1</source>
+        <translation>Dieser Durchlauf: %1</translation>
+    </message>
+    <message>
+        <source>The check found nothing identifying.</source>
+        <translation>Die Prüfung hat nichts Identifizierendes gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>%1 cannot be read</source>
@@ -1378,6 +1469,30 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) werden von ihren Metadaten (GPS, Datum, Ge
     <message>
         <source>part of the video&apos;s structure</source>
         <translation>Teil der Struktur des Videos</translation>
+    </message>
+    <message>
+        <source>1 file keeps data you chose to keep.</source>
+        <translation>1 Datei behält Daten, die Sie behalten wollten.</translation>
+    </message>
+    <message>
+        <source>%1 files keep data you chose to keep.</source>
+        <translation>%1 Dateien behalten Daten, die Sie behalten wollten.</translation>
+    </message>
+    <message>
+        <source>1 file holds data that could not be removed.</source>
+        <translation>1 Datei enthält Daten, die nicht entfernt werden konnten.</translation>
+    </message>
+    <message>
+        <source>%1 files hold data that could not be removed.</source>
+        <translation>%1 Dateien enthalten Daten, die nicht entfernt werden konnten.</translation>
+    </message>
+    <message>
+        <source>The check was stopped before 1 file was read.</source>
+        <translation>Die Prüfung wurde beendet, bevor 1 Datei gelesen war.</translation>
+    </message>
+    <message>
+        <source>The check was stopped before %1 files were read.</source>
+        <translation>Die Prüfung wurde beendet, bevor %1 Dateien gelesen waren.</translation>
     </message>
 </context>
 <context>

@@ -94,7 +94,7 @@ public:
         if (percent >= 100 && m_cleaned < 0)
             m_cleaned = Now();
     }
-    bool AskOverwrite() override { return true; }
+    bool AskOverwrite(const QStringList&) override { return true; }
 
     // The phases of a run that ended at end; all zero when the run did not say enough to tell.
     EnginePhases Phases(double end) const

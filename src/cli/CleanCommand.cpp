@@ -257,9 +257,6 @@ int CleanCommand::Report(const std::vector<InputFile>& files, const CleanResult&
                          double seconds)
 {
     m_progress.Clear();
-    QHash<QString, const FileFindings*> findingsByPath;
-    for (const FileFindings& findings : result.whatIsLeft)
-        findingsByPath.insert(findings.path, &findings);
 
     qint64 refused = 0, duplicates = 0, notStarted = 0, withAlarms = 0, unchecked = 0;
     size_t next = 0;
@@ -284,8 +281,7 @@ int CleanCommand::Report(const std::vector<InputFile>& files, const CleanResult&
         }
         duplicates += shown.outcome == FileOutcome::Duplicate;
         notStarted += shown.outcome == FileOutcome::Cancelled;
-        const FileFindings* findings =
-            shown.outcome == FileOutcome::Cleaned ? findingsByPath.value(shown.output) : nullptr;
+        const FileFindings* findings = shown.checked ? &shown.findings : nullptr;
         const bool alarms = findings && HasAlarms(*findings);
         withAlarms += alarms;
         unchecked += findings && !findings->error.isEmpty();
@@ -301,6 +297,7 @@ int CleanCommand::Report(const std::vector<InputFile>& files, const CleanResult&
                 {QStringLiteral("input"), input},
                 {QStringLiteral("output"), CliOutput::TextOrNull(madeOrKept ? shown.output : QString())},
                 {QStringLiteral("status"), StatusName(shown.outcome)},
+                {QStringLiteral("result"), VerdictName(VerdictOf(shown))},
                 {QStringLiteral("error"),
                  CliOutput::TextOrNull(shown.outcome == FileOutcome::Cleaned ? QString()
                                                                              : WhyNotCleaned(shown))},

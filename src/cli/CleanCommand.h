@@ -31,7 +31,7 @@ public:
     void SetStatus(const QString& text) override;
     void SetProgress(int percent) override;
     // Existing outputs are replaced only with --yes; nobody is asked.
-    bool AskOverwrite() override { return m_request.yes; }
+    bool AskOverwrite(const QStringList&) override { return m_request.yes; }
 
 private:
     int DryRun(const std::vector<InputFile>& files);

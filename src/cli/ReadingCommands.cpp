@@ -134,11 +134,11 @@ int RunCheck(const CliRequest& request)
             {QStringLiteral("files"), static_cast<qint64>(results.size())},
             {QStringLiteral("filesWithAlarms"), withAlarms},
             {QStringLiteral("uncheckedFiles"), unchecked},
-            {QStringLiteral("whatIsLeft"), WhatIsLeftSummary(results)},
+            {QStringLiteral("whatIsLeft"), WhatIsLeftSummary(results, CheckedFiles::AsTheyAre)},
             {QStringLiteral("exitCode"), exitCode},
         });
     else if (!request.quiet)
-        CliOutput::OutRaw(WhatIsLeftReport(results).toLocal8Bit());
+        CliOutput::OutRaw(WhatIsLeftReport(results, CheckedFiles::AsTheyAre).toLocal8Bit());
     return exitCode;
 }
 

@@ -154,14 +154,121 @@ QString ExifToolTooOldMessage(const QString& version, const QString& program)
              QDir::toNativeSeparators(program));
 }
 
-QString OverwriteQuestionText()
+QString OverwriteQuestionText(const QStringList& existing)
 {
-    return CleaningRun::tr(
-        "One or more output file already exist! Do you want to overwrite existing file(s)?");
+    constexpr int kNamed = 10;
+    QStringList lines;
+    lines << (existing.size() == 1
+                  ? CleaningRun::tr("This output file exists already. Do you want to overwrite it?")
+                  : CleaningRun::tr("%1 output files exist already. Do you want to overwrite them?")
+                        .arg(existing.size()))
+          << QString();
+    for (int i = 0; i < existing.size() && i < kNamed; ++i)
+        lines << PrintablePath(QDir::toNativeSeparators(existing.at(i)));
+    if (existing.size() > kNamed)
+        lines << CleaningRun::tr("and %1 more").arg(existing.size() - kNamed);
+    lines << QString()
+          << CleaningRun::tr("No keeps them: their images are not cleaned and stay in the list.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+FileVerdict VerdictOf(const FileResult& file)
+{
+    switch (file.outcome) {
+    case FileOutcome::Cleaned:
+        if (!file.checked || !file.findings.error.isEmpty())
+            return FileVerdict::Unchecked;
+        if (HasAlarms(file.findings))
+            return FileVerdict::NotRemoved;
+        return KeepsByChoice(file.findings) ? FileVerdict::KeptByChoice : FileVerdict::Clean;
+    case FileOutcome::Failed:
+        return FileVerdict::Failed;
+    case FileOutcome::Skipped:
+        return FileVerdict::Skipped;
+    case FileOutcome::Declined:
+        return FileVerdict::Declined;
+    case FileOutcome::Duplicate:
+        return FileVerdict::Duplicate;
+    case FileOutcome::Cancelled:
+        break;
+    }
+    return FileVerdict::NotCleaned;
+}
+
+QString VerdictText(FileVerdict verdict)
+{
+    switch (verdict) {
+    case FileVerdict::NotRemoved:
+        return CleaningRun::tr("cleaned, holds data that could not be removed");
+    case FileVerdict::Failed:
+        return CleaningRun::tr("failed, not cleaned");
+    case FileVerdict::Skipped:
+        return CleaningRun::tr("skipped, not cleaned");
+    case FileVerdict::NotCleaned:
+        return CleaningRun::tr("not cleaned, the run was cancelled");
+    case FileVerdict::Declined:
+        return CleaningRun::tr("existing output kept, not cleaned");
+    case FileVerdict::Unchecked:
+        return CleaningRun::tr("cleaned, not checked");
+    case FileVerdict::KeptByChoice:
+        return CleaningRun::tr("cleaned, keeps data you chose to keep");
+    case FileVerdict::Clean:
+        return CleaningRun::tr("cleaned, nothing identifying left");
+    case FileVerdict::Duplicate:
+        return CleaningRun::tr("listed twice, cleaned once");
+    }
+    return QString();
+}
+
+QString VerdictName(FileVerdict verdict)
+{
+    switch (verdict) {
+    case FileVerdict::NotRemoved:
+        return QStringLiteral("notRemoved");
+    case FileVerdict::Failed:
+        return QStringLiteral("failed");
+    case FileVerdict::Skipped:
+        return QStringLiteral("skipped");
+    case FileVerdict::NotCleaned:
+        return QStringLiteral("notCleaned");
+    case FileVerdict::Declined:
+        return QStringLiteral("declined");
+    case FileVerdict::Unchecked:
+        return QStringLiteral("unchecked");
+    case FileVerdict::KeptByChoice:
+        return QStringLiteral("keptByChoice");
+    case FileVerdict::Clean:
+        return QStringLiteral("clean");
+    case FileVerdict::Duplicate:
+        return QStringLiteral("duplicate");
+    }
+    return QString();
+}
+
+bool LeftToDo(FileVerdict verdict)
+{
+    return verdict == FileVerdict::Failed || verdict == FileVerdict::Skipped ||
+           verdict == FileVerdict::NotCleaned || verdict == FileVerdict::Declined;
+}
+
+QStringList NotCleanedNotes(qint64 declined, qint64 cancelled)
+{
+    QStringList notes;
+    if (declined > 0)
+        notes << (declined == 1
+                      ? CleaningRun::tr("1 file was not cleaned: its existing output was kept.")
+                      : CleaningRun::tr("%1 files were not cleaned: their existing outputs were kept.")
+                            .arg(declined));
+    if (cancelled > 0)
+        notes
+            << (cancelled == 1
+                    ? CleaningRun::tr("1 file was not cleaned and is still in the list.")
+                    : CleaningRun::tr("%1 files were not cleaned and are still in the list.").arg(cancelled));
+    return notes;
 }
 
 QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedMs, qint64 notCleaned, bool problems,
-                    bool cancelled)
+                    bool cancelled, const QStringList& notes)
 {
     QString text = processed == 1 ? CleaningRun::tr("%1 image processed").arg(processed)
                                   : CleaningRun::tr("%1 images processed").arg(processed);
@@ -185,6 +292,8 @@ QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedMs, qint6
     if (notCleaned > 0)
         text += notCleaned == 1 ? CleaningRun::tr("\n1 file could not be cleaned.")
                                 : CleaningRun::tr("\n%1 files could not be cleaned.").arg(notCleaned);
+    for (const QString& note : notes)
+        text += QLatin1Char('\n') + note;
     if (problems)
         text += CleaningRun::tr("\n\nProblems were reported. See log for details.");
     return text;
@@ -216,9 +325,22 @@ void CleaningRun::Start()
 
 void CleaningRun::Cancel()
 {
-    if (!m_running || m_cancelled)
+    if (!m_running)
+        return;
+    if (m_cleaningOver) {
+        // Every file is cleaned: the run is finished whatever comes; only the check can stop.
+        if (m_check && m_check->IsRunning() && !m_result.checkStopped) {
+            m_result.checkStopped = true;
+            Status(tr("Stopping the check..."));
+            m_check->Stop();
+        }
+        return;
+    }
+    if (m_cancelled)
         return;
     m_cancelled = true;
+    // The files in hand are finished first; that can take a moment.
+    Status(tr("Cancelling..."));
     if (m_runner)
         m_runner->CancelPending();
 }
@@ -321,8 +443,14 @@ void CleaningRun::Prepare()
     m_result.firstFileFolder = plan.firstFileFolder;
     // The one question of a run, asked only when it matters.
     m_overwrite = m_options.bAutoRun;
-    if (!m_overwrite && plan.AnyOutputExists() && !m_cancelled)
-        m_overwrite = m_view.AskOverwrite();
+    if (!m_overwrite && plan.AnyOutputExists() && !m_cancelled) {
+        QStringList existing;
+        for (const PlannedFile& file : plan.files) {
+            if (file.outputExists && file.skipReason.isEmpty() && !file.duplicate)
+                existing << file.output;
+        }
+        m_overwrite = m_view.AskOverwrite(existing);
+    }
 
     m_logPath = ProblemLogPath(m_environment.tempFolder);
     QFile::remove(m_logPath);
@@ -367,7 +495,8 @@ void CleaningRun::Prepare()
     m_categories = CategoryArguments(m_options) +
                    VersionArguments(m_options, KnownVersions().value(m_environment.exifTool));
     m_start = ClockMilliseconds();
-    Status(tr("Cleaning images..."));
+    if (!m_cancelled)
+        Status(tr("Cleaning images..."));
     BuildChunks();
     for (int c = 0; c < static_cast<int>(m_chunks.size()); ++c)
         SubmitChunk(c);
@@ -694,23 +823,37 @@ void CleaningRun::ReportDoneChunks()
 // time back to now.
 void CleaningRun::Check()
 {
+    // From here on a cancel can stop the check, but the files are cleaned.
+    m_cleaningOver = !m_cancelled;
     m_view.SetProgress(100);
     QStringList outputs;
-    for (const Task& task : m_tasks) {
-        if (task.result.outcome == FileOutcome::Cleaned)
-            outputs << task.plan.output;
+    std::vector<size_t> checked;
+    for (size_t t = 0; t < m_tasks.size(); ++t) {
+        if (m_tasks[t].result.outcome == FileOutcome::Cleaned) {
+            outputs << m_tasks[t].plan.output;
+            checked.push_back(t);
+        }
     }
-    if (!m_environment.checkWhatIsLeft || m_cancelled || outputs.isEmpty())
+    // After a cancel the files already cleaned are still checked: they are the ones the user
+    // keeps from this run.
+    if (!m_environment.checkWhatIsLeft || outputs.isEmpty())
         return Collect();
-    Status(tr("Checking files..."));
     m_check = std::make_unique<WhatIsLeftCheck>(*m_runner);
-    connect(m_check.get(), &WhatIsLeftCheck::Finished, this, [this] {
+    connect(m_check.get(), &WhatIsLeftCheck::Finished, this, [this, checked] {
         m_result.whatIsLeft = m_check->Results();
         m_result.whatIsLeftSummary = WhatIsLeftSummary(m_result.whatIsLeft);
+        // Each file's findings go with its result, so nobody has to match them up by path.
+        for (size_t i = 0; i < checked.size() && i < m_result.whatIsLeft.size(); ++i) {
+            FileResult& result = m_tasks[checked[i]].result;
+            result.findings = m_result.whatIsLeft[i];
+            result.checked = !result.findings.notReached;
+        }
         Collect();
     });
     m_check->SetExifToolVersion(KnownVersions().value(m_environment.exifTool));
     m_check->Start(outputs, m_options);
+    // Said once the check is under way, so a cancel on seeing it reaches the check.
+    Status(m_cancelled ? tr("Checking the files cleaned before the cancel...") : tr("Checking files..."));
 }
 
 // Lists the outputs this run made, sums their sizes and gives them new dates when asked.
@@ -748,12 +891,15 @@ void CleaningRun::Finish()
     }
     m_result.problems += m_result.failed + m_result.skipped;
     m_result.cancelled = m_cancelled;
+    for (const Task& task : m_tasks)
+        m_result.notCleaned += task.result.outcome == FileOutcome::Cancelled;
 
     Status(tr("Checking files..."));
     const qint64 elapsedMs = std::max<qint64>(0, ClockMilliseconds() - m_start);
     m_result.elapsedSeconds = std::llround(static_cast<double>(elapsedMs) / 1000.0);
     m_result.summary = SummaryText(m_result.processed, m_result.inputBytes - m_result.outputBytes, elapsedMs,
-                                   m_result.failed + m_result.skipped, m_result.problems > 0, m_cancelled);
+                                   m_result.failed + m_result.skipped, m_result.problems > 0, m_cancelled,
+                                   NotCleanedNotes(m_result.declined, m_result.notCleaned));
 
     if (m_result.problems > 0 && m_options.chkDeleteFileOnFail) {
         const Disposal disposal = DisposeProblemFiles(disposable, m_options);
@@ -763,18 +909,24 @@ void CleaningRun::Finish()
         m_result.errorInfo = disposal.info;
     }
     // Nobody reads the page of an unattended run; the log keeps what the check found.
-    if (m_options.bAutoRun && !m_result.whatIsLeftSummary.isEmpty())
-        Log(QStringLiteral("Note: ") + m_result.whatIsLeftSummary);
+    if (m_options.bAutoRun && !m_result.whatIsLeftSummary.isEmpty()) {
+        QStringList notes{QStringLiteral("Note: ") + m_result.whatIsLeftSummary};
+        for (const Task& task : m_tasks) {
+            if (VerdictOf(task.result) == FileVerdict::NotRemoved)
+                notes << QStringLiteral("Note: %1 - %2")
+                             .arg(VerdictText(FileVerdict::NotRemoved), PrintablePath(task.plan.output));
+        }
+        Log(notes);
+    }
     // Warnings alone (a renamed output, a file listed twice) are worth a look too.
     m_result.showLogLink = m_result.problems > 0 || QFileInfo(m_logPath).size() > 0;
 
     for (const Task& task : m_tasks) {
         m_result.files.push_back(task.result);
-        // After problems the list stays for another attempt; after a cancel the files not
-        // cleaned yet stay; files that are gone (moved away, deleted) leave it either way.
-        const bool keep =
-            m_result.problems > 0 || (m_cancelled && task.result.outcome != FileOutcome::Cleaned &&
-                                      task.result.outcome != FileOutcome::Duplicate);
+        // What is left to do stays for the next run (failed, skipped, declined, not reached
+        // before a cancel); what was cleaned leaves, so it is never cleaned twice; files that are
+        // gone (moved away, deleted) leave either way.
+        const bool keep = LeftToDo(VerdictOf(task.result));
         // A name that cannot be decoded is not found under its decoded form, but the file is
         // still there.
         const bool undecodable = task.plan.listed.contains(QChar(QChar::ReplacementCharacter));

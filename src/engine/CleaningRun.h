@@ -25,8 +25,9 @@ public:
     virtual void SetStatus(const QString& text) = 0;
     // ProgressBar, 0 to 100.
     virtual void SetProgress(int percent) = 0;
-    // Asked once per run, before anything is cleaned, when outputs exist: true to overwrite.
-    virtual bool AskOverwrite() = 0;
+    // Asked once per run, before anything is cleaned, when outputs exist (existing names them,
+    // in list order): true to overwrite.
+    virtual bool AskOverwrite(const QStringList& existing) = 0;
     // True when the run should hold its short pauses (a quarter second at the start, a second
     // on "Finished!") so a person can read the status line.
     virtual bool ShowsPauses() const { return false; }
@@ -54,7 +55,35 @@ struct FileResult
     bool readError = false;
     // Overwriting: listed is a link, and output (the file it leads to) was the file cleaned.
     bool throughLink = false;
+    // What the check found in the cleaned file; checked is false when the check did not read it
+    // (switched off, stopped, or the file was not cleaned).
+    bool checked = false;
+    FileFindings findings;
 };
+
+// What a listed file became, in full: its outcome, and for a cleaned file what the check found.
+// The window's list, pelaro-cli's --json and the unattended run's log name the same ones. In the
+// order the window lists them: what needs a look first.
+enum class FileVerdict
+{
+    NotRemoved,   // cleaned, but it holds data that could not be removed
+    Failed,       // not cleaned: ExifTool could not clean it
+    Skipped,      // not cleaned: never handed to ExifTool
+    NotCleaned,   // not cleaned: the run was cancelled before its turn
+    Declined,     // not cleaned: its existing output was kept
+    Unchecked,    // cleaned; the check could not read it or did not run
+    KeptByChoice, // cleaned; it keeps data the user chose to keep
+    Clean,        // cleaned; nothing identifying is left
+    Duplicate,    // listed more than once, cleaned once
+};
+
+FileVerdict VerdictOf(const FileResult& file);
+// A few words for the window's list ("existing output kept, not cleaned").
+QString VerdictText(FileVerdict verdict);
+// One fixed word for machine readers ("declined").
+QString VerdictName(FileVerdict verdict);
+// True for a verdict whose file was not cleaned by the run and stays in the list.
+bool LeftToDo(FileVerdict verdict);
 
 struct CleanedFile
 {
@@ -91,6 +120,10 @@ struct CleanResult
     qint64 inputBytes = 0;  // of the files cleaned
     qint64 outputBytes = 0; // of their outputs
     qint64 elapsedSeconds = 0;
+    qint64 notCleaned = 0; // files a cancel left as they were
+    // The cleaning was over and the check was stopped by a cancel: the run still counts as
+    // finished, and whatIsLeftSummary says how many files the check did not reach.
+    bool checkStopped = false;
     std::vector<FileResult> files; // one per listed file, in list order
 
     // What identifying metadata the cleaned files still hold (empty when not checked: a
@@ -134,13 +167,18 @@ bool IsSafeExifToolVersion(const QString& version);
 // The message for an ExifTool that is too old: its version, where it is and what to do.
 QString ExifToolTooOldMessage(const QString& version, const QString& program);
 
-// The question asked before existing outputs are replaced.
-QString OverwriteQuestionText();
+// The question asked before existing outputs are replaced, naming the first ten of them.
+QString OverwriteQuestionText(const QStringList& existing);
 
 // The summary for lblExecuteInfo (lines separated by "\n"); the time in tenths of a second
-// below ten seconds, in whole seconds above.
+// below ten seconds, in whole seconds above; notes are lines of their own before the closing
+// word on problems.
 QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedMs, qint64 notCleaned, bool problems,
-                    bool cancelled);
+                    bool cancelled, const QStringList& notes = {});
+
+// The summary's lines on the files the run left as they were: declined, and not reached before a
+// cancel.
+QStringList NotCleanedNotes(qint64 declined, qint64 cancelled);
 
 // One cleaning run: plans the files, asks the one question, cleans them in chunks on ExifTool
 // workers without ever blocking the thread it runs on, collects the outputs, gives them new
@@ -159,8 +197,10 @@ public:
     ~CleaningRun() override;
 
     void Start();
-    // Sends no new chunk; the chunks in flight finish (ExifTool is never stopped in the middle
-    // of writing a file), then the run ends as usual with "Cancelled." in its summary.
+    // While cleaning: sends no new chunk; the chunks in flight finish (ExifTool is never stopped
+    // in the middle of writing a file), the files cleaned are still checked, and the run ends
+    // with "Cancelled." in its summary. Once the cleaning is over it only stops the check; the
+    // run is not called cancelled.
     void Cancel();
     bool IsRunning() const { return m_running; }
     const CleanResult& Result() const { return m_result; }
@@ -207,6 +247,7 @@ private:
 
     bool m_running = false;
     bool m_cancelled = false;
+    bool m_cleaningOver = false;
     bool m_overwrite = false;
     CleanResult m_result;
     std::vector<Task> m_tasks;

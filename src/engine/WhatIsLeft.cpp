@@ -339,57 +339,104 @@ bool HasAlarms(const FileFindings& file)
     return false;
 }
 
-QString WhatIsLeftSummary(const std::vector<FileFindings>& files)
+bool KeepsByChoice(const FileFindings& file)
 {
-    qsizetype alarms = 0;
-    qsizetype unread = 0;
-    for (const FileFindings& file : files) {
-        if (!file.error.isEmpty())
-            ++unread;
-        else if (HasAlarms(file))
-            ++alarms;
+    for (const Finding& finding : file.findings) {
+        if (finding.keptByChoice)
+            return true;
     }
-    QString summary;
-    if (alarms > 0)
-        summary = alarms == 1
-                      ? QCoreApplication::translate("WhatIsLeft", "1 file still holds identifying metadata.")
-                      : QCoreApplication::translate("WhatIsLeft", "%1 files still hold identifying metadata.")
-                            .arg(alarms);
-    else if (unread == 0)
-        summary =
-            QCoreApplication::translate("WhatIsLeft", "All cleaned files are free of identifying metadata.");
-    else
-        summary = QCoreApplication::translate("WhatIsLeft",
-                                              "No file that could be checked holds identifying metadata.");
-    if (unread > 0)
-        summary +=
-            QLatin1Char(' ') +
-            (unread == 1
-                 ? QCoreApplication::translate("WhatIsLeft", "1 file could not be checked.")
-                 : QCoreApplication::translate("WhatIsLeft", "%1 files could not be checked.").arg(unread));
-    return summary;
+    return false;
 }
 
-QString WhatIsLeftReport(const std::vector<FileFindings>& files)
+QString WhatIsLeftSummary(const std::vector<FileFindings>& files, CheckedFiles checked)
+{
+    qsizetype alarms = 0;
+    qsizetype kept = 0;
+    qsizetype unread = 0;
+    qsizetype notReached = 0;
+    for (const FileFindings& file : files) {
+        if (file.notReached) {
+            ++notReached;
+        } else if (!file.error.isEmpty()) {
+            ++unread;
+        } else {
+            alarms += HasAlarms(file);
+            kept += KeepsByChoice(file);
+        }
+    }
+    QStringList sentences;
+    if (checked == CheckedFiles::AsTheyAre && alarms > 0) {
+        sentences << (alarms == 1 ? QCoreApplication::translate("WhatIsLeft",
+                                                                "1 file still holds identifying metadata.")
+                                  : QCoreApplication::translate("WhatIsLeft",
+                                                                "%1 files still hold identifying metadata.")
+                                        .arg(alarms));
+    } else if (checked == CheckedFiles::CleanedWithOptions) {
+        // What the user kept is no failure, but neither is it "free" of anything.
+        if (kept > 0)
+            sentences << (kept == 1 ? QCoreApplication::translate("WhatIsLeft",
+                                                                  "1 file keeps data you chose to keep.")
+                                    : QCoreApplication::translate("WhatIsLeft",
+                                                                  "%1 files keep data you chose to keep.")
+                                          .arg(kept));
+        if (alarms > 0)
+            sentences << (alarms == 1 ? QCoreApplication::translate(
+                                            "WhatIsLeft", "1 file holds data that could not be removed.")
+                                      : QCoreApplication::translate(
+                                            "WhatIsLeft", "%1 files hold data that could not be removed.")
+                                            .arg(alarms));
+    }
+    if (sentences.isEmpty()) {
+        if (unread == 0 && notReached == 0)
+            sentences << QCoreApplication::translate("WhatIsLeft",
+                                                     "All cleaned files are free of identifying metadata.");
+        else if (notReached < static_cast<qsizetype>(files.size()))
+            sentences << QCoreApplication::translate(
+                "WhatIsLeft", "No file that could be checked holds identifying metadata.");
+    }
+    if (unread > 0)
+        sentences << (unread == 1
+                          ? QCoreApplication::translate("WhatIsLeft", "1 file could not be checked.")
+                          : QCoreApplication::translate("WhatIsLeft", "%1 files could not be checked.")
+                                .arg(unread));
+    if (notReached > 0)
+        sentences << (notReached == 1 ? QCoreApplication::translate(
+                                            "WhatIsLeft", "The check was stopped before 1 file was read.")
+                                      : QCoreApplication::translate(
+                                            "WhatIsLeft", "The check was stopped before %1 files were read.")
+                                            .arg(notReached));
+    return sentences.join(QLatin1Char(' '));
+}
+
+QStringList FindingLines(const FileFindings& file)
 {
     QStringList lines;
-    lines << WhatIsLeftSummary(files);
+    if (!file.error.isEmpty())
+        lines << QCoreApplication::translate("WhatIsLeft", "could not be checked: %1").arg(file.error);
+    for (const Finding& finding : file.findings) {
+        lines << QStringLiteral("%1: %2:%3 = %4 - %5")
+                     .arg(Tr(finding.kind.toUtf8().constData()), finding.group, finding.tag,
+                          Shortened(finding.value), finding.why);
+    }
+    return lines;
+}
+
+QString WhatIsLeftReport(const std::vector<FileFindings>& files, CheckedFiles checked)
+{
+    QStringList lines;
+    lines << WhatIsLeftSummary(files, checked);
     qsizetype clean = 0;
     for (const FileFindings& file : files) {
+        // The summary says once how many the stopped check did not reach.
+        if (file.notReached)
+            continue;
         if (file.error.isEmpty() && file.findings.empty()) {
             ++clean;
             continue;
         }
         lines << QString() << QDir::toNativeSeparators(file.path);
-        if (!file.error.isEmpty())
-            lines
-                << QStringLiteral("    ") +
-                       QCoreApplication::translate("WhatIsLeft", "could not be checked: %1").arg(file.error);
-        for (const Finding& finding : file.findings) {
-            lines << QStringLiteral("    %1: %2:%3 = %4 - %5")
-                         .arg(Tr(finding.kind.toUtf8().constData()), finding.group, finding.tag,
-                              Shortened(finding.value), finding.why);
-        }
+        for (const QString& line : FindingLines(file))
+            lines << QStringLiteral("    ") + line;
     }
     if (clean > 0) {
         lines << QString()
@@ -417,6 +464,7 @@ void WhatIsLeftCheck::Start(const QStringList& files, const CleanOptions& option
     const int capacity = std::max(1, m_runner.Capacity());
     const int perCommand =
         std::clamp((static_cast<int>(files.size()) + capacity - 1) / capacity, 1, kFilesPerCommand);
+    m_stopped = false;
     std::vector<int> chunk;
     for (int i = 0; i < files.size(); ++i) {
         m_results[static_cast<size_t>(i)].path = files.at(i);
@@ -448,6 +496,15 @@ void WhatIsLeftCheck::Submit(const std::vector<int>& files, int attempt)
     m_sent.insert(m_runner.Submit(command), Sent{files, attempt});
 }
 
+void WhatIsLeftCheck::Stop()
+{
+    if (!m_running || m_stopped)
+        return;
+    m_stopped = true;
+    // The runner answers the commands it had not handed out yet at once, as not sent.
+    m_runner.CancelPending();
+}
+
 void WhatIsLeftCheck::OnFinished(int id, const ExifToolReply& reply)
 {
     const auto found = m_sent.find(id);
@@ -462,6 +519,11 @@ void WhatIsLeftCheck::OnFinished(int id, const ExifToolReply& reply)
 void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
 {
     using Ending = ExifToolReply::Ending;
+    if (m_stopped && reply.ending == Ending::NotSent) {
+        for (int i : sent.files)
+            m_results[static_cast<size_t>(i)].notReached = true;
+        return;
+    }
     QString failure;
     if (reply.ending == Ending::Completed) {
         QJsonParseError parseError;
@@ -521,7 +583,7 @@ void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
     // One file can bring ExifTool down; the others of its command deserve their own try.
     const bool retry = reply.ending == Ending::Completed || reply.ending == Ending::Crashed ||
                        reply.ending == Ending::Stalled;
-    if (retry && sent.attempt == 0 && sent.files.size() > 1) {
+    if (retry && sent.attempt == 0 && sent.files.size() > 1 && !m_stopped) {
         for (int i : sent.files)
             Submit({i}, 1);
         return;

@@ -43,6 +43,8 @@ struct FileFindings
     std::vector<Finding> findings;
     // Why ExifTool could not read the file; empty when it could.
     QString error;
+    // The check was stopped before it read the file: nothing is known of it, and nothing wrong.
+    bool notReached = false;
 };
 
 // The ExifTool arguments, without the files, whose JSON output FindingsFor reads: every tag
@@ -78,15 +80,26 @@ std::vector<Finding> FindingsFor(const QJsonObject& tags, const QMap<QString, QS
 // remove, or that no box removes.
 bool HasAlarms(const FileFindings& file);
 
-// One line for the whole check: "All cleaned files are free of identifying metadata." or
-// "N files still hold identifying metadata." (counting only files with alarms), followed by
-// how many files could not be checked, if any.
-QString WhatIsLeftSummary(const std::vector<FileFindings>& files);
+// True when the file holds a finding that stayed because its category box was clear.
+bool KeepsByChoice(const FileFindings& file);
+
+// One line for the whole check. Of cleaned files it counts both kinds of what is left, "N files
+// keep data you chose to keep." and "M files hold data that could not be removed.", and says
+// "All cleaned files are free of identifying metadata." only when neither holds; of files taken
+// as they are, "N files still hold identifying metadata.". Then how many files could not be
+// checked, and how many the check did not reach once it was stopped.
+QString WhatIsLeftSummary(const std::vector<FileFindings>& files,
+                          CheckedFiles checked = CheckedFiles::CleanedWithOptions);
+
+// One line per finding of the file (kind, group:tag, the value shortened, why), after a line
+// on why it could not be checked, if it could not.
+QStringList FindingLines(const FileFindings& file);
 
 // The check as plain text for a report window, the clipboard or a file: the summary, then for
 // every file with findings or an error, one line per finding (kind, group:tag, the value
 // shortened, why), then how many files hold nothing identifying.
-QString WhatIsLeftReport(const std::vector<FileFindings>& files);
+QString WhatIsLeftReport(const std::vector<FileFindings>& files,
+                         CheckedFiles checked = CheckedFiles::CleanedWithOptions);
 
 // Reads cleaned files with ExifTool on a runner, up to kFilesPerCommand files per command and
 // shared out so that every worker of the runner gets some, and gives one FileFindings per file. A command
@@ -110,6 +123,9 @@ public:
                CheckedFiles checked = CheckedFiles::CleanedWithOptions);
     // The version of the ExifTool that cleaned the files, for the reasons of what it left.
     void SetExifToolVersion(const QString& version) { m_exifToolVersion = version; }
+    // Sends no further command: the files not read yet are marked notReached, and Finished
+    // follows once the commands in flight are done.
+    void Stop();
     // True from Start until Finished.
     bool IsRunning() const { return m_running; }
     // One entry per file given to Start, in that order; complete once Finished has come.
@@ -137,6 +153,7 @@ private:
     std::vector<FileFindings> m_results;
     QHash<int, Sent> m_sent;
     bool m_running = false;
+    bool m_stopped = false;
     // Counts starts, so a finish queued for an earlier start is dropped.
     quint64 m_generation = 0;
 };

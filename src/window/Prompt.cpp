@@ -150,7 +150,7 @@ const ScriptedPrompt::Asked* ScriptedPrompt::Last(const QString& kind) const
 void ScriptedPrompt::Record(const QString& kind, const QString& title, const QString& text,
                             const QString& extra, Icon icon)
 {
-    asked.push_back(Asked{kind, TitleOr(title), text, extra, icon});
+    asked.push_back(Asked{kind, TitleOr(title), text, extra, icon, QMessageBox::NoButton});
     if (onAsk)
         onAsk(asked.back());
 }
@@ -166,6 +166,7 @@ QMessageBox::StandardButton ScriptedPrompt::Question(QWidget*, const QString& te
                                                      const QString& title)
 {
     Record(QStringLiteral("question"), title, text, QString(), icon);
+    asked.back().defaultButton = defaultButton;
     if (questionAnswers.empty()) {
         qWarning("ScriptedPrompt: unexpected question: %s", qPrintable(text));
         return defaultButton;

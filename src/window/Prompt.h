@@ -108,6 +108,8 @@ public:
         QString text;
         QString extra; // default text, start folder or filter
         Icon icon = Icon::None;
+        // What Return answers a question with.
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
     std::deque<QMessageBox::StandardButton> questionAnswers;

@@ -9,6 +9,8 @@
 #include "wizard/FileAdding.h"
 #include "wizard/FilesPage.h"
 #include "wizard/FinishedPage.h"
+#include "wizard/MetadataViewer.h"
+#include "wizard/ResultList.h"
 #include "wizard/frmMain.h"
 
 #include <QApplication>
@@ -39,12 +41,13 @@ void CleaningController::SetProgress(int percent)
     m_window.executePage()->ProgressBar->setValue(percent);
 }
 
-bool CleaningController::AskOverwrite()
+bool CleaningController::AskOverwrite(const QStringList& existing)
 {
     QApplication::restoreOverrideCursor();
+    // Replacing is the step that cannot be undone, so a hasty Return keeps the old files.
     const QMessageBox::StandardButton answer =
-        Prompts().Question(&m_window, OverwriteQuestionText(), QMessageBox::Yes | QMessageBox::No,
-                           QMessageBox::Yes, IPrompt::Icon::Question);
+        Prompts().Question(&m_window, OverwriteQuestionText(existing), QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::No, IPrompt::Icon::Question);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     return answer == QMessageBox::Yes;
 }
@@ -117,18 +120,10 @@ void CleaningController::ShowResult(const CleanResult& result)
         return;
 
     m_window.sFirstFileFolder = result.firstFileFolder;
-    const QIcon icon = Icons::Picture(QStringLiteral("image-file"));
-    QStringList paths;
-    for (const CleanedFile& file : result.cleanedFiles)
-        paths << file.path;
-    // Outputs of one name from several folders are told apart by their folders.
-    const QStringList names = FileAdding::DistinctNames(paths);
-    for (size_t i = 0; i < result.cleanedFiles.size(); ++i) {
-        const CleanedFile& file = result.cleanedFiles[i];
-        auto* item = new QListWidgetItem(icon, names.at(int(i)), finished.lwFilesCleaned);
-        item->setData(Qt::UserRole, file.path);
-        item->setToolTip(file.path);
-    }
-    // The cleaned images leave the list; what could not be cleaned (and still exists) stays.
+    finished.lblCleanedFiles->setText(tr("Files of this run (double-click one to see its metadata):"));
+    ResultList::Fill(*finished.lwFilesCleaned, result);
+    if (MetadataViewer* viewer = m_window.metadataViewer())
+        viewer->SetNotes(ResultList::Notes(result));
+    // The cleaned images leave the list; what is left to do (and still exists) stays.
     m_window.filesPage()->ReplaceAll(result.remainingFiles);
 }

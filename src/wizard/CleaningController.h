@@ -34,7 +34,7 @@ public:
 
     void SetStatus(const QString& text) override;
     void SetProgress(int percent) override;
-    bool AskOverwrite() override;
+    bool AskOverwrite(const QStringList& existing) override;
     bool ShowsPauses() const override { return true; }
 
 private:

@@ -54,7 +54,7 @@ void MetadataViewer::OnReply(int id, const ExifToolReply& reply)
         emit Answered();
         return;
     }
-    auto* viewer = new frmReport(path, reply.output, m_owner);
+    auto* viewer = new frmReport(path, reply.output, m_owner, m_notes.value(path));
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
     emit Answered();

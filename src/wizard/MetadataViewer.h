@@ -24,6 +24,9 @@ public:
     ~MetadataViewer() override;
 
     void Show(const QString& path);
+    // Lines shown above the metadata of a file, keyed by its absolute native path: what the
+    // last run made of it. Replaces the notes of the run before.
+    void SetNotes(QHash<QString, QString> notes) { m_notes = std::move(notes); }
 
 signals:
     // A viewer opened, or the message about a file that could not be read was shown.
@@ -36,4 +39,5 @@ private:
     std::unique_ptr<ExifToolPool> m_pool;
     QString m_program;
     QHash<int, QString> m_asked;
+    QHash<QString, QString> m_notes;
 };

@@ -152,6 +152,7 @@ public:
     ReadyPage* readyPage() const { return m_ready; }
     ExecutePage* executePage() const { return m_execute; }
     FinishedPage* finishedPage() const { return m_finished; }
+    MetadataViewer* metadataViewer() const { return m_viewer.get(); }
 
 protected:
     void changeEvent(QEvent* event) override;

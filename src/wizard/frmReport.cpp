@@ -3,10 +3,12 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
-frmReport::frmReport(const QString& path, const QString& output, QWidget* parent)
+frmReport::frmReport(const QString& path, const QString& output, QWidget* parent, const QString& note)
     // The title names the file, so viewers of an original and its cleaned copy can be told
     // apart side by side.
-    : TextViewer(tr("Metadata Viewer - %1").arg(QFileInfo(path).fileName()), ReportText(output), parent)
+    : TextViewer(tr("Metadata Viewer - %1").arg(QFileInfo(path).fileName()),
+                 note.isEmpty() ? ReportText(output) : note + QStringLiteral("\n\n") + ReportText(output),
+                 parent)
 {
     setObjectName(QStringLiteral("frmReport"));
     Text()->setObjectName(QStringLiteral("txtReport"));

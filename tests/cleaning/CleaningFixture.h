@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Options that remove only GPS, writing in output mode with the usual prefix and suffix.
 inline CleanOptions GpsOnly(int mode)
 {
@@ -44,13 +46,29 @@ public:
     QStringList statuses;
     QList<int> progress;
     int questions = 0;
+    QStringList existing; // the outputs the last question named
     bool answer = true;
 
-    void SetStatus(const QString& text) override { statuses << text; }
-    void SetProgress(int percent) override { progress << percent; }
-    bool AskOverwrite() override
+    // Called with each status and each progress value as it comes, to act at that moment.
+    std::function<void(const QString&)> onStatus;
+    std::function<void(int)> onProgress;
+
+    void SetStatus(const QString& text) override
+    {
+        statuses << text;
+        if (onStatus)
+            onStatus(text);
+    }
+    void SetProgress(int percent) override
+    {
+        progress << percent;
+        if (onProgress)
+            onProgress(percent);
+    }
+    bool AskOverwrite(const QStringList& outputs) override
     {
         ++questions;
+        existing = outputs;
         return answer;
     }
 };

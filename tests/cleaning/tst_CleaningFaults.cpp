@@ -356,7 +356,8 @@ private slots:
         QVERIFY(result.showLogLink);
         QVERIFY2(!LogErrorsAbout(inputs.at(1)).isEmpty(), qPrintable(Log()));
         QVERIFY2(LogErrorsAbout(inputs.at(0)).isEmpty(), qPrintable(Log()));
-        QCOMPARE(result.remainingFiles, inputs);
+        // Only the file that failed stays for the next run; the cleaned ones are done.
+        QCOMPARE(result.remainingFiles, QStringList{inputs.at(1)});
 
         // The others' old outputs were replaced, as the answer said, by complete cleaned copies.
         if (standIn) {

@@ -108,9 +108,10 @@ private slots:
         QCOMPARE(view.statuses, QStringList({"", "Preparing...", "Cleaning images...", "Checking files...",
                                              "Checking files...", "Checking files...", "Finished!"}));
         QCOMPARE(result.whatIsLeft.size(), size_t(files));
-        // The camera tags and dates stay by choice (only GPS was ticked): no alarm.
+        // The camera tags and dates stay by choice (only GPS was ticked): no alarm, but not "free".
         QCOMPARE(result.whatIsLeftSummary,
-                 QStringLiteral("All cleaned files are free of identifying metadata."));
+                 files == 1 ? QStringLiteral("1 file keeps data you chose to keep.")
+                            : QStringLiteral("%1 files keep data you chose to keep.").arg(files));
         QCOMPARE(result.problems, 0);
         QCOMPARE(result.processed, files);
         QVERIFY(result.remainingFiles.isEmpty());
@@ -189,8 +190,8 @@ private slots:
         QCOMPARE(result.failed, 1);
         QCOMPARE(result.processed, 129);
         QVERIFY(result.showLogLink);
-        // After problems the list stays for another attempt, without what was moved away.
-        QCOMPARE(result.remainingFiles.size(), dispose ? 129 : 130);
+        // Only what is left to do stays for another attempt, and not when it was moved away.
+        QCOMPARE(result.remainingFiles.size(), dispose ? 0 : 1);
         QCOMPARE(result.remainingFiles.contains(bad), !dispose);
         QVERIFY(result.summary.contains(QStringLiteral("\n1 file could not be cleaned.")));
         QVERIFY(result.summary.endsWith(QStringLiteral("\n\nProblems were reported. See log for details.")));
@@ -291,8 +292,12 @@ private slots:
         const CleanResult result =
             CleanImages(ListOf(QStringList{tiff} + jpegs), options, Environment(), view);
         QCOMPARE(result.processed, 3);
-        QCOMPARE(result.whatIsLeftSummary, QStringLiteral("1 file still holds identifying metadata."));
+        QCOMPARE(result.whatIsLeftSummary, QStringLiteral("1 file holds data that could not be removed."));
         QCOMPARE(result.whatIsLeft.size(), size_t(3));
+        // Each file's findings travel with its result.
+        QCOMPARE(VerdictOf(result.files[0]), FileVerdict::NotRemoved);
+        QCOMPARE(VerdictOf(result.files[1]), FileVerdict::Clean);
+        QCOMPARE(result.files[0].findings.findings.size(), result.whatIsLeft[0].findings.size());
         QCOMPARE(result.whatIsLeft[0].path, result.cleanedFiles[0].path);
         bool serial = false;
         for (const Finding& finding : result.whatIsLeft[0].findings)
@@ -470,23 +475,127 @@ private slots:
 
     void declinedOutputsAreListedButNotCounted()
     {
-        const QStringList inputs = MakeImages(3);
-        for (const QString& input : inputs)
-            TestSupport::WriteAll(
-                QString(input).replace(QLatin1String(".jpg"), QLatin1String("_cleaned.jpg")), "old");
+        const QStringList inputs = MakeImages(12);
+        QStringList outputs;
+        for (const QString& input : inputs) {
+            outputs << QString(input).replace(QLatin1String(".jpg"), QLatin1String("_cleaned.jpg"));
+            TestSupport::WriteAll(outputs.constLast(), "old");
+        }
         RecordingView view;
         view.answer = false;
         const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(3), Environment(), view);
         QCOMPARE(view.questions, 1);
-        QCOMPARE(result.declined, 3);
+        // The question names the outputs it is about: the first ten, and how many more.
+        QCOMPARE(view.existing, outputs);
+        const QString question = OverwriteQuestionText(view.existing);
+        QVERIFY2(question.startsWith(QStringLiteral("12 output files exist already.")), qPrintable(question));
+        QVERIFY(question.contains(QDir::toNativeSeparators(outputs.at(9))));
+        QVERIFY(!question.contains(QDir::toNativeSeparators(outputs.at(10))));
+        QVERIFY2(question.contains(QStringLiteral("\nand 2 more\n")), qPrintable(question));
+        QCOMPARE(result.declined, 12);
         QCOMPARE(result.processed, 0);
         // Old outputs the user kept are not this run's outputs: they are not listed as cleaned.
         QCOMPARE(result.cleanedFiles.size(), size_t(0));
-        QCOMPARE(result.summary, QStringLiteral("0 images processed"));
-        for (const QString& input : inputs)
-            QCOMPARE(TestSupport::ReadAll(
-                         QString(input).replace(QLatin1String(".jpg"), QLatin1String("_cleaned.jpg"))),
-                     QByteArray("old"));
+        // But the page says what became of the files, and they stay for the next run.
+        QCOMPARE(result.summary,
+                 QStringLiteral("0 images processed\n12 files were not cleaned: their existing "
+                                "outputs were kept."));
+        QCOMPARE(result.remainingFiles, inputs);
+        for (const FileResult& file : result.files)
+            QCOMPARE(VerdictOf(file), FileVerdict::Declined);
+        for (const QString& output : outputs)
+            QCOMPARE(TestSupport::ReadAll(output), QByteArray("old"));
+    }
+
+    void cancelDuringTheCleaningStillChecksWhatWasCleaned()
+    {
+        const QStringList inputs = MakeImages(130);
+        CleaningRun* running = nullptr;
+        RecordingView view;
+        // The first chunk is done: the cancel comes, as a click would, while the others wait or work.
+        view.onProgress = [&](int percent) {
+            if (percent > 0 && percent < 100 && running)
+                QTimer::singleShot(0, running, &CleaningRun::Cancel);
+        };
+        CleaningRun run(ListOf(inputs), GpsOnly(3), Environment(), view);
+        running = &run;
+        QEventLoop loop;
+        connect(&run, &CleaningRun::Finished, &loop, &QEventLoop::quit);
+        run.Start();
+        loop.exec();
+        const CleanResult& result = run.Result();
+
+        QVERIFY(result.cancelled);
+        QVERIFY(view.statuses.contains(QStringLiteral("Cancelling...")));
+        QVERIFY2(result.processed >= 64 && result.processed < 130,
+                 qPrintable(QString::number(result.processed)));
+        QCOMPARE(result.processed + result.notCleaned, 130);
+        QVERIFY2(
+            result.summary.contains(QStringLiteral("\nCancelled.\n%1 files were not cleaned and are still in "
+                                                   "the list.")
+                                        .arg(result.notCleaned)),
+            qPrintable(result.summary));
+        // What was cleaned was checked, each file with its own findings; what was not stays listed.
+        QCOMPARE(result.whatIsLeft.size(), size_t(result.processed));
+        QStringList notCleaned;
+        for (const FileResult& file : result.files) {
+            if (file.outcome == FileOutcome::Cleaned) {
+                QVERIFY(file.checked);
+                QCOMPARE(file.findings.path, file.output);
+                QCOMPARE(VerdictOf(file), FileVerdict::KeptByChoice);
+            } else {
+                QCOMPARE(VerdictOf(file), FileVerdict::NotCleaned);
+                QCOMPARE(TestSupport::ReadAll(file.listed), m_template);
+                QVERIFY(!QFileInfo::exists(file.output));
+                notCleaned << file.listed;
+            }
+        }
+        QCOMPARE(result.remainingFiles, notCleaned);
+        QCOMPARE(result.whatIsLeftSummary,
+                 QStringLiteral("%1 files keep data you chose to keep.").arg(result.processed));
+    }
+
+    void cancelDuringTheCheckLeavesTheRunFinished()
+    {
+        const QStringList inputs = MakeImages(130);
+        CleaningRun* running = nullptr;
+        RecordingView view;
+        view.onStatus = [&](const QString& status) {
+            if (status == QLatin1String("Checking files...") && running)
+                QTimer::singleShot(0, running, &CleaningRun::Cancel);
+        };
+        CleaningRun run(ListOf(inputs), GpsOnly(3), Environment(), view);
+        running = &run;
+        QEventLoop loop;
+        connect(&run, &CleaningRun::Finished, &loop, &QEventLoop::quit);
+        run.Start();
+        loop.exec();
+        const CleanResult& result = run.Result();
+
+        // Every file was cleaned: the run is not called cancelled, and no file is called failed.
+        QVERIFY(!result.cancelled);
+        QVERIFY(result.checkStopped);
+        QCOMPARE(result.processed, 130);
+        QCOMPARE(result.notCleaned, 0);
+        QVERIFY2(!result.summary.contains(QStringLiteral("Cancelled")), qPrintable(result.summary));
+        QVERIFY(result.remainingFiles.isEmpty());
+        // One worker reads one command at a time: the commands still waiting were not sent.
+        qint64 unread = 0;
+        for (const FileResult& file : result.files) {
+            QCOMPARE(file.outcome, FileOutcome::Cleaned);
+            QVERIFY(file.findings.error.isEmpty());
+            unread += !file.checked;
+            QCOMPARE(VerdictOf(file), file.checked ? FileVerdict::KeptByChoice : FileVerdict::Unchecked);
+        }
+        QVERIFY(unread > 0 && unread < 130);
+        QCOMPARE(result.whatIsLeftSummary,
+                 QStringLiteral("%1 files keep data you chose to keep. The check was "
+                                "stopped before %2 files were read.")
+                     .arg(130 - unread)
+                     .arg(unread));
+        // Said once, not per file.
+        QCOMPARE(WhatIsLeftReport(result.whatIsLeft).count(QStringLiteral("stopped")), 1);
+        QVERIFY(!Log().contains(QStringLiteral("Cancelled")));
     }
 
     void exifToolThatCannotStartStopsTheRun()

@@ -90,6 +90,10 @@ FileFindings File(const QString& path, const QString& words)
             file.error = QStringLiteral("the file could not be opened");
             continue;
         }
+        if (word == QLatin1String("unread")) {
+            file.notReached = true;
+            continue;
+        }
         Finding finding{QStringLiteral("GPS"),         QStringLiteral("GPSLatitude"),
                         QStringLiteral("48.8584"),     QStringLiteral("location"),
                         word == QLatin1String("kept"), word == QLatin1String("kept") ? kKept : kLeft};
@@ -522,33 +526,67 @@ private slots:
 
     void summary_data()
     {
-        QTest::addColumn<QStringList>("files"); // per file: "kept", "alarm" or "error" words
+        QTest::addColumn<QStringList>("files"); // per file: "kept", "alarm", "error" or "unread" words
+        QTest::addColumn<bool>("asTheyAre");
         QTest::addColumn<QString>("summary");
         QTest::newRow("nothing checked")
-            << QStringList() << "All cleaned files are free of identifying metadata.";
-        QTest::newRow("only what was kept by choice")
-            << QStringList{"", "kept kept", "kept"} << "All cleaned files are free of identifying metadata.";
-        QTest::newRow("one file") << QStringList{"kept", "kept alarm", ""}
-                                  << "1 file still holds identifying metadata.";
-        QTest::newRow("two files") << QStringList{"alarm", "kept", "alarm alarm"}
-                                   << "2 files still hold identifying metadata.";
+            << QStringList() << false << "All cleaned files are free of identifying metadata.";
+        QTest::newRow("nothing left")
+            << QStringList{"", ""} << false << "All cleaned files are free of identifying metadata.";
+        QTest::newRow("what was kept by choice is not called free")
+            << QStringList{"", "kept kept", "kept"} << false << "2 files keep data you chose to keep.";
+        QTest::newRow("one file with both kinds")
+            << QStringList{"kept", "kept alarm", ""} << false
+            << "2 files keep data you chose to keep. 1 file holds data that could not be removed.";
+        QTest::newRow("two files") << QStringList{"alarm", "kept", "alarm alarm"} << false
+                                   << "1 file keeps data you chose to keep. 2 files hold data that could not "
+                                      "be removed.";
         QTest::newRow("a file that could not be checked")
-            << QStringList{"", "error"}
+            << QStringList{"", "error"} << false
             << "No file that could be checked holds identifying metadata. 1 file could "
                "not be checked.";
         QTest::newRow("alarms and files that could not be checked")
-            << QStringList{"alarm", "error", "error"}
-            << "1 file still holds identifying metadata. 2 files could not be checked.";
+            << QStringList{"alarm", "error", "error"} << false
+            << "1 file holds data that could not be removed. 2 files could not be checked.";
+        QTest::newRow("a stopped check says once what it did not reach")
+            << QStringList{"", "unread", "unread"} << false
+            << "No file that could be checked holds identifying metadata. The check was stopped before 2 "
+               "files were read.";
+        QTest::newRow("a check stopped before any file")
+            << QStringList{"unread"} << false << "The check was stopped before 1 file was read.";
+        QTest::newRow("files as they are: what they hold")
+            << QStringList{"kept", "alarm", "kept alarm"} << true
+            << "2 files still hold identifying metadata.";
+        QTest::newRow("files as they are: what no box removes is no alarm")
+            << QStringList{"kept", ""} << true << "All cleaned files are free of identifying metadata.";
     }
 
     void summary()
     {
         QFETCH(QStringList, files);
+        QFETCH(bool, asTheyAre);
         QFETCH(QString, summary);
         std::vector<FileFindings> results;
         for (const QString& words : files)
             results.push_back(File(QStringLiteral("/p/f.jpg"), words));
-        QCOMPARE(WhatIsLeftSummary(results), summary);
+        QCOMPARE(WhatIsLeftSummary(results,
+                                   asTheyAre ? CheckedFiles::AsTheyAre : CheckedFiles::CleanedWithOptions),
+                 summary);
+    }
+
+    void reportNamesAStoppedCheckOnce()
+    {
+        const std::vector<FileFindings> files = {File(QStringLiteral("/p/a.jpg"), QStringLiteral("unread")),
+                                                 File(QStringLiteral("/p/b.jpg"), QStringLiteral("unread")),
+                                                 File(QStringLiteral("/p/c.jpg"), QString())};
+        const QString report = WhatIsLeftReport(files);
+        QVERIFY2(
+            report.startsWith(QStringLiteral("No file that could be checked holds identifying metadata. The "
+                                             "check was stopped before 2 files were read.\n")),
+            qPrintable(report));
+        QVERIFY2(!report.contains(QStringLiteral("a.jpg")) && !report.contains(QStringLiteral("b.jpg")),
+                 qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("1 file holds nothing identifying.")), qPrintable(report));
     }
 
     void reportNamesFileFindingAndReason()
@@ -564,7 +602,8 @@ private slots:
              QStringLiteral("generator text"), false, kLeft});
         const QStringList lines = WhatIsLeftReport(files).split(QLatin1Char('\n'));
         QCOMPARE(lines.value(0),
-                 QStringLiteral("1 file still holds identifying metadata. 1 file could not be checked."));
+                 QStringLiteral("1 file keeps data you chose to keep. 1 file holds data that could "
+                                "not be removed. 1 file could not be checked."));
         QVERIFY(lines.contains(QDir::toNativeSeparators(QStringLiteral("/p/a.jpg"))));
         QVERIFY(
             lines.contains(QStringLiteral("    location: GPS:GPSLatitude = 48.8584 - kept by your choice")));
@@ -754,7 +793,7 @@ private slots:
                      QStringList{"content credentials | JUMBF:All | could not be removed (ExifTool 12.68 or "
                                  "newer removes it; this is " +
                                  m_version + ")"});
-            QCOMPARE(WhatIsLeftSummary(results), QStringLiteral("1 file still holds identifying metadata."));
+            QCOMPARE(WhatIsLeftSummary(results), QStringLiteral("1 file holds data that could not be removed."));
         } else {
             QCOMPARE(Described(results[0].findings), QStringList());
             QVERIFY(!TestImages::Tags(output).contains(QStringLiteral("JUMBF:JUMDLabel")));
@@ -836,7 +875,7 @@ private slots:
         QVERIFY2(results[size_t(empty)].error.contains(QStringLiteral("File is empty")),
                  qPrintable(results[size_t(empty)].error));
         QCOMPARE(WhatIsLeftSummary(results),
-                 QStringLiteral("%1 files still hold identifying metadata. 2 files could not be checked.")
+                 QStringLiteral("%1 files hold data that could not be removed. 2 files could not be checked.")
                      .arg(count - 2));
     }
 

@@ -3,6 +3,8 @@
 // cleaned; every result is read back with ExifTool.
 #include "CliFixture.h"
 
+#include "support/RunOutcomes.h"
+
 #include <QtTest>
 
 class tst_CliClean : public QObject
@@ -249,8 +251,34 @@ private slots:
         QCOMPARE(summary.value(QStringLiteral("cancelled")).toBool(), false);
         QCOMPARE(summary.value(QStringLiteral("exitCode")).toInt(), 1);
         QVERIFY(summary.value(QStringLiteral("elapsedSeconds")).isDouble());
+        // What stays by choice is said, not called "free".
         QCOMPARE(summary.value(QStringLiteral("whatIsLeft")).toString(),
-                 QStringLiteral("All cleaned files are free of identifying metadata."));
+                 QStringLiteral("2 files keep data you chose to keep."));
+    }
+
+    void everyOutcomeIsNamedAsTheWindowNamesIt()
+    {
+        CliFixture f;
+        QDir().mkpath(f.Path(QStringLiteral("mixed")));
+        const QStringList inputs = RunOutcomes::Make(f.Path(QStringLiteral("mixed")));
+        QVERIFY(!inputs.isEmpty());
+        const CliRun run = f.Run(QStringList{QStringLiteral("clean"), QStringLiteral("--json"),
+                                             QStringLiteral("--remove"), QStringLiteral("exif,gps")}
+                                 << inputs);
+        QCOMPARE(run.exitCode, 1);
+        const QMap<QString, QJsonObject> files = run.JsonFiles();
+        for (int i = 0; i < inputs.size(); ++i) {
+            const RunOutcomes::OutcomeFile& expected = RunOutcomes::Table().at(size_t(i));
+            QVERIFY2(files.contains(inputs.at(i)), qPrintable(inputs.at(i)));
+            QCOMPARE(files.value(inputs.at(i)).value(QStringLiteral("result")).toString(), expected.verdict);
+        }
+        const QJsonObject summary = run.JsonSummary();
+        QCOMPARE(summary.value(QStringLiteral("whatIsLeft")).toString(),
+                 QStringLiteral(
+                     "1 file keeps data you chose to keep. 1 file holds data that could not be removed."));
+        QCOMPARE(summary.value(QStringLiteral("declined")).toInt(), 1);
+        QCOMPARE(TestSupport::ReadAll(RunOutcomes::DeclinedOutput(f.Path(QStringLiteral("mixed")))),
+                 QByteArray("old"));
     }
 
     void pathsComeFromStandardInput_data()

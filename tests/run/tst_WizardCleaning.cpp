@@ -5,11 +5,13 @@
 #include "engine/CleaningRun.h"
 #include "engine/ProblemLog.h"
 #include "settings/SystemFolders.h"
+#include "support/RunOutcomes.h"
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
 #include "window/LinkLabels.h"
 #include "window/TextViewer.h"
 #include "wizard/MetadataViewer.h"
+#include "wizard/ResultList.h"
 #include "wizard/frmReport.h"
 
 #include <QLabel>
@@ -71,14 +73,14 @@ class tst_WizardCleaning : public QObject
     }
 
     // INI text choosing an output mode and only the GPS category.
-    static QByteArray GpsOnlyIni(int mode)
+    static QByteArray GpsOnlyIni(int mode, bool exifToo = false)
     {
         QByteArray ini = "[Pelaro]\r\noptOutputMode=" + QByteArray::number(mode) + "\r\ntxtPrefix=clean_\r\n";
-        for (const char* key : {"chkCleanAll", "chkCleanExif", "chkCleanThumbnail", "chkCleanXMP",
-                                "chkCleanIPTC", "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0",
-                                "chkCleanPhotoshop", "chkCleanGeoTiff", "chkCleanAdobeApp14"})
+        for (const char* key : {"chkCleanAll", "chkCleanThumbnail", "chkCleanXMP", "chkCleanIPTC",
+                                "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0", "chkCleanPhotoshop",
+                                "chkCleanGeoTiff", "chkCleanAdobeApp14"})
             ini += QByteArray(key) + "=0\r\n";
-        return ini + "chkCleanExifGPS=1\r\n";
+        return ini + "chkCleanExif=" + (exifToo ? "1" : "0") + "\r\nchkCleanExifGPS=1\r\n";
     }
 
 private slots:
@@ -116,7 +118,8 @@ private slots:
         QCOMPARE(Text(QStringLiteral("lblProcessing")), QStringLiteral("Finished!"));
         QCOMPARE(m_fixture->Find<QProgressBar>(QStringLiteral("ProgressBar"))->value(), 100);
         QCOMPARE(Cleaned()->count(), 3);
-        QCOMPARE(Cleaned()->item(0)->text(), QStringLiteral("a_cleaned.jpg"));
+        QCOMPARE(Cleaned()->item(0)->text(),
+                 QStringLiteral("a_cleaned.jpg \u2013 ") + VerdictText(FileVerdict::Clean));
         QCOMPARE(Cleaned()->item(2)->data(Qt::UserRole).toString(),
                  m_fixture->Path(QStringLiteral("images/c_cleaned.jpg")));
         QVERIFY(!m_fixture->Find<QLabel>(QStringLiteral("lblLinkButton3"))->isVisibleTo(&window));
@@ -129,7 +132,7 @@ private slots:
         QCOMPARE(window.iCurrentPage, 2);
     }
 
-    void aCorruptImageShowsTheLogAndKeepsTheList()
+    void aCorruptImageShowsTheLogAndStaysInTheList()
     {
         frmMain& window = Open();
         m_fixture->AddFiles(MakeImages({"a.jpg", "bad.jpg", "c.jpg"}, QStringLiteral("bad.jpg")));
@@ -139,8 +142,10 @@ private slots:
         QCOMPARE(link->text(), QStringLiteral("Open problem log..."));
         QVERIFY(Text(QStringLiteral("lblExecuteInfo"))
                     .endsWith(QStringLiteral("Problems were reported. See log for details.")));
-        QCOMPARE(window.FileList.ListCount(), 3);
-        QCOMPARE(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles"))->count(), 3);
+        // Only the file that could not be cleaned stays for the next run.
+        QCOMPARE(window.FileList.ListCount(), 1);
+        QCOMPARE(m_fixture->Find<QListWidget>(QStringLiteral("lwFiles"))->count(), 1);
+        QCOMPARE(window.FileList.List(0), m_fixture->Path(QStringLiteral("images/bad.jpg")));
         // The log is in the user's own folder inside TEMP, never directly in a shared one.
         const QString work = WorkFolder();
         QVERIFY(work.startsWith(m_fixture->Path(QStringLiteral("temp/pelaro-"))));
@@ -166,7 +171,8 @@ private slots:
         CloseViewer();
 
         m_fixture->GoToPage(8);
-        QCOMPARE(Cleaned()->item(0)->text(), QStringLiteral("clean_a.jpg"));
+        QCOMPARE(Cleaned()->item(0)->text(),
+                 QStringLiteral("clean_a.jpg \u2013 ") + VerdictText(FileVerdict::KeptByChoice));
         DoubleClick(Cleaned(), 0);
         QTRY_VERIFY(Viewer());
         auto* text = Viewer()->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"));
@@ -237,7 +243,8 @@ private slots:
         // Closing half-way cancels the run as the Cancel button does; the window goes once the
         // run has wound down, saving its settings on the way out.
         QVERIFY(!closedDuringRun);
-        QCOMPARE(m_fixture->prompt.Last(QStringLiteral("question"))->text, OverwriteQuestionText());
+        QCOMPARE(m_fixture->prompt.Last(QStringLiteral("question"))->text,
+                 OverwriteQuestionText({m_fixture->Path(QStringLiteral("images/a_cleaned.jpg"))}));
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 60000);
         QVERIFY(window.LastCleanResult());
         QVERIFY(window.LastCleanResult()->cancelled);
@@ -275,9 +282,90 @@ private slots:
         const CleanResult* result = window.LastCleanResult();
         QVERIFY(result && result->cancelled);
         QVERIFY(Text(QStringLiteral("lblExecuteInfo")).contains(QStringLiteral("Cancelled.")));
-        // What was cleaned is listed; what was not stays in the list for another run.
-        QCOMPARE(Cleaned()->count() + window.FileList.ListCount(), 150);
-        QVERIFY(window.FileList.ListCount() > 0);
+        // Every file is listed with what became of it; what was not cleaned stays for another run,
+        // and the page says how many that are.
+        QCOMPARE(Cleaned()->count(), 150);
+        QVERIFY(result->notCleaned > 0);
+        QCOMPARE(window.FileList.ListCount(), int(result->notCleaned));
+        QVERIFY(Text(QStringLiteral("lblExecuteInfo"))
+                    .contains(QStringLiteral("%1 files were not cleaned and are still in the list.")
+                                  .arg(result->notCleaned)));
+        int notCleaned = 0;
+        for (int row = 0; row < Cleaned()->count(); ++row)
+            notCleaned += Cleaned()->item(row)->data(ResultList::kVerdictRole).toInt() ==
+                          static_cast<int>(FileVerdict::NotCleaned);
+        QCOMPARE(notCleaned, int(result->notCleaned));
+    }
+
+    void everyOutcomeIsListedAndCountedAlike()
+    {
+        frmMain& window = Open(GpsOnlyIni(3, true));
+        const QString folder = m_fixture->MakeFolder(QStringLiteral("mixed"));
+        const QStringList inputs = RunOutcomes::Make(folder);
+        QVERIFY(!inputs.isEmpty());
+        // The window lists only files that exist: the one to be skipped goes once it is listed.
+        TestSupport::MakeFile(inputs.at(4), m_image);
+        m_fixture->AddFiles(inputs);
+        QVERIFY(QFile::remove(inputs.at(4)));
+        m_fixture->prompt.questionAnswers.push_back(QMessageBox::No);
+        m_fixture->GoToPage(8);
+
+        // The question named the one existing output and offered No first.
+        const ScriptedPrompt::Asked* question = m_fixture->prompt.Last(QStringLiteral("question"));
+        QVERIFY(question);
+        QVERIFY2(question->text.contains(RunOutcomes::DeclinedOutput(folder)), qPrintable(question->text));
+        QCOMPARE(question->defaultButton, QMessageBox::No);
+
+        // Every file is on page 8 once, with its outcome; what needs a look comes first.
+        const CleanResult* result = window.LastCleanResult();
+        QVERIFY(result);
+        QCOMPARE(Cleaned()->count(), int(RunOutcomes::Table().size()));
+        int previous = -1;
+        QStringList listed;
+        for (int row = 0; row < Cleaned()->count(); ++row) {
+            const QListWidgetItem* item = Cleaned()->item(row);
+            const auto verdict = static_cast<FileVerdict>(item->data(ResultList::kVerdictRole).toInt());
+            QVERIFY(static_cast<int>(verdict) >= previous);
+            previous = static_cast<int>(verdict);
+            QVERIFY2(item->text().endsWith(VerdictText(verdict)), qPrintable(item->text()));
+            QVERIFY(!item->icon().isNull());
+            listed << VerdictName(verdict);
+        }
+        QStringList expected;
+        for (const RunOutcomes::OutcomeFile& file : RunOutcomes::Table()) {
+            expected << file.verdict;
+            const auto found =
+                std::find_if(result->files.begin(), result->files.end(), [&](const FileResult& f) {
+                    return QFileInfo(f.listed).fileName() == file.name;
+                });
+            QVERIFY(found != result->files.end());
+            QCOMPARE(VerdictName(VerdictOf(*found)), file.verdict);
+        }
+        std::sort(expected.begin(), expected.end());
+        std::sort(listed.begin(), listed.end());
+        QCOMPARE(listed, expected);
+
+        // The summary counts the same files.
+        const QString summary = Text(QStringLiteral("lblExecuteInfo"));
+        QVERIFY2(summary.startsWith(QStringLiteral("3 images processed")), qPrintable(summary));
+        QVERIFY2(
+            summary.contains(QStringLiteral("\n2 files could not be cleaned.\n1 file was not cleaned: its "
+                                            "existing output was kept.\n")),
+            qPrintable(summary));
+        QCOMPARE(Text(QStringLiteral("lblWhatIsLeft")),
+                 QStringLiteral(
+                     "1 file keeps data you chose to keep. 1 file holds data that could not be removed."));
+        // The log names the failed and the skipped file.
+        const QString log = QString::fromUtf8(TestSupport::ReadAll(ProblemLogPath(WorkFolder())));
+        QVERIFY2(log.contains(inputs.at(3)) && log.contains(inputs.at(4)), qPrintable(log));
+        QCOMPARE(TestSupport::ReadAll(RunOutcomes::DeclinedOutput(folder)), QByteArray("old"));
+
+        // Back leaves only what is left to do and still exists: the broken and the declined file.
+        m_fixture->Back();
+        QCOMPARE(window.iCurrentPage, 2);
+        QCOMPARE(window.FileList.ListCount(), 2);
+        QCOMPARE(window.FileList.List(0), inputs.at(3));
+        QCOMPARE(window.FileList.List(1), inputs.at(5));
     }
 
     void commandLineFolderIsAddedAndTheWizardGoesOn()
@@ -301,7 +389,7 @@ private slots:
         m_fixture->AddFiles(MakeImages({"a.jpg", "b.jpg"}));
         m_fixture->GoToPage(8);
         QCOMPARE(Text(QStringLiteral("lblWhatIsLeft")),
-                 QStringLiteral("All cleaned files are free of identifying metadata."));
+                 QStringLiteral("2 files keep data you chose to keep."));
         QLabel* link = m_fixture->Find<QLabel>(QStringLiteral("lblLinkButton7"));
         QVERIFY(link->isVisibleTo(&window));
         QCOMPARE(link->text(), QStringLiteral("Show what is left..."));
