@@ -377,18 +377,6 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
 <context>
     <name>ConsoleRunner</name>
     <message>
-        <source>Could not start %1: %2</source>
-        <translation>%1 konnte nicht gestartet werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 did not finish within %2 ms and was stopped.</source>
-        <translation>%1 wurde nicht innerhalb von %2 ms fertig und wurde angehalten.</translation>
-    </message>
-    <message>
-        <source>%1 ended abnormally: %2</source>
-        <translation>%1 wurde unerwartet beendet: %2</translation>
-    </message>
-    <message>
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>ExifTool wurde nicht gefunden. Pelaro hat %1 in seinem eigenen Ordner (%2) und im PATH gesucht. Installieren Sie es (unter Debian und Ubuntu: apt-get install libimage-exiftool-perl) oder legen Sie %1 neben Pelaro.</translation>
     </message>
@@ -505,17 +493,6 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>ExifTool (%1) was stopped before the command was done%2, because it was shut down.</source>
         <translation>ExifTool (%1) wurde%2 angehalten, bevor der Befehl abgeschlossen war, weil es heruntergefahren wurde.</translation>
-    </message>
-</context>
-<context>
-    <name>ExifToolProcessRunner</name>
-    <message>
-        <source>Cancelled before it was handed to ExifTool.</source>
-        <translation>Abgebrochen, bevor der Befehl an ExifTool übergeben wurde.</translation>
-    </message>
-    <message>
-        <source>Could not write ExifTool&apos;s argument file in %1: %2</source>
-        <translation>Die Argumentdatei für ExifTool konnte in %1 nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1608,14 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) werden von ihren Metadaten (GPS, Datum, Ge
     <message>
         <source>Do you want to close Pelaro?</source>
         <translation>Möchten Sie Pelaro schließen?</translation>
+    </message>
+    <message>
+        <source>The desktop has no program to open this folder:
+
+%1
+
+Copy its path to the clipboard?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

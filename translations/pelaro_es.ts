@@ -47,6 +47,14 @@
         <source>Select output folder:</source>
         <translation>Seleccione la carpeta de destino:</translation>
     </message>
+    <message>
+        <source>Tras&amp;h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist yet; it is made when a file fails.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ButtonRow</name>
@@ -61,6 +69,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningController</name>
+    <message>
+        <source>Open problem log...</source>
+        <translation type="unfinished">Abrir el registro de problemas…</translation>
+    </message>
+    <message>
+        <source>Files of this run (double-click one to see its metadata):</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -117,20 +136,20 @@
         <source>Another image of this batch has the same output name %1; saved as %2</source>
         <translation>Otra imagen de este lote tiene el mismo nombre de salida %1; se ha guardado como %2</translation>
     </message>
+    <message>
+        <source>Not a regular file (a FIFO or a device), not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
     <message>
-        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro.</source>
-        <translation>ExifTool %1 en %2 es demasiado antiguo para ejecutarse de forma segura: las versiones anteriores a la 12.24 ejecutan código oculto en imágenes manipuladas, y las anteriores a la 12.38 ejecutan órdenes ocultas en nombres de archivo. Instale ExifTool 12.38 o posterior (en Debian y Ubuntu: apt-get install libimage-exiftool-perl; en otros sistemas, desde exiftool.org) o coloque un exiftool más reciente junto a Pelaro.</translation>
-    </message>
-    <message>
         <source>(version unknown)</source>
         <translation>(versión desconocida)</translation>
-    </message>
-    <message>
-        <source>One or more output file already exist! Do you want to overwrite existing file(s)?</source>
-        <translation>¡Ya existen uno o más archivos de salida! ¿Quiere sobrescribir los archivos existentes?</translation>
     </message>
     <message>
         <source>%1 image processed</source>
@@ -143,12 +162,6 @@
     <message>
         <source> (%1 KB saved)</source>
         <translation> (%1 KB ahorrados)</translation>
-    </message>
-    <message>
-        <source>
-in %1 second (%2 sec avg)</source>
-        <translation>
-en %1 segundo (%2 s de media)</translation>
     </message>
     <message>
         <source>
@@ -187,10 +200,6 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
 </source>
         <translation>¡Error interno del programa!
 </translation>
-    </message>
-    <message>
-        <source>Open problem log...</source>
-        <translation>Abrir el registro de problemas…</translation>
     </message>
     <message>
         <source>Pelaro found no private folder for its work files%1. Set TEMP to a folder you can write to.</source>
@@ -264,21 +273,109 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>Finished!</source>
         <translation>¡Terminado!</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This output file exists already. Do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 output files exist already. Do you want to overwrite them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keeps them: their images are not cleaned and stay in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, holds data that could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not cleaned, the run was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>existing output kept, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, keeps data you chose to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, nothing identifying left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>listed twice, cleaned once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file was not cleaned: its existing output was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files were not cleaned: their existing outputs were kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file was not cleaned and is still in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files were not cleaned and are still in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping the check...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written to (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original was replaced by something else during the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the files cleaned before the cancel...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
-    <message>
-        <source>Could not start %1: %2</source>
-        <translation>No se pudo iniciar %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 did not finish within %2 ms and was stopped.</source>
-        <translation>%1 no terminó en %2 ms y se detuvo.</translation>
-    </message>
-    <message>
-        <source>%1 ended abnormally: %2</source>
-        <translation>%1 terminó de forma anómala: %2</translation>
-    </message>
     <message>
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>No se encontró ExifTool. Pelaro buscó %1 en su propia carpeta (%2) y en el PATH. Instálelo (en Debian y Ubuntu: apt-get install libimage-exiftool-perl) o coloque %1 junto a Pelaro.</translation>
@@ -399,17 +496,6 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
 </context>
 <context>
-    <name>ExifToolProcessRunner</name>
-    <message>
-        <source>Cancelled before it was handed to ExifTool.</source>
-        <translation>Cancelado antes de pasarlo a ExifTool.</translation>
-    </message>
-    <message>
-        <source>Could not write ExifTool&apos;s argument file in %1: %2</source>
-        <translation>No se pudo escribir el archivo de argumentos de ExifTool en %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>FileAdding</name>
     <message>
         <source>Supported image types (%1);;All files (*.*)</source>
@@ -457,6 +543,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>cannot close %1 to other users: %2</source>
         <translation>no se puede impedir el acceso de otros usuarios a %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -552,8 +642,33 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <translation>La carpeta que limpiar no existe: %1</translation>
     </message>
     <message>
-        <source>Pelaro cannot open &quot;%1&quot;: there is no such file or folder.</source>
-        <translation>Pelaro no puede abrir «%1»: no existe ese archivo ni esa carpeta.</translation>
+        <source>Interrupted before anything was cleaned.</source>
+        <translation type="unfinished">Interrumpido antes de limpiar nada.</translation>
+    </message>
+    <message>
+        <source>Pelaro cannot find these files or folders:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>1 file left out that is a cleaned copy of another image there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files left out that are cleaned copies of other images there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 link left out, as a link in a folder may lead anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 links left out, as a link in a folder may lead anywhere</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -595,10 +710,6 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <translation>Ge&amp;oTIFF</translation>
     </message>
     <message>
-        <source>Tiff IDF&amp;0</source>
-        <translation>Tiff IDF&amp;0</translation>
-    </message>
-    <message>
         <source>APP1&amp;4</source>
         <translation>APP1&amp;4</translation>
     </message>
@@ -613,6 +724,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>Metadata to remove:</source>
         <translation>Metadatos que eliminar:</translation>
+    </message>
+    <message>
+        <source>Tiff IFD&amp;0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of metadata to remove.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -696,20 +815,28 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <translation>No se pudo apartar el archivo fallido (%1)</translation>
     </message>
     <message>
-        <source>1 problem file was moved to specified folder.</source>
-        <translation>Se movió 1 archivo con problemas a la carpeta indicada.</translation>
-    </message>
-    <message>
         <source>1 problem file was moved to recycle bin.</source>
         <translation>Se movió 1 archivo con problemas a la papelera.</translation>
     </message>
     <message>
-        <source>%1 problem files were moved to specified folder.</source>
-        <translation>Se movieron %1 archivos con problemas a la carpeta indicada.</translation>
-    </message>
-    <message>
         <source>%1 problem files were moved to recycle bin.</source>
         <translation>Se movieron %1 archivos con problemas a la papelera.</translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to the folder %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to the trash.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -733,6 +860,21 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
 </source>
         <translation>(No hay registro: la última ejecución no informó de ningún problema).
 </translation>
+    </message>
+</context>
+<context>
+    <name>RawFiles</name>
+    <message>
+        <source>1 file is a camera RAW file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files are camera RAW files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -767,10 +909,6 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>PS Tag &amp; Thumb</source>
         <translation>Etiqueta PS y miniatura</translation>
-    </message>
-    <message>
-        <source>Tiff IDF0</source>
-        <translation>Tiff IDF0</translation>
     </message>
     <message>
         <source>APP14</source>
@@ -848,120 +986,35 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>Originals that cannot be cleaned are moved to %1.</source>
         <translation>Los originales que no se puedan limpiar se moverán a %1.</translation>
     </message>
+    <message>
+        <source>Tiff IFD0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originals that cannot be cleaned are moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
-        <source>Set date</source>
-        <translation>Establecer fecha</translation>
+        <source>The date and time the cleaned files get (1980 to 2100):</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY</source>
-        <translation>Introduzca un año. El predeterminado es 1980 (no se puede usar uno anterior). El formato debe ser: AAAA</translation>
+        <source>Set Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultList</name>
+    <message>
+        <source>This run: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not a valid year...</source>
-        <translation>El año no es válido…</translation>
-    </message>
-    <message>
-        <source>Please enter a month. Default is 1. (1-12 is valid).</source>
-        <translation>Introduzca un mes. El predeterminado es 1 (válido: de 1 a 12).</translation>
-    </message>
-    <message>
-        <source>Not a valid month...</source>
-        <translation>El mes no es válido…</translation>
-    </message>
-    <message>
-        <source>Please enter a day. Default is 1 (1-31 is valid).</source>
-        <translation>Introduzca un día. El predeterminado es 1 (válido: de 1 a 31).</translation>
-    </message>
-    <message>
-        <source>Not a valid day...</source>
-        <translation>El día no es válido…</translation>
-    </message>
-    <message>
-        <source>Set time</source>
-        <translation>Establecer hora</translation>
-    </message>
-    <message>
-        <source>Please enter an hour. Default is 0 (24H time only - 0-23 is valid).</source>
-        <translation>Introduzca una hora. La predeterminada es 0 (solo formato de 24 horas, válido: de 0 a 23).</translation>
-    </message>
-    <message>
-        <source>Not a valid hour...</source>
-        <translation>La hora no es válida…</translation>
-    </message>
-    <message>
-        <source>Please enter a minute. Default is 0 (0-59 is valid).</source>
-        <translation>Introduzca un minuto. El predeterminado es 0 (válido: de 0 a 59).</translation>
-    </message>
-    <message>
-        <source>Not a valid minute...</source>
-        <translation>El minuto no es válido…</translation>
-    </message>
-    <message>
-        <source>Please enter a second. Default is 0 (0-59 is valid).</source>
-        <translation>Introduzca un segundo. El predeterminado es 0 (válido: de 0 a 59).</translation>
-    </message>
-    <message>
-        <source>Not a valid second...</source>
-        <translation>El segundo no es válido…</translation>
-    </message>
-    <message>
-        <source>January</source>
-        <translation>enero</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>febrero</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>marzo</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>abril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>mayo</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>junio</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>julio</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>agosto</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>septiembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>octubre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>noviembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>diciembre</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Not a valid day... %1 has no day %2.</source>
-        <translation>El día no es válido… No existe el día %2 en %1.</translation>
+        <source>The check found nothing identifying.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -981,6 +1034,29 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>no private folder could be made in the user&apos;s cache folder</source>
         <translation>no se pudo crear una carpeta privada en la carpeta de caché del usuario</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings store is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolders</name>
+    <message>
+        <source>no private folder could be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lock cannot be taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1092,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>The text could not be saved to %1: %2</source>
         <translation>No se pudo guardar el texto en %1: %2</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(binary data, %1 bytes)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1109,14 +1193,6 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <translation>¡Use esta opción para eliminar tantos metadatos como sea posible! Hay una excepción: Adobe APP14 no se elimina porque hacerlo podría cambiar el aspecto de la imagen.</translation>
     </message>
     <message>
-        <source>Remove Tiff IDF0 data</source>
-        <translation>Eliminar los datos de Tiff IDF0</translation>
-    </message>
-    <message>
-        <source>Tiff images can contain information in the first data chunk (IDF0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation>Las imágenes Tiff pueden contener información en el primer bloque de datos (IDF0), aparte de otras etiquetas. Esto se aplica a los archivos TIFF y a los tipos de imagen basados en el formato TIFF: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 y SRW.</translation>
-    </message>
-    <message>
         <source>Obfuscate file dates</source>
         <translation>Ofuscar las fechas de los archivos</translation>
     </message>
@@ -1153,12 +1229,6 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <translation>Añadir imágenes</translation>
     </message>
     <message>
-        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
-<byte value="xd"/>
-This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD &amp; X3F.</source>
-        <translation>Pulse aquí para añadir imágenes, o arrástrelas y suéltelas en la lista de archivos de la derecha.</translation>
-    </message>
-    <message>
         <source>Add Images from Folder</source>
         <translation>Añadir imágenes desde una carpeta</translation>
     </message>
@@ -1185,6 +1255,22 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>Browse for a folder to put the cleaned images in...</source>
         <translation>Buscar una carpeta donde guardar las imágenes limpias…</translation>
+    </message>
+    <message>
+        <source>Remove Tiff IFD0 data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
+<byte value="xd"/>
+This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1429,42 @@ This program is primarily designed to work on JPEG images, but also works with o
         <source>ExifTool cannot remove it from this kind of file</source>
         <translation>ExifTool no puede eliminarlo de este tipo de archivo</translation>
     </message>
+    <message>
+        <source>ExifTool %1 or newer removes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExifTool %1 or newer removes it; this is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file keeps data you chose to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files keep data you chose to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file holds data that could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files hold data that could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check was stopped before 1 file was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check was stopped before %1 files were read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>part of the video&apos;s structure</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1480,6 +1602,14 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>Do you want to close Pelaro?</source>
         <translation>¿Quiere cerrar Pelaro?</translation>
+    </message>
+    <message>
+        <source>The desktop has no program to open this folder:
+
+%1
+
+Copy its path to the clipboard?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1652,37 +1782,6 @@ This program is primarily designed to work on JPEG images, but also works with o
         <translation>Sin barra de progreso ni resumen (check: sin informe; lo dice el código de salida).</translation>
     </message>
     <message>
-        <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
-
-Commands:
-  clean PATH...   Clean the files, and the images in the folders: a folder adds what the
-                  window&apos;s &quot;Add folder&quot; adds (its supported images, sub-folders too,
-                  hidden files left out). A file named here that is not a supported image
-                  type is reported as skipped.
-  show FILE       Print FILE&apos;s metadata as the window&apos;s viewer shows it.
-  check PATH...   Report the identifying metadata the files (and the images in the
-                  folders) still hold.
-
-Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation>Elimina metadatos de imágenes con ExifTool, con las reglas y opciones de la ventana de Pelaro.
-
-Órdenes:
-  clean PATH...   Limpiar los archivos y las imágenes de las carpetas: una carpeta añade
-                  lo que añade «Añadir desde carpeta» en la ventana (sus imágenes
-                  admitidas, también en subcarpetas, sin los archivos ocultos). Un
-                  archivo indicado aquí que no sea de un tipo de imagen admitido se
-                  informa como omitido (skipped).
-  show FILE       Mostrar los metadatos de FILE como los muestra el visor de la ventana.
-  check PATH...   Informar de los metadatos identificativos que aún contienen los
-                  archivos (y las imágenes de las carpetas).
-
-Ponga -- delante de las rutas que empiezan por «-».</translation>
-    </message>
-    <message>
-        <source>clean, show or check.</source>
-        <translation>clean, show o check.</translation>
-    </message>
-    <message>
         <source>Files and folders.</source>
         <translation>Archivos y carpetas.</translation>
     </message>
@@ -1745,14 +1844,6 @@ Ponga -- delante de las rutas que empiezan por «-».</translation>
     <message>
         <source>--keep-orientation and --no-keep-orientation contradict each other</source>
         <translation>--keep-orientation y --no-keep-orientation se contradicen</translation>
-    </message>
-    <message>
-        <source>no command given; use clean, show or check</source>
-        <translation>no se indicó ninguna orden; use clean, show o check</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no command; use clean, show or check</source>
-        <translation>«%1» no es una orden; use clean, show o check</translation>
     </message>
     <message>
         <source>%1 does not apply to %2</source>
@@ -1882,6 +1973,82 @@ Entorno:
     <message>
         <source> (too old: Pelaro runs ExifTool %1 or newer)</source>
         <translation> (demasiado antiguo: Pelaro usa ExifTool %1 o posterior)</translation>
+    </message>
+    <message>
+        <source>note: %1 (%2 takes them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a link: the file it leads to was cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
+
+Commands:
+  clean PATH...   Clean the files, and the images in the folders: a folder adds what the
+                  window&apos;s &quot;Add folder&quot; adds (its supported images, sub-folders too,
+                  hidden files left out). A file named here that is not a supported image
+                  type is reported as skipped.
+  watch DIR       Clean each supported image that appears in DIR or its sub-folders
+                  once it has stopped changing, until stopped (Ctrl-C, SIGTERM).
+                  Images there already are cleaned too, unless their cleaned copy
+                  exists and is not older (with --overwrite: unless a watch cleaned
+                  them and they have not changed since).
+  show FILE       Print FILE&apos;s metadata as the window&apos;s viewer shows it.
+  check PATH...   Report the identifying metadata the files (and the images in the
+                  folders) still hold.
+
+Put -- before paths that begin with &quot;-&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clean, watch, show or check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given; use clean, watch, show or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch takes exactly one folder that exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: %1 would receive its own outputs; choose another folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watching %1; Ctrl-C stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

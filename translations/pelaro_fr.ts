@@ -47,6 +47,14 @@
         <source>Select output folder:</source>
         <translation>Choisir le dossier de destination&#xa0;:</translation>
     </message>
+    <message>
+        <source>Tras&amp;h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist yet; it is made when a file fails.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ButtonRow</name>
@@ -61,6 +69,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningController</name>
+    <message>
+        <source>Open problem log...</source>
+        <translation type="unfinished">Ouvrir le journal des problèmes…</translation>
+    </message>
+    <message>
+        <source>Files of this run (double-click one to see its metadata):</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -117,20 +136,20 @@
         <source>Another image of this batch has the same output name %1; saved as %2</source>
         <translation>Une autre image de ce lot a le même nom de sortie %1&#x202f;; enregistrée sous %2</translation>
     </message>
+    <message>
+        <source>Not a regular file (a FIFO or a device), not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
     <message>
-        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro.</source>
-        <translation>ExifTool %1 (%2) est trop ancien pour être utilisé sans risque&#xa0;: les versions antérieures à 12.24 exécutent du code caché dans des images piégées, et celles antérieures à 12.38 exécutent des commandes cachées dans des noms de fichiers. Installez ExifTool 12.38 ou plus récent (sous Debian et Ubuntu&#xa0;: apt-get install libimage-exiftool-perl&#x202f;; ailleurs depuis exiftool.org) ou placez un exiftool plus récent à côté de Pelaro.</translation>
-    </message>
-    <message>
         <source>(version unknown)</source>
         <translation>(version inconnue)</translation>
-    </message>
-    <message>
-        <source>One or more output file already exist! Do you want to overwrite existing file(s)?</source>
-        <translation>Un ou plusieurs fichiers de sortie existent déjà&#x202f;! Voulez-vous écraser les fichiers existants&#x202f;?</translation>
     </message>
     <message>
         <source>%1 image processed</source>
@@ -143,12 +162,6 @@
     <message>
         <source> (%1 KB saved)</source>
         <translation> (%1 Ko gagnés)</translation>
-    </message>
-    <message>
-        <source>
-in %1 second (%2 sec avg)</source>
-        <translation>
-en %1 seconde (%2 s en moyenne)</translation>
     </message>
     <message>
         <source>
@@ -187,10 +200,6 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
 </source>
         <translation>Erreur interne du programme&#x202f;!
 </translation>
-    </message>
-    <message>
-        <source>Open problem log...</source>
-        <translation>Ouvrir le journal des problèmes…</translation>
     </message>
     <message>
         <source>Pelaro found no private folder for its work files%1. Set TEMP to a folder you can write to.</source>
@@ -264,21 +273,109 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>Finished!</source>
         <translation>Terminé&#x202f;!</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This output file exists already. Do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 output files exist already. Do you want to overwrite them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keeps them: their images are not cleaned and stay in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, holds data that could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not cleaned, the run was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>existing output kept, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, keeps data you chose to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, nothing identifying left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>listed twice, cleaned once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file was not cleaned: its existing output was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files were not cleaned: their existing outputs were kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file was not cleaned and is still in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files were not cleaned and are still in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping the check...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written to (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original was replaced by something else during the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the files cleaned before the cancel...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
-    <message>
-        <source>Could not start %1: %2</source>
-        <translation>Impossible de démarrer %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 did not finish within %2 ms and was stopped.</source>
-        <translation>%1 ne s&apos;est pas terminé en %2 ms et a été arrêté.</translation>
-    </message>
-    <message>
-        <source>%1 ended abnormally: %2</source>
-        <translation>%1 s&apos;est terminé anormalement&#xa0;: %2</translation>
-    </message>
     <message>
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>ExifTool est introuvable. Pelaro a cherché %1 dans son propre dossier (%2) et dans le PATH. Installez-le (sous Debian et Ubuntu&#xa0;: apt-get install libimage-exiftool-perl) ou placez %1 à côté de Pelaro.</translation>
@@ -399,17 +496,6 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
 </context>
 <context>
-    <name>ExifToolProcessRunner</name>
-    <message>
-        <source>Cancelled before it was handed to ExifTool.</source>
-        <translation>Annulé avant d&apos;avoir été transmis à ExifTool.</translation>
-    </message>
-    <message>
-        <source>Could not write ExifTool&apos;s argument file in %1: %2</source>
-        <translation>Impossible d&apos;écrire le fichier d&apos;arguments d&apos;ExifTool dans %1&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
     <name>FileAdding</name>
     <message>
         <source>Supported image types (%1);;All files (*.*)</source>
@@ -457,6 +543,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>cannot close %1 to other users: %2</source>
         <translation>impossible d&apos;interdire %1 aux autres utilisateurs&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -552,8 +642,33 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <translation>Le dossier à nettoyer n&apos;existe pas&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Pelaro cannot open &quot;%1&quot;: there is no such file or folder.</source>
-        <translation>Pelaro ne peut pas ouvrir «&#x202f;%1&#x202f;»&#xa0;: aucun fichier ou dossier de ce nom.</translation>
+        <source>Interrupted before anything was cleaned.</source>
+        <translation type="unfinished">Interrompu avant que quoi que ce soit ait été nettoyé.</translation>
+    </message>
+    <message>
+        <source>Pelaro cannot find these files or folders:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>1 file left out that is a cleaned copy of another image there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files left out that are cleaned copies of other images there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 link left out, as a link in a folder may lead anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 links left out, as a link in a folder may lead anywhere</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -595,10 +710,6 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <translation>Ge&amp;oTIFF</translation>
     </message>
     <message>
-        <source>Tiff IDF&amp;0</source>
-        <translation>Tiff IDF&amp;0</translation>
-    </message>
-    <message>
         <source>APP1&amp;4</source>
         <translation>APP1&amp;4</translation>
     </message>
@@ -613,6 +724,14 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>Metadata to remove:</source>
         <translation>Métadonnées à supprimer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tiff IFD&amp;0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of metadata to remove.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -696,20 +815,28 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <translation>Le fichier en échec n&apos;a pas pu être déplacé (%1)</translation>
     </message>
     <message>
-        <source>1 problem file was moved to specified folder.</source>
-        <translation>1 fichier à problème a été déplacé dans le dossier indiqué.</translation>
-    </message>
-    <message>
         <source>1 problem file was moved to recycle bin.</source>
         <translation>1 fichier à problème a été mis à la corbeille.</translation>
     </message>
     <message>
-        <source>%1 problem files were moved to specified folder.</source>
-        <translation>%1 fichiers à problème ont été déplacés dans le dossier indiqué.</translation>
-    </message>
-    <message>
         <source>%1 problem files were moved to recycle bin.</source>
         <translation>%1 fichiers à problème ont été mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to the folder %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to the trash.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -733,6 +860,21 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
 </source>
         <translation>(Il n&apos;y a pas de journal&#xa0;: le dernier traitement n&apos;a signalé aucun problème.)
 </translation>
+    </message>
+</context>
+<context>
+    <name>RawFiles</name>
+    <message>
+        <source>1 file is a camera RAW file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files are camera RAW files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -767,10 +909,6 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>PS Tag &amp; Thumb</source>
         <translation>Balise PS &amp; miniature</translation>
-    </message>
-    <message>
-        <source>Tiff IDF0</source>
-        <translation>Tiff IDF0</translation>
     </message>
     <message>
         <source>APP14</source>
@@ -848,120 +986,35 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>Originals that cannot be cleaned are moved to %1.</source>
         <translation>Les originaux qui ne peuvent pas être nettoyés sont déplacés vers %1.</translation>
     </message>
+    <message>
+        <source>Tiff IFD0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originals that cannot be cleaned are moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
-        <source>Set date</source>
-        <translation>Définir la date</translation>
+        <source>The date and time the cleaned files get (1980 to 2100):</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY</source>
-        <translation>Veuillez saisir une année. La valeur par défaut est 1980 (une année antérieure n&apos;est pas possible). Format attendu&#xa0;: AAAA</translation>
+        <source>Set Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultList</name>
+    <message>
+        <source>This run: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not a valid year...</source>
-        <translation>Année non valide…</translation>
-    </message>
-    <message>
-        <source>Please enter a month. Default is 1. (1-12 is valid).</source>
-        <translation>Veuillez saisir un mois. La valeur par défaut est 1 (de 1 à 12).</translation>
-    </message>
-    <message>
-        <source>Not a valid month...</source>
-        <translation>Mois non valide…</translation>
-    </message>
-    <message>
-        <source>Please enter a day. Default is 1 (1-31 is valid).</source>
-        <translation>Veuillez saisir un jour. La valeur par défaut est 1 (de 1 à 31).</translation>
-    </message>
-    <message>
-        <source>Not a valid day...</source>
-        <translation>Jour non valide…</translation>
-    </message>
-    <message>
-        <source>Set time</source>
-        <translation>Définir l&apos;heure</translation>
-    </message>
-    <message>
-        <source>Please enter an hour. Default is 0 (24H time only - 0-23 is valid).</source>
-        <translation>Veuillez saisir une heure. La valeur par défaut est 0 (format 24 h uniquement, de 0 à 23).</translation>
-    </message>
-    <message>
-        <source>Not a valid hour...</source>
-        <translation>Heure non valide…</translation>
-    </message>
-    <message>
-        <source>Please enter a minute. Default is 0 (0-59 is valid).</source>
-        <translation>Veuillez saisir les minutes. La valeur par défaut est 0 (de 0 à 59).</translation>
-    </message>
-    <message>
-        <source>Not a valid minute...</source>
-        <translation>Minutes non valides…</translation>
-    </message>
-    <message>
-        <source>Please enter a second. Default is 0 (0-59 is valid).</source>
-        <translation>Veuillez saisir les secondes. La valeur par défaut est 0 (de 0 à 59).</translation>
-    </message>
-    <message>
-        <source>Not a valid second...</source>
-        <translation>Secondes non valides…</translation>
-    </message>
-    <message>
-        <source>January</source>
-        <translation>janvier</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>février</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>avril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>juin</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>juillet</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>août</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>septembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>octobre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>novembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>décembre</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Not a valid day... %1 has no day %2.</source>
-        <translation>Jour non valide… Il n&apos;y a pas de jour %2 en %1.</translation>
+        <source>The check found nothing identifying.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -981,6 +1034,29 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>no private folder could be made in the user&apos;s cache folder</source>
         <translation>impossible de créer un dossier privé dans le dossier de cache de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings store is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolders</name>
+    <message>
+        <source>no private folder could be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lock cannot be taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1092,14 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>The text could not be saved to %1: %2</source>
         <translation>Le texte n&apos;a pas pu être enregistré dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(binary data, %1 bytes)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1109,14 +1193,6 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <translation>Utilisez cette option pour supprimer le plus de métadonnées possible&#x202f;! Il y a une exception&#xa0;: la balise Adobe APP14 n&apos;est pas supprimée, car cela pourrait modifier l&apos;aspect de l&apos;image.</translation>
     </message>
     <message>
-        <source>Remove Tiff IDF0 data</source>
-        <translation>Supprimer les données Tiff IDF0</translation>
-    </message>
-    <message>
-        <source>Tiff images can contain information in the first data chunk (IDF0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation>Les images Tiff peuvent contenir des informations dans le premier bloc de données (IDF0), à part des autres balises. Cela concerne les fichiers TIFF ainsi que les types d&apos;images basés sur le format TIFF&#xa0;: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 et SRW.</translation>
-    </message>
-    <message>
         <source>Obfuscate file dates</source>
         <translation>Masquer les dates des fichiers</translation>
     </message>
@@ -1153,12 +1229,6 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <translation>Ajouter des images</translation>
     </message>
     <message>
-        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
-<byte value="xd"/>
-This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD &amp; X3F.</source>
-        <translation>Cliquez ici pour ajouter des images, ou faites-les glisser sur la liste de fichiers à droite.</translation>
-    </message>
-    <message>
         <source>Add Images from Folder</source>
         <translation>Ajouter les images d&apos;un dossier</translation>
     </message>
@@ -1185,6 +1255,22 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>Browse for a folder to put the cleaned images in...</source>
         <translation>Choisir un dossier où placer les images nettoyées…</translation>
+    </message>
+    <message>
+        <source>Remove Tiff IFD0 data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
+<byte value="xd"/>
+This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1429,42 @@ This program is primarily designed to work on JPEG images, but also works with o
         <source>ExifTool cannot remove it from this kind of file</source>
         <translation>ExifTool ne peut pas le supprimer de ce type de fichier</translation>
     </message>
+    <message>
+        <source>ExifTool %1 or newer removes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExifTool %1 or newer removes it; this is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file keeps data you chose to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files keep data you chose to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file holds data that could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files hold data that could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check was stopped before 1 file was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check was stopped before %1 files were read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>part of the video&apos;s structure</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1480,6 +1602,14 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>Do you want to close Pelaro?</source>
         <translation>Voulez-vous fermer Pelaro&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The desktop has no program to open this folder:
+
+%1
+
+Copy its path to the clipboard?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1652,37 +1782,6 @@ This program is primarily designed to work on JPEG images, but also works with o
         <translation>Ni barre de progression ni synthèse (check&#xa0;: aucun rapport&#x202f;; le code de sortie suffit).</translation>
     </message>
     <message>
-        <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
-
-Commands:
-  clean PATH...   Clean the files, and the images in the folders: a folder adds what the
-                  window&apos;s &quot;Add folder&quot; adds (its supported images, sub-folders too,
-                  hidden files left out). A file named here that is not a supported image
-                  type is reported as skipped.
-  show FILE       Print FILE&apos;s metadata as the window&apos;s viewer shows it.
-  check PATH...   Report the identifying metadata the files (and the images in the
-                  folders) still hold.
-
-Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation>Supprime les métadonnées des images avec ExifTool, selon les règles et options de la fenêtre de Pelaro.
-
-Commandes&#xa0;:
-  clean PATH...   Nettoyer les fichiers et les images des dossiers&#xa0;: un dossier ajoute
-                  ce qu&apos;ajoute «&#x202f;Ajouter un dossier&#x202f;» dans la fenêtre (ses images prises
-                  en charge, sous-dossiers compris, sans les fichiers cachés). Un
-                  fichier nommé ici qui n&apos;est pas d&apos;un type d&apos;image pris en charge est
-                  signalé comme ignoré (skipped).
-  show FILE       Afficher les métadonnées de FILE comme la visionneuse de la fenêtre.
-  check PATH...   Signaler les métadonnées identifiantes que les fichiers (et les images
-                  des dossiers) contiennent encore.
-
-Mettez -- devant les chemins qui commencent par «&#x202f;-&#x202f;».</translation>
-    </message>
-    <message>
-        <source>clean, show or check.</source>
-        <translation>clean, show ou check.</translation>
-    </message>
-    <message>
         <source>Files and folders.</source>
         <translation>Fichiers et dossiers.</translation>
     </message>
@@ -1745,14 +1844,6 @@ Mettez -- devant les chemins qui commencent par «&#x202f;-&#x202f;».</translat
     <message>
         <source>--keep-orientation and --no-keep-orientation contradict each other</source>
         <translation>--keep-orientation et --no-keep-orientation se contredisent</translation>
-    </message>
-    <message>
-        <source>no command given; use clean, show or check</source>
-        <translation>aucune commande indiquée&#x202f;; utilisez clean, show ou check</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no command; use clean, show or check</source>
-        <translation>«&#x202f;%1&#x202f;» n&apos;est pas une commande&#x202f;; utilisez clean, show ou check</translation>
     </message>
     <message>
         <source>%1 does not apply to %2</source>
@@ -1882,6 +1973,82 @@ Environnement&#xa0;:
     <message>
         <source> (too old: Pelaro runs ExifTool %1 or newer)</source>
         <translation> (trop ancien&#xa0;: Pelaro utilise ExifTool %1 ou plus récent)</translation>
+    </message>
+    <message>
+        <source>note: %1 (%2 takes them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a link: the file it leads to was cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
+
+Commands:
+  clean PATH...   Clean the files, and the images in the folders: a folder adds what the
+                  window&apos;s &quot;Add folder&quot; adds (its supported images, sub-folders too,
+                  hidden files left out). A file named here that is not a supported image
+                  type is reported as skipped.
+  watch DIR       Clean each supported image that appears in DIR or its sub-folders
+                  once it has stopped changing, until stopped (Ctrl-C, SIGTERM).
+                  Images there already are cleaned too, unless their cleaned copy
+                  exists and is not older (with --overwrite: unless a watch cleaned
+                  them and they have not changed since).
+  show FILE       Print FILE&apos;s metadata as the window&apos;s viewer shows it.
+  check PATH...   Report the identifying metadata the files (and the images in the
+                  folders) still hold.
+
+Put -- before paths that begin with &quot;-&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clean, watch, show or check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given; use clean, watch, show or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch takes exactly one folder that exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: %1 would receive its own outputs; choose another folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watching %1; Ctrl-C stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,14 @@
         <source>Select output folder:</source>
         <translation>出力フォルダーを選択:</translation>
     </message>
+    <message>
+        <source>Tras&amp;h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist yet; it is made when a file fails.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ButtonRow</name>
@@ -61,6 +69,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningController</name>
+    <message>
+        <source>Open problem log...</source>
+        <translation type="unfinished">問題ログを開く...</translation>
+    </message>
+    <message>
+        <source>Files of this run (double-click one to see its metadata):</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -117,20 +136,20 @@
         <source>Another image of this batch has the same output name %1; saved as %2</source>
         <translation>この処理の別の画像と出力名 %1 が重なるため、%2 として保存しました</translation>
     </message>
+    <message>
+        <source>Not a regular file (a FIFO or a device), not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
     <message>
-        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro.</source>
-        <translation>%2 にある ExifTool %1 は古すぎるため、安全に実行できません。12.24 より前のバージョンは細工された画像に隠されたコードを実行し、12.38 より前のバージョンはファイル名に隠されたコマンドを実行してしまいます。ExifTool 12.38 以降をインストールするか（Debian と Ubuntu では apt-get install libimage-exiftool-perl、その他では exiftool.org から）、新しい exiftool を Pelaro と同じ場所に置いてください。</translation>
-    </message>
-    <message>
         <source>(version unknown)</source>
         <translation>（バージョン不明）</translation>
-    </message>
-    <message>
-        <source>One or more output file already exist! Do you want to overwrite existing file(s)?</source>
-        <translation>出力ファイルがすでに存在します。既存のファイルを上書きしますか？</translation>
     </message>
     <message>
         <source>%1 image processed</source>
@@ -143,12 +162,6 @@
     <message>
         <source> (%1 KB saved)</source>
         <translation>（%1 KB 削減）</translation>
-    </message>
-    <message>
-        <source>
-in %1 second (%2 sec avg)</source>
-        <translation>
-所要時間 %1 秒（平均 %2 秒）</translation>
     </message>
     <message>
         <source>
@@ -187,10 +200,6 @@ Problems were reported. See log for details.</source>
 </source>
         <translation>プログラム内部のエラーです！
 </translation>
-    </message>
-    <message>
-        <source>Open problem log...</source>
-        <translation>問題ログを開く...</translation>
     </message>
     <message>
         <source>Pelaro found no private folder for its work files%1. Set TEMP to a folder you can write to.</source>
@@ -264,21 +273,109 @@ Problems were reported. See log for details.</source>
         <source>Finished!</source>
         <translation>完了しました！</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This output file exists already. Do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 output files exist already. Do you want to overwrite them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keeps them: their images are not cleaned and stay in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, holds data that could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not cleaned, the run was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>existing output kept, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, keeps data you chose to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, nothing identifying left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>listed twice, cleaned once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file was not cleaned: its existing output was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files were not cleaned: their existing outputs were kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file was not cleaned and is still in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files were not cleaned and are still in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping the check...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written to (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original was replaced by something else during the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the files cleaned before the cancel...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
-    <message>
-        <source>Could not start %1: %2</source>
-        <translation>%1 を起動できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>%1 did not finish within %2 ms and was stopped.</source>
-        <translation>%1 が %2 ミリ秒以内に終わらなかったため、停止しました。</translation>
-    </message>
-    <message>
-        <source>%1 ended abnormally: %2</source>
-        <translation>%1 が異常終了しました: %2</translation>
-    </message>
     <message>
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>ExifTool が見つかりません。Pelaro は自身のフォルダー（%2）と PATH から %1 を探しました。ExifTool をインストールするか（Debian と Ubuntu では apt-get install libimage-exiftool-perl）、%1 を Pelaro と同じ場所に置いてください。</translation>
@@ -399,17 +496,6 @@ Problems were reported. See log for details.</source>
     </message>
 </context>
 <context>
-    <name>ExifToolProcessRunner</name>
-    <message>
-        <source>Cancelled before it was handed to ExifTool.</source>
-        <translation>ExifTool に渡す前にキャンセルしました。</translation>
-    </message>
-    <message>
-        <source>Could not write ExifTool&apos;s argument file in %1: %2</source>
-        <translation>ExifTool の引数ファイルを %1 に書き込めませんでした: %2</translation>
-    </message>
-</context>
-<context>
     <name>FileAdding</name>
     <message>
         <source>Supported image types (%1);;All files (*.*)</source>
@@ -457,6 +543,10 @@ Problems were reported. See log for details.</source>
     <message>
         <source>cannot close %1 to other users: %2</source>
         <translation>%1 を他のユーザーから保護できません: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -552,8 +642,33 @@ Problems were reported. See log for details.</source>
         <translation>クリーニングするフォルダーが存在しません: %1</translation>
     </message>
     <message>
-        <source>Pelaro cannot open &quot;%1&quot;: there is no such file or folder.</source>
-        <translation>Pelaro は「%1」を開けません: そのようなファイルやフォルダーはありません。</translation>
+        <source>Interrupted before anything was cleaned.</source>
+        <translation type="unfinished">何もクリーニングしないうちに中断されました。</translation>
+    </message>
+    <message>
+        <source>Pelaro cannot find these files or folders:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>1 file left out that is a cleaned copy of another image there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files left out that are cleaned copies of other images there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 link left out, as a link in a folder may lead anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 links left out, as a link in a folder may lead anywhere</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -595,10 +710,6 @@ Problems were reported. See log for details.</source>
         <translation>Ge&amp;oTIFF</translation>
     </message>
     <message>
-        <source>Tiff IDF&amp;0</source>
-        <translation>Tiff IDF&amp;0</translation>
-    </message>
-    <message>
         <source>APP1&amp;4</source>
         <translation>APP1&amp;4</translation>
     </message>
@@ -613,6 +724,14 @@ Problems were reported. See log for details.</source>
     <message>
         <source>Metadata to remove:</source>
         <translation>削除するメタデータ:</translation>
+    </message>
+    <message>
+        <source>Tiff IFD&amp;0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of metadata to remove.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -696,20 +815,28 @@ Problems were reported. See log for details.</source>
         <translation>失敗したファイルを移動できませんでした（%1）</translation>
     </message>
     <message>
-        <source>1 problem file was moved to specified folder.</source>
-        <translation>問題のあるファイル 1 個を指定したフォルダーに移動しました。</translation>
-    </message>
-    <message>
         <source>1 problem file was moved to recycle bin.</source>
         <translation>問題のあるファイル 1 個をごみ箱に移動しました。</translation>
     </message>
     <message>
-        <source>%1 problem files were moved to specified folder.</source>
-        <translation>問題のあるファイル %1 個を指定したフォルダーに移動しました。</translation>
-    </message>
-    <message>
         <source>%1 problem files were moved to recycle bin.</source>
         <translation>問題のあるファイル %1 個をごみ箱に移動しました。</translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to the folder %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to the trash.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -733,6 +860,21 @@ Problems were reported. See log for details.</source>
 </source>
         <translation>（ログはありません: 前回の実行では問題が報告されませんでした。）
 </translation>
+    </message>
+</context>
+<context>
+    <name>RawFiles</name>
+    <message>
+        <source>1 file is a camera RAW file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files are camera RAW files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -767,10 +909,6 @@ Problems were reported. See log for details.</source>
     <message>
         <source>PS Tag &amp; Thumb</source>
         <translation>PS タグとサムネイル</translation>
-    </message>
-    <message>
-        <source>Tiff IDF0</source>
-        <translation>Tiff IDF0</translation>
     </message>
     <message>
         <source>APP14</source>
@@ -848,120 +986,35 @@ Problems were reported. See log for details.</source>
         <source>Originals that cannot be cleaned are moved to %1.</source>
         <translation>クリーニングできない元のファイルは %1 に移動します。</translation>
     </message>
+    <message>
+        <source>Tiff IFD0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originals that cannot be cleaned are moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
-        <source>Set date</source>
-        <translation>日付の設定</translation>
+        <source>The date and time the cleaned files get (1980 to 2100):</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY</source>
-        <translation>年を入力してください。既定値は 1980 です（それより前は使用できません）。形式: YYYY</translation>
+        <source>Set Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultList</name>
+    <message>
+        <source>This run: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not a valid year...</source>
-        <translation>有効な年ではありません...</translation>
-    </message>
-    <message>
-        <source>Please enter a month. Default is 1. (1-12 is valid).</source>
-        <translation>月を入力してください。既定値は 1 です（1～12 が有効）。</translation>
-    </message>
-    <message>
-        <source>Not a valid month...</source>
-        <translation>有効な月ではありません...</translation>
-    </message>
-    <message>
-        <source>Please enter a day. Default is 1 (1-31 is valid).</source>
-        <translation>日を入力してください。既定値は 1 です（1～31 が有効）。</translation>
-    </message>
-    <message>
-        <source>Not a valid day...</source>
-        <translation>有効な日ではありません...</translation>
-    </message>
-    <message>
-        <source>Set time</source>
-        <translation>時刻の設定</translation>
-    </message>
-    <message>
-        <source>Please enter an hour. Default is 0 (24H time only - 0-23 is valid).</source>
-        <translation>時を入力してください。既定値は 0 です（24 時間制のみ、0～23 が有効）。</translation>
-    </message>
-    <message>
-        <source>Not a valid hour...</source>
-        <translation>有効な時ではありません...</translation>
-    </message>
-    <message>
-        <source>Please enter a minute. Default is 0 (0-59 is valid).</source>
-        <translation>分を入力してください。既定値は 0 です（0～59 が有効）。</translation>
-    </message>
-    <message>
-        <source>Not a valid minute...</source>
-        <translation>有効な分ではありません...</translation>
-    </message>
-    <message>
-        <source>Please enter a second. Default is 0 (0-59 is valid).</source>
-        <translation>秒を入力してください。既定値は 0 です（0～59 が有効）。</translation>
-    </message>
-    <message>
-        <source>Not a valid second...</source>
-        <translation>有効な秒ではありません...</translation>
-    </message>
-    <message>
-        <source>January</source>
-        <translation>1月</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>2月</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>3月</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>4月</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>5月</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>6月</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>7月</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>8月</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>9月</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>10月</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>11月</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>12月</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%2年%1</translation>
-    </message>
-    <message>
-        <source>Not a valid day... %1 has no day %2.</source>
-        <translation>有効な日ではありません... %1 に %2 日はありません。</translation>
+        <source>The check found nothing identifying.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -981,6 +1034,29 @@ Problems were reported. See log for details.</source>
     <message>
         <source>no private folder could be made in the user&apos;s cache folder</source>
         <translation>ユーザーのキャッシュフォルダーにプライベートなフォルダーを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings store is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolders</name>
+    <message>
+        <source>no private folder could be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lock cannot be taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1092,14 @@ Problems were reported. See log for details.</source>
     <message>
         <source>The text could not be saved to %1: %2</source>
         <translation>テキストを %1 に保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(binary data, %1 bytes)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1109,14 +1193,6 @@ Problems were reported. See log for details.</source>
         <translation>できるだけ多くのメタデータを確実に削除したいときは、このオプションを使ってください。ただし例外が 1 つあります。Adobe APP14 は、削除すると画像の見た目が変わることがあるため削除しません。</translation>
     </message>
     <message>
-        <source>Remove Tiff IDF0 data</source>
-        <translation>Tiff IDF0 のデータを削除</translation>
-    </message>
-    <message>
-        <source>Tiff images can contain information in the first data chunk (IDF0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation>Tiff 画像には、他のタグとは別に、最初のデータブロック（IDF0）に情報が含まれていることがあります。これは TIFF ファイルと、TIFF ファイル形式をもとにした画像形式（ARQ、ARW、CR2、DNG、ERF、EXIF、FFF、HDP、WDP、JXR、IIQ、MEF、MOS、NEF、NRW、ORF、ORI、PEF、RW2、RWL、SR2、SRW）に当てはまります。</translation>
-    </message>
-    <message>
         <source>Obfuscate file dates</source>
         <translation>ファイルの日付を偽装</translation>
     </message>
@@ -1153,12 +1229,6 @@ Problems were reported. See log for details.</source>
         <translation>画像を追加</translation>
     </message>
     <message>
-        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
-<byte value="xd"/>
-This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD &amp; X3F.</source>
-        <translation>ここをクリックして画像を追加するか、右のファイル一覧に画像をドラッグ＆ドロップしてください。</translation>
-    </message>
-    <message>
         <source>Add Images from Folder</source>
         <translation>フォルダーから画像を追加</translation>
     </message>
@@ -1185,6 +1255,22 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>Browse for a folder to put the cleaned images in...</source>
         <translation>クリーニングした画像を保存するフォルダーを選択...</translation>
+    </message>
+    <message>
+        <source>Remove Tiff IFD0 data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
+<byte value="xd"/>
+This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1429,42 @@ This program is primarily designed to work on JPEG images, but also works with o
         <source>ExifTool cannot remove it from this kind of file</source>
         <translation>ExifTool はこの種類のファイルからこれを削除できません</translation>
     </message>
+    <message>
+        <source>ExifTool %1 or newer removes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExifTool %1 or newer removes it; this is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file keeps data you chose to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files keep data you chose to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file holds data that could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files hold data that could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check was stopped before 1 file was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check was stopped before %1 files were read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>part of the video&apos;s structure</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1480,6 +1602,14 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>Do you want to close Pelaro?</source>
         <translation>Pelaro を閉じますか？</translation>
+    </message>
+    <message>
+        <source>The desktop has no program to open this folder:
+
+%1
+
+Copy its path to the clipboard?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1652,37 +1782,6 @@ This program is primarily designed to work on JPEG images, but also works with o
         <translation>進行状況バーも集計も表示しません（check ではレポートを出さず、終了コードで結果を示します）。</translation>
     </message>
     <message>
-        <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
-
-Commands:
-  clean PATH...   Clean the files, and the images in the folders: a folder adds what the
-                  window&apos;s &quot;Add folder&quot; adds (its supported images, sub-folders too,
-                  hidden files left out). A file named here that is not a supported image
-                  type is reported as skipped.
-  show FILE       Print FILE&apos;s metadata as the window&apos;s viewer shows it.
-  check PATH...   Report the identifying metadata the files (and the images in the
-                  folders) still hold.
-
-Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation>Pelaro のウィンドウと同じルールとオプションで、ExifTool を使って画像からメタデータを削除します。
-
-コマンド:
-  clean PATH...   ファイルと、フォルダー内の画像をクリーニングします。フォルダー
-                  からは、ウィンドウの「フォルダーから追加」と同じものを追加します
-                  （対応している画像。サブフォルダーも含み、隠しファイルは除く）。
-                  ここで指定したファイルが対応している画像形式でない場合は、
-                  スキップ（skipped）として報告します。
-  show FILE       FILE のメタデータを、ウィンドウのビューアーと同じように表示します。
-  check PATH...   ファイル（とフォルダー内の画像）にまだ残っている、個人を特定
-                  できるメタデータを報告します。
-
-&quot;-&quot; で始まるパスの前には -- を置いてください。</translation>
-    </message>
-    <message>
-        <source>clean, show or check.</source>
-        <translation>clean、show、check のいずれか。</translation>
-    </message>
-    <message>
         <source>Files and folders.</source>
         <translation>ファイルとフォルダー。</translation>
     </message>
@@ -1745,14 +1844,6 @@ Put -- before paths that begin with &quot;-&quot;.</source>
     <message>
         <source>--keep-orientation and --no-keep-orientation contradict each other</source>
         <translation>--keep-orientation と --no-keep-orientation は互いに矛盾します</translation>
-    </message>
-    <message>
-        <source>no command given; use clean, show or check</source>
-        <translation>コマンドが指定されていません。clean、show、check のいずれかを使ってください</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no command; use clean, show or check</source>
-        <translation>&quot;%1&quot; はコマンドではありません。clean、show、check のいずれかを使ってください</translation>
     </message>
     <message>
         <source>%1 does not apply to %2</source>
@@ -1880,6 +1971,82 @@ Environment:
     <message>
         <source> (too old: Pelaro runs ExifTool %1 or newer)</source>
         <translation>（古すぎます: Pelaro には ExifTool %1 以降が必要です）</translation>
+    </message>
+    <message>
+        <source>note: %1 (%2 takes them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a link: the file it leads to was cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
+
+Commands:
+  clean PATH...   Clean the files, and the images in the folders: a folder adds what the
+                  window&apos;s &quot;Add folder&quot; adds (its supported images, sub-folders too,
+                  hidden files left out). A file named here that is not a supported image
+                  type is reported as skipped.
+  watch DIR       Clean each supported image that appears in DIR or its sub-folders
+                  once it has stopped changing, until stopped (Ctrl-C, SIGTERM).
+                  Images there already are cleaned too, unless their cleaned copy
+                  exists and is not older (with --overwrite: unless a watch cleaned
+                  them and they have not changed since).
+  show FILE       Print FILE&apos;s metadata as the window&apos;s viewer shows it.
+  check PATH...   Report the identifying metadata the files (and the images in the
+                  folders) still hold.
+
+Put -- before paths that begin with &quot;-&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clean, watch, show or check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given; use clean, watch, show or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch takes exactly one folder that exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: %1 would receive its own outputs; choose another folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watching %1; Ctrl-C stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

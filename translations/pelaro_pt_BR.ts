@@ -47,6 +47,14 @@
         <source>Select output folder:</source>
         <translation>Selecione a pasta de destino:</translation>
     </message>
+    <message>
+        <source>Tras&amp;h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist yet; it is made when a file fails.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ButtonRow</name>
@@ -61,6 +69,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningController</name>
+    <message>
+        <source>Open problem log...</source>
+        <translation type="unfinished">Abrir o log de problemas…</translation>
+    </message>
+    <message>
+        <source>Files of this run (double-click one to see its metadata):</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -117,20 +136,20 @@
         <source>Another image of this batch has the same output name %1; saved as %2</source>
         <translation>Outra imagem deste lote tem o mesmo nome de saída %1; salva como %2</translation>
     </message>
+    <message>
+        <source>Not a regular file (a FIFO or a device), not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
     <message>
-        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro.</source>
-        <translation>O ExifTool %1 em %2 é antigo demais para ser executado com segurança: versões anteriores à 12.24 executam código escondido em imagens manipuladas, e versões anteriores à 12.38 executam comandos escondidos em nomes de arquivo. Instale o ExifTool 12.38 ou mais recente (no Debian e no Ubuntu: apt-get install libimage-exiftool-perl; em outros sistemas, em exiftool.org) ou coloque um exiftool mais recente ao lado do Pelaro.</translation>
-    </message>
-    <message>
         <source>(version unknown)</source>
         <translation>(versão desconhecida)</translation>
-    </message>
-    <message>
-        <source>One or more output file already exist! Do you want to overwrite existing file(s)?</source>
-        <translation>Um ou mais arquivos de saída já existem! Deseja sobrescrever os arquivos existentes?</translation>
     </message>
     <message>
         <source>%1 image processed</source>
@@ -143,12 +162,6 @@
     <message>
         <source> (%1 KB saved)</source>
         <translation> (%1 KB economizados)</translation>
-    </message>
-    <message>
-        <source>
-in %1 second (%2 sec avg)</source>
-        <translation>
-em %1 segundo (média de %2 s)</translation>
     </message>
     <message>
         <source>
@@ -187,10 +200,6 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
 </source>
         <translation>Erro interno do programa!
 </translation>
-    </message>
-    <message>
-        <source>Open problem log...</source>
-        <translation>Abrir o log de problemas…</translation>
     </message>
     <message>
         <source>Pelaro found no private folder for its work files%1. Set TEMP to a folder you can write to.</source>
@@ -264,21 +273,109 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>Finished!</source>
         <translation>Concluído!</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This output file exists already. Do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 output files exist already. Do you want to overwrite them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keeps them: their images are not cleaned and stay in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, holds data that could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not cleaned, the run was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>existing output kept, not cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, keeps data you chose to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleaned, nothing identifying left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>listed twice, cleaned once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file was not cleaned: its existing output was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files were not cleaned: their existing outputs were kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file was not cleaned and is still in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files were not cleaned and are still in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping the check...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written to (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original was replaced by something else during the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the files cleaned before the cancel...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
-    <message>
-        <source>Could not start %1: %2</source>
-        <translation>Não foi possível iniciar %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 did not finish within %2 ms and was stopped.</source>
-        <translation>%1 não terminou em %2 ms e foi interrompido.</translation>
-    </message>
-    <message>
-        <source>%1 ended abnormally: %2</source>
-        <translation>%1 terminou de forma anormal: %2</translation>
-    </message>
     <message>
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>O ExifTool não foi encontrado. O Pelaro procurou %1 na própria pasta (%2) e no PATH. Instale-o (no Debian e no Ubuntu: apt-get install libimage-exiftool-perl) ou coloque %1 ao lado do Pelaro.</translation>
@@ -399,17 +496,6 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
 </context>
 <context>
-    <name>ExifToolProcessRunner</name>
-    <message>
-        <source>Cancelled before it was handed to ExifTool.</source>
-        <translation>Cancelado antes de ser passado ao ExifTool.</translation>
-    </message>
-    <message>
-        <source>Could not write ExifTool&apos;s argument file in %1: %2</source>
-        <translation>Não foi possível gravar o arquivo de argumentos do ExifTool em %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>FileAdding</name>
     <message>
         <source>Supported image types (%1);;All files (*.*)</source>
@@ -457,6 +543,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>cannot close %1 to other users: %2</source>
         <translation>não é possível bloquear o acesso de outros usuários a %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -552,8 +642,33 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <translation>A pasta a limpar não existe: %1</translation>
     </message>
     <message>
-        <source>Pelaro cannot open &quot;%1&quot;: there is no such file or folder.</source>
-        <translation>O Pelaro não consegue abrir “%1”: esse arquivo ou pasta não existe.</translation>
+        <source>Interrupted before anything was cleaned.</source>
+        <translation type="unfinished">Interrompido antes de limpar qualquer coisa.</translation>
+    </message>
+    <message>
+        <source>Pelaro cannot find these files or folders:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>1 file left out that is a cleaned copy of another image there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files left out that are cleaned copies of other images there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 link left out, as a link in a folder may lead anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 links left out, as a link in a folder may lead anywhere</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -595,10 +710,6 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <translation>Ge&amp;oTIFF</translation>
     </message>
     <message>
-        <source>Tiff IDF&amp;0</source>
-        <translation>Tiff IDF&amp;0</translation>
-    </message>
-    <message>
         <source>APP1&amp;4</source>
         <translation>APP1&amp;4</translation>
     </message>
@@ -613,6 +724,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>Metadata to remove:</source>
         <translation>Metadados a remover:</translation>
+    </message>
+    <message>
+        <source>Tiff IFD&amp;0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of metadata to remove.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -696,20 +815,28 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <translation>Não foi possível mover o arquivo que falhou (%1)</translation>
     </message>
     <message>
-        <source>1 problem file was moved to specified folder.</source>
-        <translation>1 arquivo com problema foi movido para a pasta indicada.</translation>
-    </message>
-    <message>
         <source>1 problem file was moved to recycle bin.</source>
         <translation>1 arquivo com problema foi movido para a lixeira.</translation>
     </message>
     <message>
-        <source>%1 problem files were moved to specified folder.</source>
-        <translation>%1 arquivos com problema foram movidos para a pasta indicada.</translation>
-    </message>
-    <message>
         <source>%1 problem files were moved to recycle bin.</source>
         <translation>%1 arquivos com problema foram movidos para a lixeira.</translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 problem file was moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to the folder %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problem files were moved to the trash.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -733,6 +860,21 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
 </source>
         <translation>(Não há log: a última execução não relatou problemas.)
 </translation>
+    </message>
+</context>
+<context>
+    <name>RawFiles</name>
+    <message>
+        <source>1 file is a camera RAW file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files are camera RAW files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -767,10 +909,6 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>PS Tag &amp; Thumb</source>
         <translation>Tag PS e miniatura</translation>
-    </message>
-    <message>
-        <source>Tiff IDF0</source>
-        <translation>Tiff IDF0</translation>
     </message>
     <message>
         <source>APP14</source>
@@ -848,120 +986,35 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>Originals that cannot be cleaned are moved to %1.</source>
         <translation>Os originais que não puderem ser limpos serão movidos para %1.</translation>
     </message>
+    <message>
+        <source>Tiff IFD0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originals that cannot be cleaned are moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
-        <source>Set date</source>
-        <translation>Definir data</translation>
+        <source>The date and time the cleaned files get (1980 to 2100):</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter a year. Default is 1980 (earlier is not possible to use). Format must be: YYYY</source>
-        <translation>Digite um ano. O padrão é 1980 (não é possível usar um ano anterior). O formato deve ser: AAAA</translation>
+        <source>Set Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultList</name>
+    <message>
+        <source>This run: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not a valid year...</source>
-        <translation>Ano inválido…</translation>
-    </message>
-    <message>
-        <source>Please enter a month. Default is 1. (1-12 is valid).</source>
-        <translation>Digite um mês. O padrão é 1 (valores válidos: 1-12).</translation>
-    </message>
-    <message>
-        <source>Not a valid month...</source>
-        <translation>Mês inválido…</translation>
-    </message>
-    <message>
-        <source>Please enter a day. Default is 1 (1-31 is valid).</source>
-        <translation>Digite um dia. O padrão é 1 (valores válidos: 1-31).</translation>
-    </message>
-    <message>
-        <source>Not a valid day...</source>
-        <translation>Dia inválido…</translation>
-    </message>
-    <message>
-        <source>Set time</source>
-        <translation>Definir hora</translation>
-    </message>
-    <message>
-        <source>Please enter an hour. Default is 0 (24H time only - 0-23 is valid).</source>
-        <translation>Digite uma hora. O padrão é 0 (somente formato de 24 horas, valores válidos: 0-23).</translation>
-    </message>
-    <message>
-        <source>Not a valid hour...</source>
-        <translation>Hora inválida…</translation>
-    </message>
-    <message>
-        <source>Please enter a minute. Default is 0 (0-59 is valid).</source>
-        <translation>Digite um minuto. O padrão é 0 (valores válidos: 0-59).</translation>
-    </message>
-    <message>
-        <source>Not a valid minute...</source>
-        <translation>Minuto inválido…</translation>
-    </message>
-    <message>
-        <source>Please enter a second. Default is 0 (0-59 is valid).</source>
-        <translation>Digite um segundo. O padrão é 0 (valores válidos: 0-59).</translation>
-    </message>
-    <message>
-        <source>Not a valid second...</source>
-        <translation>Segundo inválido…</translation>
-    </message>
-    <message>
-        <source>January</source>
-        <translation>janeiro</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>fevereiro</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>março</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>abril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>maio</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>junho</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>julho</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>agosto</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>setembro</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>outubro</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>novembro</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>dezembro</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Not a valid day... %1 has no day %2.</source>
-        <translation>Dia inválido… Não existe o dia %2 em %1.</translation>
+        <source>The check found nothing identifying.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -981,6 +1034,29 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>no private folder could be made in the user&apos;s cache folder</source>
         <translation>não foi possível criar uma pasta privada na pasta de cache do usuário</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings store is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolders</name>
+    <message>
+        <source>no private folder could be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lock cannot be taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1092,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>The text could not be saved to %1: %2</source>
         <translation>Não foi possível salvar o texto em %1: %2</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(binary data, %1 bytes)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1109,14 +1193,6 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <translation>Use esta opção para remover o máximo possível de metadados! Há uma exceção: o Adobe APP14 não é removido, porque isso pode alterar a aparência da imagem.</translation>
     </message>
     <message>
-        <source>Remove Tiff IDF0 data</source>
-        <translation>Remover os dados Tiff IDF0</translation>
-    </message>
-    <message>
-        <source>Tiff images can contain information in the first data chunk (IDF0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation>Imagens Tiff podem conter informações no primeiro bloco de dados (IDF0), separadas das outras tags. Isso vale para arquivos TIFF e para tipos de imagem baseados no formato TIFF: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 e SRW.</translation>
-    </message>
-    <message>
         <source>Obfuscate file dates</source>
         <translation>Ofuscar datas dos arquivos</translation>
     </message>
@@ -1153,12 +1229,6 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <translation>Adicionar imagens</translation>
     </message>
     <message>
-        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
-<byte value="xd"/>
-This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD &amp; X3F.</source>
-        <translation>Clique aqui para adicionar imagens, ou arraste e solte-as na lista de arquivos à direita.</translation>
-    </message>
-    <message>
         <source>Add Images from Folder</source>
         <translation>Adicionar imagens de uma pasta</translation>
     </message>
@@ -1185,6 +1255,22 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>Browse for a folder to put the cleaned images in...</source>
         <translation>Procurar uma pasta onde colocar as imagens limpas…</translation>
+    </message>
+    <message>
+        <source>Remove Tiff IFD0 data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
+<byte value="xd"/>
+This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1429,42 @@ This program is primarily designed to work on JPEG images, but also works with o
         <source>ExifTool cannot remove it from this kind of file</source>
         <translation>O ExifTool não consegue removê-lo deste tipo de arquivo</translation>
     </message>
+    <message>
+        <source>ExifTool %1 or newer removes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExifTool %1 or newer removes it; this is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file keeps data you chose to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files keep data you chose to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file holds data that could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files hold data that could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check was stopped before 1 file was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check was stopped before %1 files were read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>part of the video&apos;s structure</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1480,6 +1602,14 @@ This program is primarily designed to work on JPEG images, but also works with o
     <message>
         <source>Do you want to close Pelaro?</source>
         <translation>Deseja fechar o Pelaro?</translation>
+    </message>
+    <message>
+        <source>The desktop has no program to open this folder:
+
+%1
+
+Copy its path to the clipboard?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1652,37 +1782,6 @@ This program is primarily designed to work on JPEG images, but also works with o
         <translation>Sem barra de progresso e sem resumo (check: sem relatório; o código de saída informa).</translation>
     </message>
     <message>
-        <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
-
-Commands:
-  clean PATH...   Clean the files, and the images in the folders: a folder adds what the
-                  window&apos;s &quot;Add folder&quot; adds (its supported images, sub-folders too,
-                  hidden files left out). A file named here that is not a supported image
-                  type is reported as skipped.
-  show FILE       Print FILE&apos;s metadata as the window&apos;s viewer shows it.
-  check PATH...   Report the identifying metadata the files (and the images in the
-                  folders) still hold.
-
-Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation>Remove metadados de imagens com o ExifTool, com as regras e opções da janela do Pelaro.
-
-Comandos:
-  clean PATH...   Limpa os arquivos e as imagens das pastas: uma pasta adiciona o que
-                  “Adicionar pasta” adiciona na janela (as imagens suportadas, também em
-                  subpastas, sem os arquivos ocultos). Um arquivo informado aqui que não
-                  seja de um tipo de imagem suportado é relatado como ignorado
-                  (skipped).
-  show FILE       Mostra os metadados de FILE como o visualizador da janela os mostra.
-  check PATH...   Relata os metadados identificadores que os arquivos (e as imagens das
-                  pastas) ainda contêm.
-
-Coloque -- antes de caminhos que começam com “-”.</translation>
-    </message>
-    <message>
-        <source>clean, show or check.</source>
-        <translation>clean, show ou check.</translation>
-    </message>
-    <message>
         <source>Files and folders.</source>
         <translation>Arquivos e pastas.</translation>
     </message>
@@ -1745,14 +1844,6 @@ Coloque -- antes de caminhos que começam com “-”.</translation>
     <message>
         <source>--keep-orientation and --no-keep-orientation contradict each other</source>
         <translation>--keep-orientation e --no-keep-orientation se contradizem</translation>
-    </message>
-    <message>
-        <source>no command given; use clean, show or check</source>
-        <translation>nenhum comando informado; use clean, show ou check</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no command; use clean, show or check</source>
-        <translation>“%1” não é um comando; use clean, show ou check</translation>
     </message>
     <message>
         <source>%1 does not apply to %2</source>
@@ -1881,6 +1972,82 @@ Ambiente:
     <message>
         <source> (too old: Pelaro runs ExifTool %1 or newer)</source>
         <translation> (antigo demais: o Pelaro usa o ExifTool %1 ou mais recente)</translation>
+    </message>
+    <message>
+        <source>note: %1 (%2 takes them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a link: the file it leads to was cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
+
+Commands:
+  clean PATH...   Clean the files, and the images in the folders: a folder adds what the
+                  window&apos;s &quot;Add folder&quot; adds (its supported images, sub-folders too,
+                  hidden files left out). A file named here that is not a supported image
+                  type is reported as skipped.
+  watch DIR       Clean each supported image that appears in DIR or its sub-folders
+                  once it has stopped changing, until stopped (Ctrl-C, SIGTERM).
+                  Images there already are cleaned too, unless their cleaned copy
+                  exists and is not older (with --overwrite: unless a watch cleaned
+                  them and they have not changed since).
+  show FILE       Print FILE&apos;s metadata as the window&apos;s viewer shows it.
+  check PATH...   Report the identifying metadata the files (and the images in the
+                  folders) still hold.
+
+Put -- before paths that begin with &quot;-&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clean, watch, show or check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given; use clean, watch, show or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch takes exactly one folder that exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: %1 would receive its own outputs; choose another folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watching %1; Ctrl-C stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
