@@ -1615,7 +1615,11 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) werden von ihren Metadaten (GPS, Datum, Ge
 %1
 
 Copy its path to the clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Desktop ist kein Programm zum Öffnen dieses Ordners eingerichtet:
+
+%1
+
+Den Pfad in die Zwischenablage kopieren?</translation>
     </message>
 </context>
 <context>

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Tras&amp;h</source>
-        <translation type="unfinished"></translation>
+        <translation>Pape&amp;lera</translation>
     </message>
     <message>
         <source>The folder does not exist yet; it is made when a file fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta aún no existe; se creará cuando falle un archivo.</translation>
     </message>
 </context>
 <context>
@@ -75,11 +75,11 @@
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>
-        <translation type="unfinished">Abrir el registro de problemas…</translation>
+        <translation>Abrir el registro de problemas…</translation>
     </message>
     <message>
         <source>Files of this run (double-click one to see its metadata):</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de esta ejecución (haga doble clic en uno para ver sus metadatos):</translation>
     </message>
 </context>
 <context>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Not a regular file (a FIFO or a device), not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal (es una FIFO o un dispositivo), no se ha limpiado</translation>
     </message>
     <message>
         <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace lleva a un archivo de otro usuario, que no se reemplaza; no se ha limpiado</translation>
     </message>
 </context>
 <context>
@@ -275,103 +275,103 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
     <message>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 en %2 es demasiado antiguo para ejecutarlo con seguridad: las versiones anteriores a la 12.24 ejecutan código oculto en imágenes manipuladas, y las anteriores a la 12.38 ejecutan órdenes ocultas en nombres de archivo. Instale ExifTool 12.38 o posterior (en Debian y Ubuntu: apt-get install libimage-exiftool-perl; en otros sistemas, desde exiftool.org) o coloque un exiftool más reciente junto a Pelaro (tools/get-exiftool.sh, en el código fuente de Pelaro, descarga uno actual).</translation>
     </message>
     <message>
         <source>This output file exists already. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de salida ya existe. ¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>%1 output files exist already. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existen %1 archivos de salida. ¿Desea sobrescribirlos?</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <source>No keeps them: their images are not cleaned and stay in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>«No» los conserva: sus imágenes no se limpian y siguen en la lista.</translation>
     </message>
     <message>
         <source>cleaned, holds data that could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>limpio, contiene datos que no se pudieron eliminar</translation>
     </message>
     <message>
         <source>failed, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>ha fallado, no se ha limpiado</translation>
     </message>
     <message>
         <source>skipped, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido, no se ha limpiado</translation>
     </message>
     <message>
         <source>not cleaned, the run was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha limpiado, la ejecución se canceló</translation>
     </message>
     <message>
         <source>existing output kept, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>se conservó la salida existente, no se ha limpiado</translation>
     </message>
     <message>
         <source>cleaned, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>limpio, sin comprobar</translation>
     </message>
     <message>
         <source>cleaned, keeps data you chose to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>limpio, conserva datos que usted eligió conservar</translation>
     </message>
     <message>
         <source>cleaned, nothing identifying left</source>
-        <translation type="unfinished"></translation>
+        <translation>limpio, no queda nada identificativo</translation>
     </message>
     <message>
         <source>listed twice, cleaned once</source>
-        <translation type="unfinished"></translation>
+        <translation>aparece dos veces en la lista, se limpió una vez</translation>
     </message>
     <message>
         <source>1 file was not cleaned: its existing output was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo no se ha limpiado: se conservó su salida existente.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned: their existing outputs were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos no se han limpiado: se conservaron sus salidas existentes.</translation>
     </message>
     <message>
         <source>1 file was not cleaned and is still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo no se ha limpiado y sigue en la lista.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned and are still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos no se han limpiado y siguen en la lista.</translation>
     </message>
     <message>
         <source>Stopping the check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo la comprobación…</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando…</translation>
     </message>
     <message>
         <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro no puede usar una carpeta privada para sus archivos de trabajo: %1. Haga que TEMP apunte a una carpeta propia.</translation>
     </message>
     <message>
         <source>the output folder cannot be written to (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta de destino (%1)</translation>
     </message>
     <message>
         <source>The original was replaced by something else during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>El original se sustituyó por otra cosa durante la ejecución</translation>
     </message>
     <message>
         <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron dar a la copia limpia los permisos del original (%1)</translation>
     </message>
     <message>
         <source>Checking the files cleaned before the cancel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando los archivos limpiados antes de la cancelación…</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
     <message>
         <source>cannot set the permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden establecer los permisos</translation>
     </message>
 </context>
 <context>
@@ -643,32 +643,34 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
     <message>
         <source>Interrupted before anything was cleaned.</source>
-        <translation type="unfinished">Interrumpido antes de limpiar nada.</translation>
+        <translation>Interrumpido antes de limpiar nada.</translation>
     </message>
     <message>
         <source>Pelaro cannot find these files or folders:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro no encuentra estos archivos o carpetas:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió 1 archivo que es una copia limpia de otra imagen de la misma carpeta</translation>
     </message>
     <message>
         <source>%1 files left out that are cleaned copies of other images there</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron %1 archivos que son copias limpias de otras imágenes de la misma carpeta</translation>
     </message>
     <message>
         <source>1 link left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió 1 enlace, ya que un enlace en una carpeta puede llevar a cualquier parte</translation>
     </message>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron %1 enlaces, ya que un enlace en una carpeta puede llevar a cualquier parte</translation>
     </message>
 </context>
 <context>
@@ -727,11 +729,11 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
     <message>
         <source>Tiff IFD&amp;0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD&amp;0</translation>
     </message>
     <message>
         <source>Choose at least one kind of metadata to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija al menos un tipo de metadatos que eliminar.</translation>
     </message>
 </context>
 <context>
@@ -824,19 +826,19 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
     <message>
         <source>1 problem file was moved to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se movió 1 archivo con problemas a la carpeta %1.</translation>
     </message>
     <message>
         <source>1 problem file was moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se movió 1 archivo con problemas a la papelera.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se movieron %1 archivos con problemas a la carpeta %2.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se movieron %1 archivos con problemas a la papelera.</translation>
     </message>
 </context>
 <context>
@@ -866,15 +868,15 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <name>RawFiles</name>
     <message>
         <source>1 file is a camera RAW file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo es un archivo RAW de cámara</translation>
     </message>
     <message>
         <source>%1 files are camera RAW files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos son archivos RAW de cámara</translation>
     </message>
     <message>
         <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>: eliminar todos los metadatos o Exif (con las notas del fabricante) puede dejar los archivos RAW que no sean DNG ilegibles para los reveladores RAW, como advierte la documentación de ExifTool. Limpie copias y conserve los originales.</translation>
     </message>
 </context>
 <context>
@@ -988,33 +990,33 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
     <message>
         <source>Tiff IFD0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD0</translation>
     </message>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los originales que no se puedan limpiar se moverán a la papelera.</translation>
     </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
         <source>The date and time the cleaned files get (1980 to 2100):</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha y hora que recibirán los archivos limpios (de 1980 a 2100):</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer fecha y hora</translation>
     </message>
 </context>
 <context>
     <name>ResultList</name>
     <message>
         <source>This run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ejecución: %1</translation>
     </message>
     <message>
         <source>The check found nothing identifying.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación no encontró nada identificativo.</translation>
     </message>
 </context>
 <context>
@@ -1037,26 +1039,26 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
         <source>the settings store is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>el almacén de la configuración no es un archivo normal</translation>
     </message>
 </context>
 <context>
     <name>StagingFolders</name>
     <message>
         <source>no private folder could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear ninguna carpeta privada</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear %1: %2</translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede obtener el bloqueo</translation>
     </message>
 </context>
 <context>
@@ -1095,11 +1097,11 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
     <message>
         <source>no match</source>
-        <translation type="unfinished"></translation>
+        <translation>sin coincidencias</translation>
     </message>
     <message>
         <source>(binary data, %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>(datos binarios, %1 bytes)</translation>
     </message>
 </context>
 <context>
@@ -1258,11 +1260,11 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
     <message>
         <source>Remove Tiff IFD0 data</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los datos de Tiff IFD0</translation>
     </message>
     <message>
         <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes Tiff pueden contener información en el primer bloque de datos (IFD0), separada de las demás etiquetas. Esto se aplica a los archivos TIFF y a los tipos de imagen basados en el formato TIFF: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</translation>
     </message>
     <message>
         <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
@@ -1270,7 +1272,11 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
 This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
 <byte value="xd"/>
 Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para añadir imágenes, o arrástrelas y suéltelas en la lista de archivos de la derecha.<byte value="xd"/>
+<byte value="xd"/>
+Este programa está pensado sobre todo para imágenes JPEG, pero también funciona con otros formatos de archivo, entre ellos: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+A los vídeos (MP4, MOV, M4V, 3GP &amp; 3G2) se les quitan los metadatos (GPS, fechas, dispositivo, XMP) sin volver a codificarlos: la imagen y el sonido quedan exactamente como estaban.</translation>
     </message>
 </context>
 <context>
@@ -1431,39 +1437,39 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     </message>
     <message>
         <source>ExifTool %1 or newer removes it</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 o posterior lo elimina</translation>
     </message>
     <message>
         <source>ExifTool %1 or newer removes it; this is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 o posterior lo elimina; la versión en uso es %2</translation>
     </message>
     <message>
         <source>1 file keeps data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo conserva datos que usted eligió conservar.</translation>
     </message>
     <message>
         <source>%1 files keep data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos conservan datos que usted eligió conservar.</translation>
     </message>
     <message>
         <source>1 file holds data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo contiene datos que no se pudieron eliminar.</translation>
     </message>
     <message>
         <source>%1 files hold data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos contienen datos que no se pudieron eliminar.</translation>
     </message>
     <message>
         <source>The check was stopped before 1 file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación se detuvo antes de leer 1 archivo.</translation>
     </message>
     <message>
         <source>The check was stopped before %1 files were read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación se detuvo antes de leer %1 archivos.</translation>
     </message>
     <message>
         <source>part of the video&apos;s structure</source>
-        <translation type="unfinished"></translation>
+        <translation>parte de la estructura del vídeo</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1615,11 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
 %1
 
 Copy its path to the clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio no tiene ningún programa para abrir esta carpeta:
+
+%1
+
+¿Desea copiar su ruta al portapapeles?</translation>
     </message>
 </context>
 <context>
@@ -1976,27 +1986,27 @@ Entorno:
     </message>
     <message>
         <source>note: %1 (%2 takes them)</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: %1 (%2 los incluye)</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: %1</translation>
     </message>
     <message>
         <source>%1 is a link: the file it leads to was cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un enlace: se limpió el archivo al que lleva</translation>
     </message>
     <message>
         <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: escribir las copias limpias en DIR, como hace --folder; los archivos de DIR nunca se toman como entrada.</translation>
     </message>
     <message>
         <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carpeta también aporta los enlaces a imágenes que contiene (si no, se omiten: un enlace en una carpeta puede llevar a cualquier parte).</translation>
     </message>
     <message>
         <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carpeta también aporta los archivos cuyo nombre es lo que --prefix o --suffix haría de otra imagen de esa carpeta (si no, se omiten: son copias limpias anteriores).</translation>
     </message>
     <message>
         <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
@@ -2016,39 +2026,56 @@ Commands:
                   folders) still hold.
 
 Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina los metadatos de las imágenes con ExifTool, con las reglas y opciones de la ventana de Pelaro.
+
+Órdenes:
+  clean PATH...   Limpiar los archivos y las imágenes de las carpetas: una carpeta añade
+                  lo que añade «Añadir desde carpeta» en la ventana (sus imágenes
+                  admitidas, también de las subcarpetas, sin los archivos ocultos). Un
+                  archivo indicado aquí que no sea de un tipo de imagen admitido se
+                  notifica como omitido (skipped).
+  watch DIR       Limpiar cada imagen admitida que aparezca en DIR o en sus subcarpetas
+                  en cuanto deje de cambiar, hasta que se detenga (Ctrl-C, SIGTERM).
+                  Las imágenes que ya estén allí también se limpian, salvo que su copia
+                  limpia exista y no sea más antigua (con --overwrite: salvo que un
+                  watch las haya limpiado y no hayan cambiado desde entonces).
+  show FILE       Mostrar los metadatos de FILE tal como los muestra el visor de la ventana.
+  check PATH...   Informar de los metadatos identificativos que aún contienen los
+                  archivos (y las imágenes de las carpetas).
+
+Ponga -- delante de las rutas que empiecen por &quot;-&quot;.</translation>
     </message>
     <message>
         <source>clean, watch, show or check.</source>
-        <translation type="unfinished"></translation>
+        <translation>clean, watch, show o check.</translation>
     </message>
     <message>
         <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>--reset-dates: %1 no existe aquí: los relojes se saltan esa hora por el horario de verano</translation>
     </message>
     <message>
         <source>no command given; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ninguna orden; use clean, watch, show o check</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una orden; use clean, watch, show o check</translation>
     </message>
     <message>
         <source>watch takes exactly one folder that exists</source>
-        <translation type="unfinished"></translation>
+        <translation>watch admite exactamente una carpeta que exista</translation>
     </message>
     <message>
         <source>watch: %1 would receive its own outputs; choose another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: %1 recibiría sus propias salidas; elija otra carpeta</translation>
     </message>
     <message>
         <source>Watching %1; Ctrl-C stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilando %1; Ctrl-C para detener.</translation>
     </message>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: no se puede escribir %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Tras&amp;h</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;beille</translation>
     </message>
     <message>
         <source>The folder does not exist yet; it is made when a file fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;existe pas encore&#x202f;; il sera créé au premier échec.</translation>
     </message>
 </context>
 <context>
@@ -75,11 +75,11 @@
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>
-        <translation type="unfinished">Ouvrir le journal des problèmes…</translation>
+        <translation>Ouvrir le journal des problèmes…</translation>
     </message>
     <message>
         <source>Files of this run (double-click one to see its metadata):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de ce traitement (double-cliquez sur l&apos;un d&apos;eux pour voir ses métadonnées)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Not a regular file (a FIFO or a device), not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un fichier ordinaire (une FIFO ou un périphérique), non nettoyé</translation>
     </message>
     <message>
         <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien mène au fichier d&apos;un autre utilisateur, qui n&apos;est pas remplacé&#x202f;; non nettoyé</translation>
     </message>
 </context>
 <context>
@@ -275,103 +275,103 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 (%2) est trop ancien pour être exécuté en toute sécurité&#xa0;: les versions antérieures à 12.24 exécutent du code caché dans des images piégées, et les versions antérieures à 12.38 exécutent des commandes cachées dans des noms de fichiers. Installez ExifTool 12.38 ou plus récent (sous Debian et Ubuntu&#xa0;: apt-get install libimage-exiftool-perl&#x202f;; ailleurs, depuis exiftool.org) ou placez un exiftool plus récent à côté de Pelaro (tools/get-exiftool.sh, dans les sources de Pelaro, en télécharge un à jour).</translation>
     </message>
     <message>
         <source>This output file exists already. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de sortie existe déjà. Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>%1 output files exist already. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers de sortie existent déjà. Voulez-vous les remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 autres</translation>
     </message>
     <message>
         <source>No keeps them: their images are not cleaned and stay in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#x202f;Non&#x202f;» les conserve&#xa0;: leurs images ne sont pas nettoyées et restent dans la liste.</translation>
     </message>
     <message>
         <source>cleaned, holds data that could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>nettoyé, contient des données qui n&apos;ont pas pu être supprimées</translation>
     </message>
     <message>
         <source>failed, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>échec, non nettoyé</translation>
     </message>
     <message>
         <source>skipped, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré, non nettoyé</translation>
     </message>
     <message>
         <source>not cleaned, the run was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>non nettoyé, le traitement a été annulé</translation>
     </message>
     <message>
         <source>existing output kept, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>sortie existante conservée, non nettoyé</translation>
     </message>
     <message>
         <source>cleaned, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>nettoyé, non vérifié</translation>
     </message>
     <message>
         <source>cleaned, keeps data you chose to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>nettoyé, conserve les données que vous avez choisi de garder</translation>
     </message>
     <message>
         <source>cleaned, nothing identifying left</source>
-        <translation type="unfinished"></translation>
+        <translation>nettoyé, plus rien d&apos;identifiant</translation>
     </message>
     <message>
         <source>listed twice, cleaned once</source>
-        <translation type="unfinished"></translation>
+        <translation>présent deux fois dans la liste, nettoyé une fois</translation>
     </message>
     <message>
         <source>1 file was not cleaned: its existing output was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier n&apos;a pas été nettoyé&#xa0;: sa sortie existante a été conservée.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned: their existing outputs were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n&apos;ont pas été nettoyés&#xa0;: leurs sorties existantes ont été conservées.</translation>
     </message>
     <message>
         <source>1 file was not cleaned and is still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier n&apos;a pas été nettoyé et reste dans la liste.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned and are still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n&apos;ont pas été nettoyés et restent dans la liste.</translation>
     </message>
     <message>
         <source>Stopping the check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt de la vérification…</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation…</translation>
     </message>
     <message>
         <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro ne peut pas utiliser de dossier privé pour ses fichiers de travail&#xa0;: %1. Faites pointer TEMP vers un dossier qui vous appartient.</translation>
     </message>
     <message>
         <source>the output folder cannot be written to (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire dans le dossier de destination (%1)</translation>
     </message>
     <message>
         <source>The original was replaced by something else during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;original a été remplacé par autre chose pendant le traitement</translation>
     </message>
     <message>
         <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie nettoyée n&apos;a pas pu recevoir les permissions de l&apos;original (%1)</translation>
     </message>
     <message>
         <source>Checking the files cleaned before the cancel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des fichiers nettoyés avant l&apos;annulation…</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>cannot set the permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de définir les permissions</translation>
     </message>
 </context>
 <context>
@@ -643,32 +643,34 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>Interrupted before anything was cleaned.</source>
-        <translation type="unfinished">Interrompu avant que quoi que ce soit ait été nettoyé.</translation>
+        <translation>Interrompu avant que quoi que ce soit ait été nettoyé.</translation>
     </message>
     <message>
         <source>Pelaro cannot find these files or folders:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro ne trouve pas ces fichiers ou dossiers&#xa0;:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier écarté, car c&apos;est une copie nettoyée d&apos;une autre image du même dossier</translation>
     </message>
     <message>
         <source>%1 files left out that are cleaned copies of other images there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers écartés, car ce sont des copies nettoyées d&apos;autres images du même dossier</translation>
     </message>
     <message>
         <source>1 link left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lien écarté, car un lien dans un dossier peut mener n&apos;importe où</translation>
     </message>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liens écartés, car un lien dans un dossier peut mener n&apos;importe où</translation>
     </message>
 </context>
 <context>
@@ -727,11 +729,11 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>Tiff IFD&amp;0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD&amp;0</translation>
     </message>
     <message>
         <source>Choose at least one kind of metadata to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins un type de métadonnées à supprimer.</translation>
     </message>
 </context>
 <context>
@@ -824,19 +826,19 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>1 problem file was moved to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier à problème a été déplacé dans le dossier %1.</translation>
     </message>
     <message>
         <source>1 problem file was moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier à problème a été mis à la corbeille.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers à problème ont été déplacés dans le dossier %2.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers à problème ont été mis à la corbeille.</translation>
     </message>
 </context>
 <context>
@@ -866,15 +868,15 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <name>RawFiles</name>
     <message>
         <source>1 file is a camera RAW file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier est un fichier RAW d&apos;appareil photo</translation>
     </message>
     <message>
         <source>%1 files are camera RAW files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers sont des fichiers RAW d&apos;appareil photo</translation>
     </message>
     <message>
         <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: supprimer toutes les métadonnées ou Exif (avec les notes du fabricant) peut rendre les fichiers RAW autres que DNG illisibles par les logiciels de développement RAW, comme le signale la documentation d&apos;ExifTool. Nettoyez des copies et conservez les originaux.</translation>
     </message>
 </context>
 <context>
@@ -988,33 +990,33 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>Tiff IFD0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD0</translation>
     </message>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les originaux qui ne peuvent pas être nettoyés sont mis à la corbeille.</translation>
     </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
         <source>The date and time the cleaned files get (1980 to 2100):</source>
-        <translation type="unfinished"></translation>
+        <translation>La date et l&apos;heure que recevront les fichiers nettoyés (de 1980 à 2100)&#xa0;:</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la date et l&apos;heure</translation>
     </message>
 </context>
 <context>
     <name>ResultList</name>
     <message>
         <source>This run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce traitement&#xa0;: %1</translation>
     </message>
     <message>
         <source>The check found nothing identifying.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification n&apos;a rien trouvé d&apos;identifiant.</translation>
     </message>
 </context>
 <context>
@@ -1037,26 +1039,26 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the settings store is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier des réglages n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
     <name>StagingFolders</name>
     <message>
         <source>no private folder could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier privé n&apos;a pu être créé</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de prendre le verrou</translation>
     </message>
 </context>
 <context>
@@ -1095,11 +1097,11 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>no match</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun résultat</translation>
     </message>
     <message>
         <source>(binary data, %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>(données binaires, %1&#xa0;octets)</translation>
     </message>
 </context>
 <context>
@@ -1258,11 +1260,11 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>Remove Tiff IFD0 data</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les données Tiff IFD0</translation>
     </message>
     <message>
         <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images Tiff peuvent contenir des informations dans le premier bloc de données (IFD0), séparé des autres balises. Cela concerne les fichiers TIFF ainsi que les types d&apos;images fondés sur le format TIFF&#xa0;: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</translation>
     </message>
     <message>
         <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
@@ -1270,7 +1272,11 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
 This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
 <byte value="xd"/>
 Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour ajouter des images, ou faites-les glisser sur la liste de fichiers à droite.<byte value="xd"/>
+<byte value="xd"/>
+Ce programme est conçu avant tout pour les images JPEG, mais il fonctionne aussi avec d&apos;autres formats de fichiers, notamment&#xa0;: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Les vidéos (MP4, MOV, M4V, 3GP &amp; 3G2) sont débarrassées de leurs métadonnées (GPS, dates, appareil, XMP) sans être réencodées&#xa0;: l&apos;image et le son restent exactement tels quels.</translation>
     </message>
 </context>
 <context>
@@ -1431,39 +1437,39 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     </message>
     <message>
         <source>ExifTool %1 or newer removes it</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 ou plus récent le supprime</translation>
     </message>
     <message>
         <source>ExifTool %1 or newer removes it; this is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 ou plus récent le supprime&#x202f;; celui-ci est en version %2</translation>
     </message>
     <message>
         <source>1 file keeps data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier conserve des données que vous avez choisi de garder.</translation>
     </message>
     <message>
         <source>%1 files keep data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers conservent des données que vous avez choisi de garder.</translation>
     </message>
     <message>
         <source>1 file holds data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier contient des données qui n&apos;ont pas pu être supprimées.</translation>
     </message>
     <message>
         <source>%1 files hold data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers contiennent des données qui n&apos;ont pas pu être supprimées.</translation>
     </message>
     <message>
         <source>The check was stopped before 1 file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification a été arrêtée avant la lecture d&apos;1 fichier.</translation>
     </message>
     <message>
         <source>The check was stopped before %1 files were read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification a été arrêtée avant la lecture de %1 fichiers.</translation>
     </message>
     <message>
         <source>part of the video&apos;s structure</source>
-        <translation type="unfinished"></translation>
+        <translation>fait partie de la structure de la vidéo</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1615,11 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
 %1
 
 Copy its path to the clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n&apos;a aucun programme pour ouvrir ce dossier&#xa0;:
+
+%1
+
+Copier son chemin dans le presse-papiers&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1976,27 +1986,27 @@ Environnement&#xa0;:
     </message>
     <message>
         <source>note: %1 (%2 takes them)</source>
-        <translation type="unfinished"></translation>
+        <translation>remarque&#xa0;: %1 (%2 les inclut)</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is a link: the file it leads to was cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien&#xa0;: le fichier vers lequel il mène a été nettoyé</translation>
     </message>
     <message>
         <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
-        <translation type="unfinished"></translation>
+        <translation>watch&#xa0;: écrire les copies nettoyées dans DIR, comme --folder&#x202f;; les fichiers de DIR ne sont jamais pris en entrée.</translation>
     </message>
     <message>
         <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier fournit aussi les liens vers des images qu&apos;il contient (écartés sinon&#xa0;: un lien dans un dossier peut mener n&apos;importe où).</translation>
     </message>
     <message>
         <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier fournit aussi les fichiers dont le nom est ce que --prefix ou --suffix ferait d&apos;une autre image du dossier (écartés sinon&#xa0;: ce sont des copies nettoyées antérieures).</translation>
     </message>
     <message>
         <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
@@ -2016,39 +2026,56 @@ Commands:
                   folders) still hold.
 
 Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les métadonnées des images avec ExifTool, selon les règles et options de la fenêtre de Pelaro.
+
+Commandes&#xa0;:
+  clean PATH...   Nettoyer les fichiers, et les images des dossiers&#xa0;: un dossier ajoute ce
+                  qu&apos;ajoute «&#x202f;Ajouter un dossier&#x202f;» dans la fenêtre (ses images prises en
+                  charge, sous-dossiers compris, fichiers cachés exclus). Un fichier nommé
+                  ici dont le type d&apos;image n&apos;est pas pris en charge est signalé comme
+                  ignoré (skipped).
+  watch DIR       Nettoyer chaque image prise en charge qui apparaît dans DIR ou ses
+                  sous-dossiers dès qu&apos;elle ne change plus, jusqu&apos;à l&apos;arrêt (Ctrl-C,
+                  SIGTERM). Les images déjà présentes sont nettoyées aussi, sauf si leur
+                  copie nettoyée existe et n&apos;est pas plus ancienne (avec --overwrite&#xa0;: sauf
+                  si un watch les a nettoyées et qu&apos;elles n&apos;ont pas changé depuis).
+  show FILE       Afficher les métadonnées de FILE comme le visualiseur de la fenêtre.
+  check PATH...   Signaler les métadonnées identifiantes que les fichiers (et les images
+                  des dossiers) contiennent encore.
+
+Mettez -- avant les chemins qui commencent par &quot;-&quot;.</translation>
     </message>
     <message>
         <source>clean, watch, show or check.</source>
-        <translation type="unfinished"></translation>
+        <translation>clean, watch, show ou check.</translation>
     </message>
     <message>
         <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>--reset-dates&#xa0;: %1 n&apos;existe pas ici&#xa0;: les horloges sautent cette heure pour le passage à l&apos;heure d&apos;été</translation>
     </message>
     <message>
         <source>no command given; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande indiquée&#x202f;; utilisez clean, watch, show ou check</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#x202f;%1&#x202f;» n&apos;est pas une commande&#x202f;; utilisez clean, watch, show ou check</translation>
     </message>
     <message>
         <source>watch takes exactly one folder that exists</source>
-        <translation type="unfinished"></translation>
+        <translation>watch attend exactement un dossier existant</translation>
     </message>
     <message>
         <source>watch: %1 would receive its own outputs; choose another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>watch&#xa0;: %1 recevrait ses propres sorties&#x202f;; choisissez un autre dossier</translation>
     </message>
     <message>
         <source>Watching %1; Ctrl-C stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de %1&#x202f;; Ctrl-C pour arrêter.</translation>
     </message>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>watch&#xa0;: impossible d&apos;écrire dans %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Tras&amp;h</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cestino</translation>
     </message>
     <message>
         <source>The folder does not exist yet; it is made when a file fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella non esiste ancora; verrà creata quando un file non riesce.</translation>
     </message>
 </context>
 <context>
@@ -75,11 +75,11 @@
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>
-        <translation type="unfinished">Apri il registro dei problemi…</translation>
+        <translation>Apri il registro dei problemi…</translation>
     </message>
     <message>
         <source>Files of this run (double-click one to see its metadata):</source>
-        <translation type="unfinished"></translation>
+        <translation>File di questa esecuzione (fai doppio clic su uno per vederne i metadati):</translation>
     </message>
 </context>
 <context>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Not a regular file (a FIFO or a device), not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file normale (è una FIFO o un dispositivo), non pulito</translation>
     </message>
     <message>
         <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>Il collegamento porta a un file di un altro utente, che non viene sostituito; non pulito</translation>
     </message>
 </context>
 <context>
@@ -275,103 +275,103 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
     <message>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 in %2 è troppo vecchio per essere eseguito in sicurezza: le versioni precedenti alla 12.24 eseguono codice nascosto in immagini create ad arte, e quelle precedenti alla 12.38 eseguono comandi nascosti nei nomi dei file. Installa ExifTool 12.38 o successivo (su Debian e Ubuntu: apt-get install libimage-exiftool-perl; altrove da exiftool.org) oppure metti un exiftool più recente accanto a Pelaro (tools/get-exiftool.sh, nei sorgenti di Pelaro, ne scarica uno aggiornato).</translation>
     </message>
     <message>
         <source>This output file exists already. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file di output esiste già. Vuoi sovrascriverlo?</translation>
     </message>
     <message>
         <source>%1 output files exist already. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file di output esistono già. Vuoi sovrascriverli?</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>e altri %1</translation>
     </message>
     <message>
         <source>No keeps them: their images are not cleaned and stay in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>«No» li mantiene: le loro immagini non vengono pulite e restano nell&apos;elenco.</translation>
     </message>
     <message>
         <source>cleaned, holds data that could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>pulito, contiene dati che non è stato possibile rimuovere</translation>
     </message>
     <message>
         <source>failed, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>non riuscito, non pulito</translation>
     </message>
     <message>
         <source>skipped, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato, non pulito</translation>
     </message>
     <message>
         <source>not cleaned, the run was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>non pulito, l&apos;esecuzione è stata annullata</translation>
     </message>
     <message>
         <source>existing output kept, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>output esistente mantenuto, non pulito</translation>
     </message>
     <message>
         <source>cleaned, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>pulito, non controllato</translation>
     </message>
     <message>
         <source>cleaned, keeps data you chose to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>pulito, mantiene i dati che hai scelto di mantenere</translation>
     </message>
     <message>
         <source>cleaned, nothing identifying left</source>
-        <translation type="unfinished"></translation>
+        <translation>pulito, non resta nulla di identificativo</translation>
     </message>
     <message>
         <source>listed twice, cleaned once</source>
-        <translation type="unfinished"></translation>
+        <translation>presente due volte nell&apos;elenco, pulito una volta</translation>
     </message>
     <message>
         <source>1 file was not cleaned: its existing output was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file non è stato pulito: il suo output esistente è stato mantenuto.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned: their existing outputs were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file non sono stati puliti: i loro output esistenti sono stati mantenuti.</translation>
     </message>
     <message>
         <source>1 file was not cleaned and is still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file non è stato pulito ed è ancora nell&apos;elenco.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned and are still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file non sono stati puliti e sono ancora nell&apos;elenco.</translation>
     </message>
     <message>
         <source>Stopping the check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruzione del controllo…</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento…</translation>
     </message>
     <message>
         <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro non può usare una cartella privata per i suoi file di lavoro: %1. Imposta TEMP su una cartella tua.</translation>
     </message>
     <message>
         <source>the output folder cannot be written to (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere nella cartella di destinazione (%1)</translation>
     </message>
     <message>
         <source>The original was replaced by something else during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;originale è stato sostituito da qualcos&apos;altro durante l&apos;esecuzione</translation>
     </message>
     <message>
         <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile dare alla copia pulita i permessi dell&apos;originale (%1)</translation>
     </message>
     <message>
         <source>Checking the files cleaned before the cancel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo dei file puliti prima dell&apos;annullamento…</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
     <message>
         <source>cannot set the permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile impostare i permessi</translation>
     </message>
 </context>
 <context>
@@ -643,32 +643,34 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
     <message>
         <source>Interrupted before anything was cleaned.</source>
-        <translation type="unfinished">Interrotto prima di pulire qualsiasi cosa.</translation>
+        <translation>Interrotto prima di pulire qualsiasi cosa.</translation>
     </message>
     <message>
         <source>Pelaro cannot find these files or folders:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro non trova questi file o cartelle:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file escluso perché è una copia pulita di un&apos;altra immagine della stessa cartella</translation>
     </message>
     <message>
         <source>%1 files left out that are cleaned copies of other images there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file esclusi perché sono copie pulite di altre immagini della stessa cartella</translation>
     </message>
     <message>
         <source>1 link left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>1 collegamento escluso, perché un collegamento in una cartella può portare ovunque</translation>
     </message>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 collegamenti esclusi, perché un collegamento in una cartella può portare ovunque</translation>
     </message>
 </context>
 <context>
@@ -727,11 +729,11 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
     <message>
         <source>Tiff IFD&amp;0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD&amp;0</translation>
     </message>
     <message>
         <source>Choose at least one kind of metadata to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli almeno un tipo di metadati da rimuovere.</translation>
     </message>
 </context>
 <context>
@@ -824,19 +826,19 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
     <message>
         <source>1 problem file was moved to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file problematico è stato spostato nella cartella %1.</translation>
     </message>
     <message>
         <source>1 problem file was moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file problematico è stato spostato nel cestino.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file problematici sono stati spostati nella cartella %2.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file problematici sono stati spostati nel cestino.</translation>
     </message>
 </context>
 <context>
@@ -866,15 +868,15 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <name>RawFiles</name>
     <message>
         <source>1 file is a camera RAW file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file è un file RAW di una fotocamera</translation>
     </message>
     <message>
         <source>%1 files are camera RAW files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file sono file RAW di una fotocamera</translation>
     </message>
     <message>
         <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>: rimuovere tutti i metadati o Exif (con le note del produttore) può rendere i file RAW diversi da DNG illeggibili per i programmi di sviluppo RAW, come avverte la documentazione di ExifTool. Pulisci delle copie e conserva gli originali.</translation>
     </message>
 </context>
 <context>
@@ -988,33 +990,33 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
     <message>
         <source>Tiff IFD0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD0</translation>
     </message>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli originali che non possono essere puliti vengono spostati nel cestino.</translation>
     </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
         <source>The date and time the cleaned files get (1980 to 2100):</source>
-        <translation type="unfinished"></translation>
+        <translation>La data e l&apos;ora che riceveranno i file puliti (dal 1980 al 2100):</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta data e ora</translation>
     </message>
 </context>
 <context>
     <name>ResultList</name>
     <message>
         <source>This run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa esecuzione: %1</translation>
     </message>
     <message>
         <source>The check found nothing identifying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo non ha trovato nulla di identificativo.</translation>
     </message>
 </context>
 <context>
@@ -1037,26 +1039,26 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file normale</translation>
     </message>
     <message>
         <source>the settings store is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archivio delle impostazioni non è un file normale</translation>
     </message>
 </context>
 <context>
     <name>StagingFolders</name>
     <message>
         <source>no private folder could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare una cartella privata</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare %1: %2</translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile acquisire il blocco</translation>
     </message>
 </context>
 <context>
@@ -1095,11 +1097,11 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
     <message>
         <source>no match</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna corrispondenza</translation>
     </message>
     <message>
         <source>(binary data, %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dati binari, %1 byte)</translation>
     </message>
 </context>
 <context>
@@ -1258,11 +1260,11 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
     <message>
         <source>Remove Tiff IFD0 data</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi i dati Tiff IFD0</translation>
     </message>
     <message>
         <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini Tiff possono contenere informazioni nel primo blocco di dati (IFD0), separate dagli altri tag. Questo vale per i file TIFF e per i tipi di immagine basati sul formato TIFF: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</translation>
     </message>
     <message>
         <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
@@ -1270,7 +1272,11 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
 This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
 <byte value="xd"/>
 Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per aggiungere immagini, oppure trascinale nell&apos;elenco dei file a destra.<byte value="xd"/>
+<byte value="xd"/>
+Questo programma è pensato soprattutto per le immagini JPEG, ma funziona anche con altri formati di file, tra cui: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Dai video (MP4, MOV, M4V, 3GP &amp; 3G2) vengono rimossi i metadati (GPS, date, dispositivo, XMP) senza ricodificarli: immagine e audio restano esattamente come sono.</translation>
     </message>
 </context>
 <context>
@@ -1431,39 +1437,39 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     </message>
     <message>
         <source>ExifTool %1 or newer removes it</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 o successivo lo rimuove</translation>
     </message>
     <message>
         <source>ExifTool %1 or newer removes it; this is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 o successivo lo rimuove; quella in uso è la %2</translation>
     </message>
     <message>
         <source>1 file keeps data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file mantiene dati che hai scelto di mantenere.</translation>
     </message>
     <message>
         <source>%1 files keep data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file mantengono dati che hai scelto di mantenere.</translation>
     </message>
     <message>
         <source>1 file holds data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file contiene dati che non è stato possibile rimuovere.</translation>
     </message>
     <message>
         <source>%1 files hold data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file contengono dati che non è stato possibile rimuovere.</translation>
     </message>
     <message>
         <source>The check was stopped before 1 file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo è stato interrotto prima di leggere 1 file.</translation>
     </message>
     <message>
         <source>The check was stopped before %1 files were read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo è stato interrotto prima di leggere %1 file.</translation>
     </message>
     <message>
         <source>part of the video&apos;s structure</source>
-        <translation type="unfinished"></translation>
+        <translation>parte della struttura del video</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1615,11 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
 %1
 
 Copy its path to the clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il desktop non ha alcun programma per aprire questa cartella:
+
+%1
+
+Copiare il suo percorso negli appunti?</translation>
     </message>
 </context>
 <context>
@@ -1974,27 +1984,27 @@ Ambiente:
     </message>
     <message>
         <source>note: %1 (%2 takes them)</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: %1 (%2 li include)</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso: %1</translation>
     </message>
     <message>
         <source>%1 is a link: the file it leads to was cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un collegamento: il file a cui porta è stato pulito</translation>
     </message>
     <message>
         <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: scrive le copie pulite in DIR, come --folder; i file in DIR non vengono mai presi come input.</translation>
     </message>
     <message>
         <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cartella fornisce anche i collegamenti alle immagini che contiene (altrimenti esclusi: un collegamento in una cartella può portare ovunque).</translation>
     </message>
     <message>
         <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cartella fornisce anche i file il cui nome è ciò che --prefix o --suffix farebbe di un&apos;altra immagine della cartella (altrimenti esclusi: sono copie pulite precedenti).</translation>
     </message>
     <message>
         <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
@@ -2014,39 +2024,57 @@ Commands:
                   folders) still hold.
 
 Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove i metadati dalle immagini con ExifTool, con le regole e le opzioni della finestra di Pelaro.
+
+Comandi:
+  clean PATH...   Pulisce i file e le immagini nelle cartelle: una cartella aggiunge ciò
+                  che aggiunge «Aggiungi cartella» nella finestra (le immagini supportate,
+                  anche nelle sottocartelle, esclusi i file nascosti). Un file indicato
+                  qui che non è di un tipo di immagine supportato viene segnalato come
+                  saltato (skipped).
+  watch DIR       Pulisce ogni immagine supportata che compare in DIR o nelle sue
+                  sottocartelle appena smette di cambiare, finché non viene fermato
+                  (Ctrl-C, SIGTERM). Vengono pulite anche le immagini già presenti, a
+                  meno che la loro copia pulita esista e non sia più vecchia (con
+                  --overwrite: a meno che un watch le abbia pulite e non siano cambiate
+                  da allora).
+  show FILE       Stampa i metadati di FILE come li mostra il visualizzatore della finestra.
+  check PATH...   Segnala i metadati identificativi che i file (e le immagini nelle
+                  cartelle) contengono ancora.
+
+Metti -- prima dei percorsi che iniziano con &quot;-&quot;.</translation>
     </message>
     <message>
         <source>clean, watch, show or check.</source>
-        <translation type="unfinished"></translation>
+        <translation>clean, watch, show o check.</translation>
     </message>
     <message>
         <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>--reset-dates: %1 qui non esiste: gli orologi saltano quell&apos;ora per l&apos;ora legale</translation>
     </message>
     <message>
         <source>no command given; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun comando indicato; usa clean, watch, show o check</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un comando; usa clean, watch, show o check</translation>
     </message>
     <message>
         <source>watch takes exactly one folder that exists</source>
-        <translation type="unfinished"></translation>
+        <translation>watch richiede esattamente una cartella esistente</translation>
     </message>
     <message>
         <source>watch: %1 would receive its own outputs; choose another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: %1 riceverebbe i propri output; scegli un&apos;altra cartella</translation>
     </message>
     <message>
         <source>Watching %1; Ctrl-C stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoraggio di %1; Ctrl-C per fermare.</translation>
     </message>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: impossibile scrivere %1 (%2)</translation>
     </message>
 </context>
 </TS>

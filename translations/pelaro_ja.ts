@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Tras&amp;h</source>
-        <translation type="unfinished"></translation>
+        <translation>ごみ箱(&amp;H)</translation>
     </message>
     <message>
         <source>The folder does not exist yet; it is made when a file fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーはまだありません。ファイルの処理に初めて失敗したときに作成されます。</translation>
     </message>
 </context>
 <context>
@@ -75,11 +75,11 @@
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>
-        <translation type="unfinished">問題ログを開く...</translation>
+        <translation>問題ログを開く...</translation>
     </message>
     <message>
         <source>Files of this run (double-click one to see its metadata):</source>
-        <translation type="unfinished"></translation>
+        <translation>今回の実行のファイル（ダブルクリックするとメタデータを表示します）:</translation>
     </message>
 </context>
 <context>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Not a regular file (a FIFO or a device), not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではない（FIFO またはデバイス）ため、クリーニングしませんでした</translation>
     </message>
     <message>
         <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク先が別のユーザーのファイルで、置き換えないため、クリーニングしませんでした</translation>
     </message>
 </context>
 <context>
@@ -275,103 +275,103 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 にある ExifTool %1 は古すぎるため、安全に実行できません。12.24 より前のバージョンは細工された画像に隠されたコードを実行し、12.38 より前のバージョンはファイル名に隠されたコマンドを実行してしまいます。ExifTool 12.38 以降をインストールするか（Debian と Ubuntu では apt-get install libimage-exiftool-perl、それ以外では exiftool.org から）、より新しい exiftool を Pelaro と同じ場所に置いてください（Pelaro のソースにある tools/get-exiftool.sh で最新版を取得できます）。</translation>
     </message>
     <message>
         <source>This output file exists already. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>この出力ファイルはすでに存在します。上書きしますか？</translation>
     </message>
     <message>
         <source>%1 output files exist already. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個の出力ファイルがすでに存在します。上書きしますか？</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>ほか %1 個</translation>
     </message>
     <message>
         <source>No keeps them: their images are not cleaned and stay in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>「いいえ」を選ぶと既存のファイルを残します。対応する画像はクリーニングされず、リストに残ります。</translation>
     </message>
     <message>
         <source>cleaned, holds data that could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーニング済み、削除できなかったデータが残っています</translation>
     </message>
     <message>
         <source>failed, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗、クリーニングしませんでした</translation>
     </message>
     <message>
         <source>skipped, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ、クリーニングしませんでした</translation>
     </message>
     <message>
         <source>not cleaned, the run was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーニングしませんでした、実行はキャンセルされました</translation>
     </message>
     <message>
         <source>existing output kept, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>既存の出力を残しました、クリーニングしませんでした</translation>
     </message>
     <message>
         <source>cleaned, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーニング済み、未確認</translation>
     </message>
     <message>
         <source>cleaned, keeps data you chose to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーニング済み、保持を選んだデータを保持しています</translation>
     </message>
     <message>
         <source>cleaned, nothing identifying left</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーニング済み、個人を特定できるものは残っていません</translation>
     </message>
     <message>
         <source>listed twice, cleaned once</source>
-        <translation type="unfinished"></translation>
+        <translation>2 回指定されています、クリーニングは 1 回だけ行いました</translation>
     </message>
     <message>
         <source>1 file was not cleaned: its existing output was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 個のファイルをクリーニングしませんでした。既存の出力はそのまま残しました。</translation>
     </message>
     <message>
         <source>%1 files were not cleaned: their existing outputs were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルをクリーニングしませんでした。既存の出力はそのまま残しました。</translation>
     </message>
     <message>
         <source>1 file was not cleaned and is still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 個のファイルをクリーニングしませんでした。このファイルはリストに残っています。</translation>
     </message>
     <message>
         <source>%1 files were not cleaned and are still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルをクリーニングしませんでした。これらのファイルはリストに残っています。</translation>
     </message>
     <message>
         <source>Stopping the check...</source>
-        <translation type="unfinished"></translation>
+        <translation>確認を停止しています...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしています...</translation>
     </message>
     <message>
         <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro は作業ファイル用のプライベートなフォルダーを使用できません: %1。TEMP に自分専用のフォルダーを設定してください。</translation>
     </message>
     <message>
         <source>the output folder cannot be written to (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーに書き込めません（%1）</translation>
     </message>
     <message>
         <source>The original was replaced by something else during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中に元のファイルが別のものに置き換えられました</translation>
     </message>
     <message>
         <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーニング済みのコピーに元のファイルのアクセス許可を設定できませんでした（%1）</translation>
     </message>
     <message>
         <source>Checking the files cleaned before the cancel...</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル前にクリーニングしたファイルを確認しています...</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>cannot set the permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス許可を設定できません</translation>
     </message>
 </context>
 <context>
@@ -643,32 +643,34 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>Interrupted before anything was cleaned.</source>
-        <translation type="unfinished">何もクリーニングしないうちに中断されました。</translation>
+        <translation>何もクリーニングしないうちに中断されました。</translation>
     </message>
     <message>
         <source>Pelaro cannot find these files or folders:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro は次のファイルまたはフォルダーを見つけられません:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>
-        <translation type="unfinished"></translation>
+        <translation>同じフォルダーにある別の画像のクリーニング済みコピーであるファイル 1 個を除外しました</translation>
     </message>
     <message>
         <source>%1 files left out that are cleaned copies of other images there</source>
-        <translation type="unfinished"></translation>
+        <translation>同じフォルダーにある別の画像のクリーニング済みコピーであるファイル %1 個を除外しました</translation>
     </message>
     <message>
         <source>1 link left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー内のリンクはどこにでもつながりうるため、リンク 1 個を除外しました</translation>
     </message>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー内のリンクはどこにでもつながりうるため、リンク %1 個を除外しました</translation>
     </message>
 </context>
 <context>
@@ -727,11 +729,11 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>Tiff IFD&amp;0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD&amp;0</translation>
     </message>
     <message>
         <source>Choose at least one kind of metadata to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>削除するメタデータの種類を 1 つ以上選んでください。</translation>
     </message>
 </context>
 <context>
@@ -824,19 +826,19 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>1 problem file was moved to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題のあるファイル 1 個をフォルダー %1 に移動しました。</translation>
     </message>
     <message>
         <source>1 problem file was moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題のあるファイル 1 個をごみ箱に移動しました。</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題のあるファイル %1 個をフォルダー %2 に移動しました。</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題のあるファイル %1 個をごみ箱に移動しました。</translation>
     </message>
 </context>
 <context>
@@ -866,15 +868,15 @@ Problems were reported. See log for details.</source>
     <name>RawFiles</name>
     <message>
         <source>1 file is a camera RAW file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 個のファイルはカメラの RAW ファイルです</translation>
     </message>
     <message>
         <source>%1 files are camera RAW files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルはカメラの RAW ファイルです</translation>
     </message>
     <message>
         <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>: ExifTool のドキュメントが警告しているとおり、すべてのメタデータまたは Exif（メーカーノートを含む）を削除すると、DNG 以外の RAW ファイルは RAW 現像ソフトで読めなくなることがあります。コピーをクリーニングし、元のファイルは残してください。</translation>
     </message>
 </context>
 <context>
@@ -988,33 +990,33 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>Tiff IFD0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD0</translation>
     </message>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーニングできない元のファイルはごみ箱に移動します。</translation>
     </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
         <source>The date and time the cleaned files get (1980 to 2100):</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーニング済みのファイルに設定する日付と時刻（1980 年から 2100 年まで）:</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日付と時刻の設定</translation>
     </message>
 </context>
 <context>
     <name>ResultList</name>
     <message>
         <source>This run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>今回の実行: %1</translation>
     </message>
     <message>
         <source>The check found nothing identifying.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認の結果、個人を特定できるものは見つかりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1037,26 +1039,26 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではありません</translation>
     </message>
     <message>
         <source>the settings store is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の保存先が通常のファイルではありません</translation>
     </message>
 </context>
 <context>
     <name>StagingFolders</name>
     <message>
         <source>no private folder could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>プライベートなフォルダーを作成できませんでした</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を作成できません: %2</translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックを取得できません</translation>
     </message>
 </context>
 <context>
@@ -1095,11 +1097,11 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>no match</source>
-        <translation type="unfinished"></translation>
+        <translation>一致なし</translation>
     </message>
     <message>
         <source>(binary data, %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>（バイナリデータ、%1 バイト）</translation>
     </message>
 </context>
 <context>
@@ -1258,11 +1260,11 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>Remove Tiff IFD0 data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD0 のデータを削除する</translation>
     </message>
     <message>
         <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff 画像は、最初のデータブロック（IFD0）に、ほかのタグとは別に情報を持つことがあります。これは TIFF ファイルと、TIFF ファイル形式をもとにした次の画像形式に当てはまります: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW。</translation>
     </message>
     <message>
         <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
@@ -1270,7 +1272,11 @@ Problems were reported. See log for details.</source>
 This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
 <byte value="xd"/>
 Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをクリックして画像を追加するか、右側のファイルリストに画像をドラッグ＆ドロップしてください。<byte value="xd"/>
+<byte value="xd"/>
+このプログラムは主に JPEG 画像を対象としていますが、ほかのファイル形式にも対応しています。対応形式: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG。<byte value="xd"/>
+<byte value="xd"/>
+動画（MP4, MOV, M4V, 3GP &amp; 3G2）は、再エンコードせずにメタデータ（GPS、日付、機器、XMP）だけを削除します。映像と音声はまったく変わりません。</translation>
     </message>
 </context>
 <context>
@@ -1431,39 +1437,39 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     </message>
     <message>
         <source>ExifTool %1 or newer removes it</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 以降なら削除できます</translation>
     </message>
     <message>
         <source>ExifTool %1 or newer removes it; this is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 以降なら削除できます（現在は %2）</translation>
     </message>
     <message>
         <source>1 file keeps data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 個のファイルに、保持を選んだデータが残っています。</translation>
     </message>
     <message>
         <source>%1 files keep data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルに、保持を選んだデータが残っています。</translation>
     </message>
     <message>
         <source>1 file holds data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 個のファイルに、削除できなかったデータが残っています。</translation>
     </message>
     <message>
         <source>%1 files hold data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルに、削除できなかったデータが残っています。</translation>
     </message>
     <message>
         <source>The check was stopped before 1 file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 個のファイルを読み取る前に確認が停止されました。</translation>
     </message>
     <message>
         <source>The check was stopped before %1 files were read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルを読み取る前に確認が停止されました。</translation>
     </message>
     <message>
         <source>part of the video&apos;s structure</source>
-        <translation type="unfinished"></translation>
+        <translation>動画の構造の一部</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1615,11 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
 %1
 
 Copy its path to the clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップには、このフォルダーを開くプログラムがありません:
+
+%1
+
+パスをクリップボードにコピーしますか？</translation>
     </message>
 </context>
 <context>
@@ -1974,27 +1984,27 @@ Environment:
     </message>
     <message>
         <source>note: %1 (%2 takes them)</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: %1（%2 を指定すると含めます）</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: %1</translation>
     </message>
     <message>
         <source>%1 is a link: the file it leads to was cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はリンクです: リンク先のファイルをクリーニングしました</translation>
     </message>
     <message>
         <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: --folder と同じく、クリーニング済みのコピーを DIR に書き込みます。DIR 内のファイルが入力として扱われることはありません。</translation>
     </message>
     <message>
         <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー内の画像へのリンクも対象にします（指定しない場合は除外します: フォルダー内のリンクはどこにでもつながりうるため）。</translation>
     </message>
     <message>
         <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー内の別の画像に --prefix または --suffix を適用した名前を持つファイルも対象にします（指定しない場合は除外します: 以前のクリーニング済みコピーであるため）。</translation>
     </message>
     <message>
         <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
@@ -2014,39 +2024,56 @@ Commands:
                   folders) still hold.
 
 Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro のウィンドウと同じルールとオプションで、ExifTool を使って画像からメタデータを削除します。
+
+コマンド:
+  clean PATH...   ファイルと、フォルダー内の画像をクリーニングします。フォルダーからは、
+                  ウィンドウの「フォルダーから追加」と同じものを追加します（対応して
+                  いる画像。サブフォルダーも含み、隠しファイルは除きます）。ここで
+                  指定したファイルが対応していない画像形式の場合は、スキップ（skipped）
+                  として報告します。
+  watch DIR       DIR またはそのサブフォルダーに現れた対応画像を、変化が止まった時点で
+                  クリーニングします。停止するまで続けます（Ctrl-C、SIGTERM）。すでに
+                  ある画像もクリーニングしますが、クリーニング済みのコピーが存在し、
+                  それが古くない場合は除きます（--overwrite のときは、watch が
+                  クリーニングしてからその画像が変わっていない場合は除きます）。
+  show FILE       FILE のメタデータを、ウィンドウのビューアーと同じ形で出力します。
+  check PATH...   ファイル（およびフォルダー内の画像）にまだ残っている、個人を特定
+                  できるメタデータを報告します。
+
+&quot;-&quot; で始まるパスの前には -- を置いてください。</translation>
     </message>
     <message>
         <source>clean, watch, show or check.</source>
-        <translation type="unfinished"></translation>
+        <translation>clean、watch、show、check のいずれか。</translation>
     </message>
     <message>
         <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>--reset-dates: %1 はこの地域には存在しません: 夏時間のため、時計がその 1 時間を飛ばします</translation>
     </message>
     <message>
         <source>no command given; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドが指定されていません。clean、watch、show、check のいずれかを使ってください</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はコマンドではありません。clean、watch、show、check のいずれかを使ってください</translation>
     </message>
     <message>
         <source>watch takes exactly one folder that exists</source>
-        <translation type="unfinished"></translation>
+        <translation>watch には、存在するフォルダーをちょうど 1 つ指定してください</translation>
     </message>
     <message>
         <source>watch: %1 would receive its own outputs; choose another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: %1 は自身の出力を受け取ることになります。別のフォルダーを選んでください</translation>
     </message>
     <message>
         <source>Watching %1; Ctrl-C stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を監視しています。Ctrl-C で停止します。</translation>
     </message>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: %1 に書き込めません（%2）</translation>
     </message>
 </context>
 </TS>

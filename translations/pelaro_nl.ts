@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Tras&amp;h</source>
-        <translation type="unfinished"></translation>
+        <translation>Prullen&amp;bak</translation>
     </message>
     <message>
         <source>The folder does not exist yet; it is made when a file fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map bestaat nog niet; hij wordt aangemaakt zodra een bestand mislukt.</translation>
     </message>
 </context>
 <context>
@@ -75,11 +75,11 @@
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>
-        <translation type="unfinished">Probleemlogboek openen…</translation>
+        <translation>Probleemlogboek openen…</translation>
     </message>
     <message>
         <source>Files of this run (double-click one to see its metadata):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden van deze uitvoering (dubbelklik op een bestand om de metadata ervan te zien):</translation>
     </message>
 </context>
 <context>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Not a regular file (a FIFO or a device), not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gewoon bestand (een FIFO of een apparaat), niet opgeschoond</translation>
     </message>
     <message>
         <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>De koppeling leidt naar een bestand van een andere gebruiker, dat niet wordt vervangen; niet opgeschoond</translation>
     </message>
 </context>
 <context>
@@ -275,103 +275,103 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     </message>
     <message>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 in %2 is te oud om veilig te worden uitgevoerd: versies vóór 12.24 voeren code uit die in gemanipuleerde afbeeldingen verborgen zit, en versies vóór 12.38 voeren opdrachten uit die in bestandsnamen verborgen zitten. Installeer ExifTool 12.38 of nieuwer (op Debian en Ubuntu: apt-get install libimage-exiftool-perl; elders via exiftool.org) of zet een nieuwere exiftool naast Pelaro (tools/get-exiftool.sh in de broncode van Pelaro haalt een actuele op).</translation>
     </message>
     <message>
         <source>This output file exists already. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit uitvoerbestand bestaat al. Wilt u het overschrijven?</translation>
     </message>
     <message>
         <source>%1 output files exist already. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaan al %1 uitvoerbestanden. Wilt u ze overschrijven?</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %1</translation>
     </message>
     <message>
         <source>No keeps them: their images are not cleaned and stay in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Nee” behoudt ze: de bijbehorende afbeeldingen worden niet opgeschoond en blijven in de lijst.</translation>
     </message>
     <message>
         <source>cleaned, holds data that could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>opgeschoond, bevat gegevens die niet konden worden verwijderd</translation>
     </message>
     <message>
         <source>failed, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>mislukt, niet opgeschoond</translation>
     </message>
     <message>
         <source>skipped, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>overgeslagen, niet opgeschoond</translation>
     </message>
     <message>
         <source>not cleaned, the run was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>niet opgeschoond, de uitvoering is geannuleerd</translation>
     </message>
     <message>
         <source>existing output kept, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>bestaande uitvoer behouden, niet opgeschoond</translation>
     </message>
     <message>
         <source>cleaned, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>opgeschoond, niet gecontroleerd</translation>
     </message>
     <message>
         <source>cleaned, keeps data you chose to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>opgeschoond, behoudt gegevens die u wilde behouden</translation>
     </message>
     <message>
         <source>cleaned, nothing identifying left</source>
-        <translation type="unfinished"></translation>
+        <translation>opgeschoond, niets identificerends meer</translation>
     </message>
     <message>
         <source>listed twice, cleaned once</source>
-        <translation type="unfinished"></translation>
+        <translation>twee keer in de lijst, één keer opgeschoond</translation>
     </message>
     <message>
         <source>1 file was not cleaned: its existing output was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bestand is niet opgeschoond: de bestaande uitvoer ervan is behouden.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned: their existing outputs were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestanden zijn niet opgeschoond: de bestaande uitvoer ervan is behouden.</translation>
     </message>
     <message>
         <source>1 file was not cleaned and is still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bestand is niet opgeschoond en staat nog in de lijst.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned and are still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestanden zijn niet opgeschoond en staan nog in de lijst.</translation>
     </message>
     <message>
         <source>Stopping the check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle wordt gestopt…</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren…</translation>
     </message>
     <message>
         <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro kan geen privémap gebruiken voor zijn werkbestanden: %1. Stel TEMP in op een map van uzelf.</translation>
     </message>
     <message>
         <source>the output folder cannot be written to (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>er kan niet naar de uitvoermap worden geschreven (%1)</translation>
     </message>
     <message>
         <source>The original was replaced by something else during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Het origineel is tijdens de uitvoering door iets anders vervangen</translation>
     </message>
     <message>
         <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De opgeschoonde kopie kon niet de rechten van het origineel krijgen (%1)</translation>
     </message>
     <message>
         <source>Checking the files cleaned before the cancel...</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestanden die vóór het annuleren zijn opgeschoond, worden gecontroleerd…</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     </message>
     <message>
         <source>cannot set the permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>de rechten kunnen niet worden ingesteld</translation>
     </message>
 </context>
 <context>
@@ -643,32 +643,34 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     </message>
     <message>
         <source>Interrupted before anything was cleaned.</source>
-        <translation type="unfinished">Onderbroken voordat er iets was opgeschoond.</translation>
+        <translation>Onderbroken voordat er iets was opgeschoond.</translation>
     </message>
     <message>
         <source>Pelaro cannot find these files or folders:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro kan deze bestanden of mappen niet vinden:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bestand weggelaten dat een opgeschoonde kopie is van een andere afbeelding in dezelfde map</translation>
     </message>
     <message>
         <source>%1 files left out that are cleaned copies of other images there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestanden weggelaten die opgeschoonde kopieën zijn van andere afbeeldingen in dezelfde map</translation>
     </message>
     <message>
         <source>1 link left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>1 koppeling weggelaten, omdat een koppeling in een map overal heen kan leiden</translation>
     </message>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 koppelingen weggelaten, omdat een koppeling in een map overal heen kan leiden</translation>
     </message>
 </context>
 <context>
@@ -727,11 +729,11 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     </message>
     <message>
         <source>Tiff IFD&amp;0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD&amp;0</translation>
     </message>
     <message>
         <source>Choose at least one kind of metadata to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies ten minste één soort metadata om te verwijderen.</translation>
     </message>
 </context>
 <context>
@@ -824,19 +826,19 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     </message>
     <message>
         <source>1 problem file was moved to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 probleembestand is naar de map %1 verplaatst.</translation>
     </message>
     <message>
         <source>1 problem file was moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 probleembestand is naar de prullenbak verplaatst.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 probleembestanden zijn naar de map %2 verplaatst.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 probleembestanden zijn naar de prullenbak verplaatst.</translation>
     </message>
 </context>
 <context>
@@ -866,15 +868,15 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <name>RawFiles</name>
     <message>
         <source>1 file is a camera RAW file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bestand is een RAW-bestand van een camera</translation>
     </message>
     <message>
         <source>%1 files are camera RAW files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestanden zijn RAW-bestanden van een camera</translation>
     </message>
     <message>
         <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>: als alle metadata of Exif (met de fabrikantnotities) worden verwijderd, kunnen RAW-converters andere RAW-bestanden dan DNG mogelijk niet meer lezen, zoals de documentatie van ExifTool waarschuwt. Schoon kopieën op en bewaar de originelen.</translation>
     </message>
 </context>
 <context>
@@ -988,33 +990,33 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     </message>
     <message>
         <source>Tiff IFD0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD0</translation>
     </message>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Originelen die niet kunnen worden opgeschoond, worden naar de prullenbak verplaatst.</translation>
     </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
         <source>The date and time the cleaned files get (1980 to 2100):</source>
-        <translation type="unfinished"></translation>
+        <translation>De datum en tijd die de opgeschoonde bestanden krijgen (1980 tot 2100):</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd instellen</translation>
     </message>
 </context>
 <context>
     <name>ResultList</name>
     <message>
         <source>This run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze uitvoering: %1</translation>
     </message>
     <message>
         <source>The check found nothing identifying.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controle heeft niets identificerends gevonden.</translation>
     </message>
 </context>
 <context>
@@ -1037,26 +1039,26 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen gewoon bestand</translation>
     </message>
     <message>
         <source>the settings store is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>de opslag van de instellingen is geen gewoon bestand</translation>
     </message>
 </context>
 <context>
     <name>StagingFolders</name>
     <message>
         <source>no private folder could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>er kon geen privémap worden aangemaakt</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden aangemaakt: %2</translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>de vergrendeling kan niet worden verkregen</translation>
     </message>
 </context>
 <context>
@@ -1095,11 +1097,11 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     </message>
     <message>
         <source>no match</source>
-        <translation type="unfinished"></translation>
+        <translation>geen overeenkomst</translation>
     </message>
     <message>
         <source>(binary data, %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>(binaire gegevens, %1 bytes)</translation>
     </message>
 </context>
 <context>
@@ -1258,11 +1260,11 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     </message>
     <message>
         <source>Remove Tiff IFD0 data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD0-gegevens verwijderen</translation>
     </message>
     <message>
         <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff-afbeeldingen kunnen informatie bevatten in het eerste gegevensblok (IFD0), los van andere tags. Dit geldt voor TIFF-bestanden en voor afbeeldingstypen die op het TIFF-bestandsformaat zijn gebaseerd: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</translation>
     </message>
     <message>
         <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
@@ -1270,7 +1272,11 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
 This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
 <byte value="xd"/>
 Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om afbeeldingen toe te voegen, of sleep ze naar de bestandslijst rechts.<byte value="xd"/>
+<byte value="xd"/>
+Dit programma is vooral bedoeld voor JPEG-afbeeldingen, maar werkt ook met andere bestandsformaten, waaronder: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Van video&apos;s (MP4, MOV, M4V, 3GP &amp; 3G2) worden de metadata (GPS, datums, apparaat, XMP) verwijderd zonder ze opnieuw te coderen: beeld en geluid blijven precies zoals ze zijn.</translation>
     </message>
 </context>
 <context>
@@ -1431,39 +1437,39 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     </message>
     <message>
         <source>ExifTool %1 or newer removes it</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 of nieuwer verwijdert het</translation>
     </message>
     <message>
         <source>ExifTool %1 or newer removes it; this is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 of nieuwer verwijdert het; de gebruikte versie is %2</translation>
     </message>
     <message>
         <source>1 file keeps data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bestand behoudt gegevens die u wilde behouden.</translation>
     </message>
     <message>
         <source>%1 files keep data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestanden behouden gegevens die u wilde behouden.</translation>
     </message>
     <message>
         <source>1 file holds data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bestand bevat gegevens die niet konden worden verwijderd.</translation>
     </message>
     <message>
         <source>%1 files hold data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestanden bevatten gegevens die niet konden worden verwijderd.</translation>
     </message>
     <message>
         <source>The check was stopped before 1 file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controle is gestopt voordat 1 bestand was gelezen.</translation>
     </message>
     <message>
         <source>The check was stopped before %1 files were read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controle is gestopt voordat %1 bestanden waren gelezen.</translation>
     </message>
     <message>
         <source>part of the video&apos;s structure</source>
-        <translation type="unfinished"></translation>
+        <translation>onderdeel van de structuur van de video</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1615,11 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
 %1
 
 Copy its path to the clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bureaublad heeft geen programma om deze map te openen:
+
+%1
+
+Het pad ervan naar het klembord kopiëren?</translation>
     </message>
 </context>
 <context>
@@ -1974,27 +1984,27 @@ Omgeving:
     </message>
     <message>
         <source>note: %1 (%2 takes them)</source>
-        <translation type="unfinished"></translation>
+        <translation>opmerking: %1 (%2 neemt ze mee)</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing: %1</translation>
     </message>
     <message>
         <source>%1 is a link: the file it leads to was cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een koppeling: het bestand waarnaar die leidt, is opgeschoond</translation>
     </message>
     <message>
         <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: de opgeschoonde kopieën in DIR schrijven, zoals --folder; bestanden in DIR worden nooit als invoer genomen.</translation>
     </message>
     <message>
         <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>Een map levert ook de koppelingen naar afbeeldingen erin (anders weggelaten: een koppeling in een map kan overal heen leiden).</translation>
     </message>
     <message>
         <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Een map levert ook de bestanden waarvan de naam is wat --prefix of --suffix van een andere afbeelding daar maakt (anders weggelaten: het zijn eerdere opgeschoonde kopieën).</translation>
     </message>
     <message>
         <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
@@ -2014,39 +2024,56 @@ Commands:
                   folders) still hold.
 
 Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijdert met ExifTool metadata uit afbeeldingen, met de regels en opties van het Pelaro-venster.
+
+Opdrachten:
+  clean PATH...   De bestanden opschonen, en de afbeeldingen in de mappen: een map voegt
+                  toe wat “Uit map toevoegen” in het venster toevoegt (de ondersteunde
+                  afbeeldingen, ook in submappen, zonder verborgen bestanden). Een hier
+                  genoemd bestand dat geen ondersteund afbeeldingstype is, wordt als
+                  overgeslagen (skipped) gemeld.
+  watch DIR       Elke ondersteunde afbeelding opschonen die in DIR of de submappen
+                  ervan verschijnt, zodra die niet meer verandert, tot het stoppen
+                  (Ctrl-C, SIGTERM). Afbeeldingen die er al staan, worden ook opgeschoond,
+                  tenzij hun opgeschoonde kopie bestaat en niet ouder is (met --overwrite:
+                  tenzij een watch ze heeft opgeschoond en ze sindsdien niet zijn gewijzigd).
+  show FILE       De metadata van FILE tonen zoals de viewer van het venster ze toont.
+  check PATH...   De identificerende metadata melden die de bestanden (en de afbeeldingen
+                  in de mappen) nog bevatten.
+
+Zet -- voor paden die met &quot;-&quot; beginnen.</translation>
     </message>
     <message>
         <source>clean, watch, show or check.</source>
-        <translation type="unfinished"></translation>
+        <translation>clean, watch, show of check.</translation>
     </message>
     <message>
         <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>--reset-dates: %1 bestaat hier niet: de klok slaat dat uur over vanwege de zomertijd</translation>
     </message>
     <message>
         <source>no command given; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>geen opdracht opgegeven; gebruik clean, watch, show of check</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is geen opdracht; gebruik clean, watch, show of check</translation>
     </message>
     <message>
         <source>watch takes exactly one folder that exists</source>
-        <translation type="unfinished"></translation>
+        <translation>watch verwacht precies één bestaande map</translation>
     </message>
     <message>
         <source>watch: %1 would receive its own outputs; choose another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: %1 zou zijn eigen uitvoer ontvangen; kies een andere map</translation>
     </message>
     <message>
         <source>Watching %1; Ctrl-C stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt bewaakt; Ctrl-C stopt.</translation>
     </message>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: %1 kan niet worden geschreven (%2)</translation>
     </message>
 </context>
 </TS>

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Tras&amp;h</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko&amp;sz</translation>
     </message>
     <message>
         <source>The folder does not exist yet; it is made when a file fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog jeszcze nie istnieje; zostanie utworzony, gdy przetwarzanie pliku się nie powiedzie.</translation>
     </message>
 </context>
 <context>
@@ -75,11 +75,11 @@
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>
-        <translation type="unfinished">Otwórz dziennik problemów…</translation>
+        <translation>Otwórz dziennik problemów…</translation>
     </message>
     <message>
         <source>Files of this run (double-click one to see its metadata):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki z tego przebiegu (kliknij dwukrotnie plik, aby zobaczyć jego metadane):</translation>
     </message>
 </context>
 <context>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Not a regular file (a FIFO or a device), not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik (lecz FIFO lub urządzenie), nie oczyszczono</translation>
     </message>
     <message>
         <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowiązanie prowadzi do pliku innego użytkownika, który nie zostanie zastąpiony; nie oczyszczono</translation>
     </message>
 </context>
 <context>
@@ -275,103 +275,103 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     </message>
     <message>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 w %2 jest zbyt stary, aby można go było bezpiecznie uruchomić: wersje starsze niż 12.24 wykonują kod ukryty w spreparowanych obrazach, a wersje starsze niż 12.38 wykonują polecenia ukryte w nazwach plików. Należy zainstalować ExifTool 12.38 lub nowszy (w Debianie i Ubuntu: apt-get install libimage-exiftool-perl; w innych systemach ze strony exiftool.org) albo umieścić nowszy exiftool obok programu Pelaro (tools/get-exiftool.sh ze źródeł programu Pelaro pobiera aktualną wersję).</translation>
     </message>
     <message>
         <source>This output file exists already. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik wynikowy już istnieje. Czy zastąpić go?</translation>
     </message>
     <message>
         <source>%1 output files exist already. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre pliki wynikowe już istnieją (%1). Czy zastąpić je?</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>i jeszcze %1</translation>
     </message>
     <message>
         <source>No keeps them: their images are not cleaned and stay in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Nie” zachowuje je: odpowiadające im obrazy nie zostaną oczyszczone i pozostaną na liście.</translation>
     </message>
     <message>
         <source>cleaned, holds data that could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>oczyszczono, zawiera dane, których nie udało się usunąć</translation>
     </message>
     <message>
         <source>failed, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd, nie oczyszczono</translation>
     </message>
     <message>
         <source>skipped, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto, nie oczyszczono</translation>
     </message>
     <message>
         <source>not cleaned, the run was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>nie oczyszczono, przebieg został anulowany</translation>
     </message>
     <message>
         <source>existing output kept, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>zachowano istniejący plik wynikowy, nie oczyszczono</translation>
     </message>
     <message>
         <source>cleaned, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>oczyszczono, nie sprawdzono</translation>
     </message>
     <message>
         <source>cleaned, keeps data you chose to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>oczyszczono, zachowuje dane, które wybrano do zachowania</translation>
     </message>
     <message>
         <source>cleaned, nothing identifying left</source>
-        <translation type="unfinished"></translation>
+        <translation>oczyszczono, nie zostało nic identyfikującego</translation>
     </message>
     <message>
         <source>listed twice, cleaned once</source>
-        <translation type="unfinished"></translation>
+        <translation>na liście dwukrotnie, oczyszczono raz</translation>
     </message>
     <message>
         <source>1 file was not cleaned: its existing output was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 plik nie został oczyszczony: zachowano jego istniejący plik wynikowy.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned: their existing outputs were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie oczyszczono plików (%1): zachowano ich istniejące pliki wynikowe.</translation>
     </message>
     <message>
         <source>1 file was not cleaned and is still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 plik nie został oczyszczony i nadal jest na liście.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned and are still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki, które nie zostały oczyszczone i nadal są na liście: %1.</translation>
     </message>
     <message>
         <source>Stopping the check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie sprawdzania…</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowanie…</translation>
     </message>
     <message>
         <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro nie może użyć prywatnego katalogu na swoje pliki robocze: %1. Należy ustawić zmienną TEMP na własny katalog.</translation>
     </message>
     <message>
         <source>the output folder cannot be written to (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisywać w katalogu wyjściowym (%1)</translation>
     </message>
     <message>
         <source>The original was replaced by something else during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryginał został w trakcie przebiegu zastąpiony czymś innym</translation>
     </message>
     <message>
         <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się nadać oczyszczonej kopii uprawnień oryginału (%1)</translation>
     </message>
     <message>
         <source>Checking the files cleaned before the cancel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie plików oczyszczonych przed anulowaniem…</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     </message>
     <message>
         <source>cannot set the permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można ustawić uprawnień</translation>
     </message>
 </context>
 <context>
@@ -643,32 +643,34 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     </message>
     <message>
         <source>Interrupted before anything was cleaned.</source>
-        <translation type="unfinished">Przerwano, zanim cokolwiek zostało oczyszczone.</translation>
+        <translation>Przerwano, zanim cokolwiek zostało oczyszczone.</translation>
     </message>
     <message>
         <source>Pelaro cannot find these files or folders:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro nie może znaleźć tych plików lub katalogów:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto 1 plik, który jest oczyszczoną kopią innego obrazu z tego samego katalogu</translation>
     </message>
     <message>
         <source>%1 files left out that are cleaned copies of other images there</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięte pliki, które są oczyszczonymi kopiami innych obrazów z tego samego katalogu: %1</translation>
     </message>
     <message>
         <source>1 link left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto 1 dowiązanie, ponieważ dowiązanie w katalogu może prowadzić gdziekolwiek</translation>
     </message>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięte dowiązania (dowiązanie w katalogu może prowadzić gdziekolwiek): %1</translation>
     </message>
 </context>
 <context>
@@ -727,11 +729,11 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     </message>
     <message>
         <source>Tiff IFD&amp;0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD&amp;0</translation>
     </message>
     <message>
         <source>Choose at least one kind of metadata to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz co najmniej jeden rodzaj metadanych do usunięcia.</translation>
     </message>
 </context>
 <context>
@@ -824,19 +826,19 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     </message>
     <message>
         <source>1 problem file was moved to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeniesiono 1 problematyczny plik do katalogu %1.</translation>
     </message>
     <message>
         <source>1 problem file was moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeniesiono 1 problematyczny plik do kosza.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematyczne pliki przeniesione do katalogu %2: %1.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematyczne pliki przeniesione do kosza: %1.</translation>
     </message>
 </context>
 <context>
@@ -866,15 +868,15 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <name>RawFiles</name>
     <message>
         <source>1 file is a camera RAW file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 plik to plik RAW z aparatu</translation>
     </message>
     <message>
         <source>%1 files are camera RAW files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki RAW z aparatu (%1)</translation>
     </message>
     <message>
         <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>: usunięcie wszystkich metadanych lub Exif (razem z danymi producenta) może sprawić, że programy do wywoływania RAW nie odczytają plików RAW innych niż DNG, przed czym ostrzega dokumentacja ExifTool. Należy oczyszczać kopie i zachować oryginały.</translation>
     </message>
 </context>
 <context>
@@ -988,33 +990,33 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     </message>
     <message>
         <source>Tiff IFD0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD0</translation>
     </message>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryginały, których nie da się oczyścić, zostaną przeniesione do kosza.</translation>
     </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
         <source>The date and time the cleaned files get (1980 to 2100):</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i godzina, które otrzymają oczyszczone pliki (od 1980 do 2100):</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw datę i godzinę</translation>
     </message>
 </context>
 <context>
     <name>ResultList</name>
     <message>
         <source>This run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten przebieg: %1</translation>
     </message>
     <message>
         <source>The check found nothing identifying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie nie wykazało niczego identyfikującego.</translation>
     </message>
 </context>
 <context>
@@ -1037,26 +1039,26 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest zwykłym plikiem</translation>
     </message>
     <message>
         <source>the settings store is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>magazyn ustawień nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>
     <name>StagingFolders</name>
     <message>
         <source>no private folder could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się utworzyć prywatnego katalogu</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć %1: %2</translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można założyć blokady</translation>
     </message>
 </context>
 <context>
@@ -1095,11 +1097,11 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     </message>
     <message>
         <source>no match</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wyników</translation>
     </message>
     <message>
         <source>(binary data, %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dane binarne, bajty: %1)</translation>
     </message>
 </context>
 <context>
@@ -1258,11 +1260,11 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     </message>
     <message>
         <source>Remove Tiff IFD0 data</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń dane Tiff IFD0</translation>
     </message>
     <message>
         <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy Tiff mogą zawierać informacje w pierwszym bloku danych (IFD0), oddzielnie od innych znaczników. Dotyczy to plików TIFF oraz typów obrazów opartych na formacie TIFF: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</translation>
     </message>
     <message>
         <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
@@ -1270,7 +1272,11 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
 This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
 <byte value="xd"/>
 Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj, aby dodać obrazy, lub przeciągnij je i upuść na listę plików po prawej stronie.<byte value="xd"/>
+<byte value="xd"/>
+Ten program jest przeznaczony przede wszystkim do obrazów JPEG, ale działa też z innymi formatami plików, m.in.: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Z filmów (MP4, MOV, M4V, 3GP &amp; 3G2) usuwane są metadane (GPS, daty, urządzenie, XMP) bez ponownego kodowania: obraz i dźwięk pozostają dokładnie takie, jakie były.</translation>
     </message>
 </context>
 <context>
@@ -1431,39 +1437,39 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     </message>
     <message>
         <source>ExifTool %1 or newer removes it</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 lub nowszy to usuwa</translation>
     </message>
     <message>
         <source>ExifTool %1 or newer removes it; this is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 lub nowszy to usuwa; używana wersja to %2</translation>
     </message>
     <message>
         <source>1 file keeps data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 plik zachowuje dane, które wybrano do zachowania.</translation>
     </message>
     <message>
         <source>%1 files keep data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki, które zachowują dane wybrane do zachowania: %1.</translation>
     </message>
     <message>
         <source>1 file holds data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 plik zawiera dane, których nie udało się usunąć.</translation>
     </message>
     <message>
         <source>%1 files hold data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki, które zawierają dane, których nie udało się usunąć: %1.</translation>
     </message>
     <message>
         <source>The check was stopped before 1 file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie zostało zatrzymane, zanim odczytano 1 plik.</translation>
     </message>
     <message>
         <source>The check was stopped before %1 files were read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie zostało zatrzymane, zanim odczytano wszystkie pliki (nieodczytane: %1).</translation>
     </message>
     <message>
         <source>part of the video&apos;s structure</source>
-        <translation type="unfinished"></translation>
+        <translation>część struktury filmu</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1615,11 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
 %1
 
 Copy its path to the clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko graficzne nie ma programu, który otworzyłby ten katalog:
+
+%1
+
+Skopiować jego ścieżkę do schowka?</translation>
     </message>
 </context>
 <context>
@@ -1975,27 +1985,27 @@ Kody wyjścia:
     </message>
     <message>
         <source>note: %1 (%2 takes them)</source>
-        <translation type="unfinished"></translation>
+        <translation>uwaga: %1 (uwzględnia je %2)</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie: %1</translation>
     </message>
     <message>
         <source>%1 is a link: the file it leads to was cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to dowiązanie: plik, do którego prowadzi, został oczyszczony</translation>
     </message>
     <message>
         <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: zapisuje oczyszczone kopie w DIR, tak jak --folder; pliki w DIR nigdy nie są brane jako dane wejściowe.</translation>
     </message>
     <message>
         <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog dostarcza też dowiązania do obrazów, które się w nim znajdują (w przeciwnym razie są pomijane: dowiązanie w katalogu może prowadzić gdziekolwiek).</translation>
     </message>
     <message>
         <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog dostarcza też pliki, których nazwy są tym, co --prefix lub --suffix zrobiłby z innego obrazu w tym katalogu (w przeciwnym razie są pomijane: to wcześniejsze oczyszczone kopie).</translation>
     </message>
     <message>
         <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
@@ -2015,39 +2025,55 @@ Commands:
                   folders) still hold.
 
 Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa metadane z obrazów za pomocą ExifTool, według reguł i opcji okna programu Pelaro.
+
+Polecenia:
+  clean PATH...   Oczyszcza pliki oraz obrazy w katalogach: katalog dodaje to, co dodaje
+                  „Dodaj z katalogu” w oknie (obsługiwane obrazy, także z podkatalogów,
+                  bez plików ukrytych). Plik podany tutaj, który nie jest obsługiwanym
+                  typem obrazu, jest zgłaszany jako pominięty (skipped).
+  watch DIR       Oczyszcza każdy obsługiwany obraz, który pojawi się w DIR lub jego
+                  podkatalogach, gdy tylko przestanie się zmieniać, aż do zatrzymania
+                  (Ctrl-C, SIGTERM). Obrazy, które już tam są, również są oczyszczane,
+                  chyba że ich oczyszczona kopia istnieje i nie jest starsza (z
+                  --overwrite: chyba że oczyścił je watch i od tego czasu się nie zmieniły).
+  show FILE       Wypisuje metadane FILE tak, jak pokazuje je przeglądarka w oknie.
+  check PATH...   Zgłasza metadane identyfikujące, które pliki (i obrazy w katalogach)
+                  nadal zawierają.
+
+Ścieżki zaczynające się od &quot;-&quot; należy poprzedzić --.</translation>
     </message>
     <message>
         <source>clean, watch, show or check.</source>
-        <translation type="unfinished"></translation>
+        <translation>clean, watch, show lub check.</translation>
     </message>
     <message>
         <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>--reset-dates: %1 nie istnieje tutaj: zegary przeskakują tę godzinę z powodu czasu letniego</translation>
     </message>
     <message>
         <source>no command given; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano polecenia; należy użyć clean, watch, show lub check</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest poleceniem; należy użyć clean, watch, show lub check</translation>
     </message>
     <message>
         <source>watch takes exactly one folder that exists</source>
-        <translation type="unfinished"></translation>
+        <translation>watch wymaga dokładnie jednego istniejącego katalogu</translation>
     </message>
     <message>
         <source>watch: %1 would receive its own outputs; choose another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: %1 otrzymywałby własne pliki wynikowe; należy wybrać inny katalog</translation>
     </message>
     <message>
         <source>Watching %1; Ctrl-C stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwowanie %1; Ctrl-C zatrzymuje.</translation>
     </message>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: nie można zapisać %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Tras&amp;h</source>
-        <translation type="unfinished"></translation>
+        <translation>Li&amp;xeira</translation>
     </message>
     <message>
         <source>The folder does not exist yet; it is made when a file fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta ainda não existe; ela será criada quando um arquivo falhar.</translation>
     </message>
 </context>
 <context>
@@ -75,11 +75,11 @@
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>
-        <translation type="unfinished">Abrir o log de problemas…</translation>
+        <translation>Abrir o log de problemas…</translation>
     </message>
     <message>
         <source>Files of this run (double-click one to see its metadata):</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos desta execução (clique duas vezes em um para ver os metadados dele):</translation>
     </message>
 </context>
 <context>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Not a regular file (a FIFO or a device), not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo comum (é um FIFO ou um dispositivo), não limpo</translation>
     </message>
     <message>
         <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>O link leva a um arquivo de outro usuário, que não é substituído; não limpo</translation>
     </message>
 </context>
 <context>
@@ -275,103 +275,103 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
-        <translation type="unfinished"></translation>
+        <translation>O ExifTool %1 em %2 é antigo demais para ser executado com segurança: versões anteriores à 12.24 executam código escondido em imagens manipuladas, e versões anteriores à 12.38 executam comandos escondidos em nomes de arquivo. Instale o ExifTool 12.38 ou mais recente (no Debian e no Ubuntu: apt-get install libimage-exiftool-perl; em outros sistemas, pelo exiftool.org) ou coloque um exiftool mais recente ao lado do Pelaro (tools/get-exiftool.sh, no código-fonte do Pelaro, baixa um atual).</translation>
     </message>
     <message>
         <source>This output file exists already. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo de saída já existe. Deseja sobrescrevê-lo?</translation>
     </message>
     <message>
         <source>%1 output files exist already. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos de saída já existem. Deseja sobrescrevê-los?</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>e mais %1</translation>
     </message>
     <message>
         <source>No keeps them: their images are not cleaned and stay in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Não” os mantém: as imagens deles não são limpas e continuam na lista.</translation>
     </message>
     <message>
         <source>cleaned, holds data that could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>limpo, contém dados que não puderam ser removidos</translation>
     </message>
     <message>
         <source>failed, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>falhou, não limpo</translation>
     </message>
     <message>
         <source>skipped, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorado, não limpo</translation>
     </message>
     <message>
         <source>not cleaned, the run was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>não limpo, a execução foi cancelada</translation>
     </message>
     <message>
         <source>existing output kept, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>saída existente mantida, não limpo</translation>
     </message>
     <message>
         <source>cleaned, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>limpo, não verificado</translation>
     </message>
     <message>
         <source>cleaned, keeps data you chose to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>limpo, mantém dados que você escolheu manter</translation>
     </message>
     <message>
         <source>cleaned, nothing identifying left</source>
-        <translation type="unfinished"></translation>
+        <translation>limpo, não resta nada que identifique</translation>
     </message>
     <message>
         <source>listed twice, cleaned once</source>
-        <translation type="unfinished"></translation>
+        <translation>listado duas vezes, limpo uma vez</translation>
     </message>
     <message>
         <source>1 file was not cleaned: its existing output was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo não foi limpo: a saída existente dele foi mantida.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned: their existing outputs were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos não foram limpos: as saídas existentes deles foram mantidas.</translation>
     </message>
     <message>
         <source>1 file was not cleaned and is still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo não foi limpo e continua na lista.</translation>
     </message>
     <message>
         <source>%1 files were not cleaned and are still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos não foram limpos e continuam na lista.</translation>
     </message>
     <message>
         <source>Stopping the check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompendo a verificação…</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando…</translation>
     </message>
     <message>
         <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pelaro não pode usar uma pasta privada para os arquivos de trabalho dele: %1. Defina TEMP como uma pasta sua.</translation>
     </message>
     <message>
         <source>the output folder cannot be written to (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar na pasta de destino (%1)</translation>
     </message>
     <message>
         <source>The original was replaced by something else during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>O original foi substituído por outra coisa durante a execução</translation>
     </message>
     <message>
         <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível dar à cópia limpa as permissões do original (%1)</translation>
     </message>
     <message>
         <source>Checking the files cleaned before the cancel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando os arquivos limpos antes do cancelamento…</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>cannot set the permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível definir as permissões</translation>
     </message>
 </context>
 <context>
@@ -643,32 +643,34 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>Interrupted before anything was cleaned.</source>
-        <translation type="unfinished">Interrompido antes de limpar qualquer coisa.</translation>
+        <translation>Interrompido antes de limpar qualquer coisa.</translation>
     </message>
     <message>
         <source>Pelaro cannot find these files or folders:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pelaro não encontra estes arquivos ou pastas:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo deixado de fora por ser uma cópia limpa de outra imagem da mesma pasta</translation>
     </message>
     <message>
         <source>%1 files left out that are cleaned copies of other images there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos deixados de fora por serem cópias limpas de outras imagens da mesma pasta</translation>
     </message>
     <message>
         <source>1 link left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>1 link deixado de fora, pois um link em uma pasta pode levar a qualquer lugar</translation>
     </message>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 links deixados de fora, pois um link em uma pasta pode levar a qualquer lugar</translation>
     </message>
 </context>
 <context>
@@ -727,11 +729,11 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>Tiff IFD&amp;0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD&amp;0</translation>
     </message>
     <message>
         <source>Choose at least one kind of metadata to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha pelo menos um tipo de metadados a remover.</translation>
     </message>
 </context>
 <context>
@@ -824,19 +826,19 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>1 problem file was moved to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo com problema foi movido para a pasta %1.</translation>
     </message>
     <message>
         <source>1 problem file was moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo com problema foi movido para a lixeira.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos com problema foram movidos para a pasta %2.</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos com problema foram movidos para a lixeira.</translation>
     </message>
 </context>
 <context>
@@ -866,15 +868,15 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <name>RawFiles</name>
     <message>
         <source>1 file is a camera RAW file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo é um arquivo RAW de câmera</translation>
     </message>
     <message>
         <source>%1 files are camera RAW files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos são arquivos RAW de câmera</translation>
     </message>
     <message>
         <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>: remover todos os metadados ou o Exif (com as notas do fabricante) pode deixar arquivos RAW que não sejam DNG ilegíveis para os reveladores RAW, como alerta a documentação do ExifTool. Limpe cópias e mantenha os originais.</translation>
     </message>
 </context>
 <context>
@@ -988,33 +990,33 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>Tiff IFD0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD0</translation>
     </message>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os originais que não puderem ser limpos serão movidos para a lixeira.</translation>
     </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
         <source>The date and time the cleaned files get (1980 to 2100):</source>
-        <translation type="unfinished"></translation>
+        <translation>A data e a hora que os arquivos limpos receberão (de 1980 a 2100):</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir data e hora</translation>
     </message>
 </context>
 <context>
     <name>ResultList</name>
     <message>
         <source>This run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta execução: %1</translation>
     </message>
     <message>
         <source>The check found nothing identifying.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação não encontrou nada que identifique.</translation>
     </message>
 </context>
 <context>
@@ -1037,26 +1039,26 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo comum</translation>
     </message>
     <message>
         <source>the settings store is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>o armazenamento das configurações não é um arquivo comum</translation>
     </message>
 </context>
 <context>
     <name>StagingFolders</name>
     <message>
         <source>no private folder could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar nenhuma pasta privada</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar %1: %2</translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível obter o bloqueio</translation>
     </message>
 </context>
 <context>
@@ -1095,11 +1097,11 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>no match</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma ocorrência</translation>
     </message>
     <message>
         <source>(binary data, %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dados binários, %1 bytes)</translation>
     </message>
 </context>
 <context>
@@ -1258,11 +1260,11 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
     <message>
         <source>Remove Tiff IFD0 data</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover os dados Tiff IFD0</translation>
     </message>
     <message>
         <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens Tiff podem conter informações no primeiro bloco de dados (IFD0), separadas das outras tags. Isso vale para arquivos TIFF e para os tipos de imagem baseados no formato TIFF: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</translation>
     </message>
     <message>
         <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
@@ -1270,7 +1272,11 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
 This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
 <byte value="xd"/>
 Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para adicionar imagens ou arraste-as e solte-as na lista de arquivos à direita.<byte value="xd"/>
+<byte value="xd"/>
+Este programa foi feito principalmente para imagens JPEG, mas também funciona com outros formatos de arquivo, entre eles: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
+<byte value="xd"/>
+Os vídeos (MP4, MOV, M4V, 3GP &amp; 3G2) têm os metadados (GPS, datas, dispositivo, XMP) removidos sem serem recodificados: a imagem e o som ficam exatamente como estão.</translation>
     </message>
 </context>
 <context>
@@ -1431,39 +1437,39 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     </message>
     <message>
         <source>ExifTool %1 or newer removes it</source>
-        <translation type="unfinished"></translation>
+        <translation>O ExifTool %1 ou mais recente o remove</translation>
     </message>
     <message>
         <source>ExifTool %1 or newer removes it; this is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O ExifTool %1 ou mais recente o remove; a versão em uso é a %2</translation>
     </message>
     <message>
         <source>1 file keeps data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo mantém dados que você escolheu manter.</translation>
     </message>
     <message>
         <source>%1 files keep data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos mantêm dados que você escolheu manter.</translation>
     </message>
     <message>
         <source>1 file holds data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo contém dados que não puderam ser removidos.</translation>
     </message>
     <message>
         <source>%1 files hold data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos contêm dados que não puderam ser removidos.</translation>
     </message>
     <message>
         <source>The check was stopped before 1 file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação foi interrompida antes de 1 arquivo ser lido.</translation>
     </message>
     <message>
         <source>The check was stopped before %1 files were read.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação foi interrompida antes de %1 arquivos serem lidos.</translation>
     </message>
     <message>
         <source>part of the video&apos;s structure</source>
-        <translation type="unfinished"></translation>
+        <translation>parte da estrutura do vídeo</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1615,11 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
 %1
 
 Copy its path to the clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de trabalho não tem nenhum programa para abrir esta pasta:
+
+%1
+
+Copiar o caminho dela para a área de transferência?</translation>
     </message>
 </context>
 <context>
@@ -1975,27 +1985,27 @@ Ambiente:
     </message>
     <message>
         <source>note: %1 (%2 takes them)</source>
-        <translation type="unfinished"></translation>
+        <translation>observação: %1 (%2 os inclui)</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: %1</translation>
     </message>
     <message>
         <source>%1 is a link: the file it leads to was cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um link: o arquivo ao qual ele leva foi limpo</translation>
     </message>
     <message>
         <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: grava as cópias limpas em DIR, como --folder; os arquivos em DIR nunca são usados como entrada.</translation>
     </message>
     <message>
         <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pasta também fornece os links para imagens dentro dela (caso contrário, ficam de fora: um link em uma pasta pode levar a qualquer lugar).</translation>
     </message>
     <message>
         <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pasta também fornece os arquivos cujos nomes são o que --prefix ou --suffix faria de outra imagem da pasta (caso contrário, ficam de fora: são cópias limpas anteriores).</translation>
     </message>
     <message>
         <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
@@ -2015,39 +2025,56 @@ Commands:
                   folders) still hold.
 
 Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove metadados de imagens com o ExifTool, com as regras e opções da janela do Pelaro.
+
+Comandos:
+  clean PATH...   Limpa os arquivos e as imagens das pastas: uma pasta adiciona o que
+                  “Adicionar pasta” adiciona na janela (as imagens suportadas, inclusive
+                  das subpastas, sem os arquivos ocultos). Um arquivo indicado aqui que
+                  não seja de um tipo de imagem suportado é informado como ignorado
+                  (skipped).
+  watch DIR       Limpa cada imagem suportada que aparecer em DIR ou nas subpastas dela
+                  assim que parar de mudar, até ser interrompido (Ctrl-C, SIGTERM). As
+                  imagens que já estão lá também são limpas, a menos que a cópia limpa
+                  delas exista e não seja mais antiga (com --overwrite: a menos que um
+                  watch as tenha limpado e elas não tenham mudado desde então).
+  show FILE       Imprime os metadados de FILE como o visualizador da janela os mostra.
+  check PATH...   Informa os metadados identificadores que os arquivos (e as imagens
+                  das pastas) ainda contêm.
+
+Coloque -- antes de caminhos que começam com &quot;-&quot;.</translation>
     </message>
     <message>
         <source>clean, watch, show or check.</source>
-        <translation type="unfinished"></translation>
+        <translation>clean, watch, show ou check.</translation>
     </message>
     <message>
         <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>--reset-dates: %1 não existe aqui: os relógios pulam essa hora por causa do horário de verão</translation>
     </message>
     <message>
         <source>no command given; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum comando informado; use clean, watch, show ou check</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é um comando; use clean, watch, show ou check</translation>
     </message>
     <message>
         <source>watch takes exactly one folder that exists</source>
-        <translation type="unfinished"></translation>
+        <translation>watch aceita exatamente uma pasta existente</translation>
     </message>
     <message>
         <source>watch: %1 would receive its own outputs; choose another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: %1 receberia as próprias saídas; escolha outra pasta</translation>
     </message>
     <message>
         <source>Watching %1; Ctrl-C stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorando %1; Ctrl-C interrompe.</translation>
     </message>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>watch: não é possível gravar %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Tras&amp;h</source>
-        <translation type="unfinished"></translation>
+        <translation>回收站(&amp;H)</translation>
     </message>
     <message>
         <source>The folder does not exist yet; it is made when a file fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件夹尚不存在；在有文件处理失败时才会创建。</translation>
     </message>
 </context>
 <context>
@@ -75,11 +75,11 @@
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>
-        <translation type="unfinished">打开问题日志...</translation>
+        <translation>打开问题日志...</translation>
     </message>
     <message>
         <source>Files of this run (double-click one to see its metadata):</source>
-        <translation type="unfinished"></translation>
+        <translation>本次运行的文件（双击可查看其元数据）：</translation>
     </message>
 </context>
 <context>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Not a regular file (a FIFO or a device), not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>不是普通文件（而是 FIFO 或设备），未清理</translation>
     </message>
     <message>
         <source>The link leads to a file of another user, which is not replaced; not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>该链接指向另一个用户的文件，不会替换该文件；未清理</translation>
     </message>
 </context>
 <context>
@@ -275,103 +275,103 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool beside Pelaro (tools/get-exiftool.sh in Pelaro&apos;s sources fetches a current one).</source>
-        <translation type="unfinished"></translation>
+        <translation>位于 %2 的 ExifTool %1 过旧，无法安全运行：12.24 之前的版本会执行藏在特制图像中的代码，12.38 之前的版本会执行藏在文件名中的命令。请安装 ExifTool 12.38 或更新版本（Debian 和 Ubuntu 上：apt-get install libimage-exiftool-perl；其他系统请从 exiftool.org 获取），或将较新的 exiftool 放在 Pelaro 旁边（Pelaro 源代码中的 tools/get-exiftool.sh 可获取最新版本）。</translation>
     </message>
     <message>
         <source>This output file exists already. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>此输出文件已存在。要覆盖它吗？</translation>
     </message>
     <message>
         <source>%1 output files exist already. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个输出文件已存在。要覆盖它们吗？</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>以及另外 %1 个</translation>
     </message>
     <message>
         <source>No keeps them: their images are not cleaned and stay in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择“否”则保留它们：对应的图像不会被清理，并留在列表中。</translation>
     </message>
     <message>
         <source>cleaned, holds data that could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>已清理，含有无法删除的数据</translation>
     </message>
     <message>
         <source>failed, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>失败，未清理</translation>
     </message>
     <message>
         <source>skipped, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过，未清理</translation>
     </message>
     <message>
         <source>not cleaned, the run was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>未清理，运行已被取消</translation>
     </message>
     <message>
         <source>existing output kept, not cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>保留了已有输出，未清理</translation>
     </message>
     <message>
         <source>cleaned, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>已清理，未检查</translation>
     </message>
     <message>
         <source>cleaned, keeps data you chose to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>已清理，保留了您选择保留的数据</translation>
     </message>
     <message>
         <source>cleaned, nothing identifying left</source>
-        <translation type="unfinished"></translation>
+        <translation>已清理，不再含有可识别身份的内容</translation>
     </message>
     <message>
         <source>listed twice, cleaned once</source>
-        <translation type="unfinished"></translation>
+        <translation>列出了两次，只清理一次</translation>
     </message>
     <message>
         <source>1 file was not cleaned: its existing output was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 1 个文件未清理：保留了其已有输出。</translation>
     </message>
     <message>
         <source>%1 files were not cleaned: their existing outputs were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个文件未清理：保留了它们的已有输出。</translation>
     </message>
     <message>
         <source>1 file was not cleaned and is still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 1 个文件未清理，仍在列表中。</translation>
     </message>
     <message>
         <source>%1 files were not cleaned and are still in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个文件未清理，仍在列表中。</translation>
     </message>
     <message>
         <source>Stopping the check...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在停止检查...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取消...</translation>
     </message>
     <message>
         <source>Pelaro cannot use a private folder for its work files: %1. Set TEMP to a folder of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro 无法为其工作文件使用私有文件夹：%1。请将 TEMP 设为您自己的文件夹。</translation>
     </message>
     <message>
         <source>the output folder cannot be written to (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入输出文件夹（%1）</translation>
     </message>
     <message>
         <source>The original was replaced by something else during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>原始文件在运行期间被替换成了其他内容</translation>
     </message>
     <message>
         <source>The cleaned copy could not be given the original&apos;s permissions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为清理后的副本设置原始文件的权限（%1）</translation>
     </message>
     <message>
         <source>Checking the files cleaned before the cancel...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查取消之前已清理的文件...</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>cannot set the permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>无法设置权限</translation>
     </message>
 </context>
 <context>
@@ -643,32 +643,34 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>Interrupted before anything was cleaned.</source>
-        <translation type="unfinished">在清理任何内容之前被中断。</translation>
+        <translation>在清理任何内容之前被中断。</translation>
     </message>
     <message>
         <source>Pelaro cannot find these files or folders:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaro 找不到以下文件或文件夹：
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>
-        <translation type="unfinished"></translation>
+        <translation>已略过 1 个文件，它是同一文件夹中另一张图像的清理后副本</translation>
     </message>
     <message>
         <source>%1 files left out that are cleaned copies of other images there</source>
-        <translation type="unfinished"></translation>
+        <translation>已略过 %1 个文件，它们是同一文件夹中其他图像的清理后副本</translation>
     </message>
     <message>
         <source>1 link left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>已略过 1 个链接，因为文件夹中的链接可能指向任何位置</translation>
     </message>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>已略过 %1 个链接，因为文件夹中的链接可能指向任何位置</translation>
     </message>
 </context>
 <context>
@@ -727,11 +729,11 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>Tiff IFD&amp;0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD&amp;0</translation>
     </message>
     <message>
         <source>Choose at least one kind of metadata to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一种要删除的元数据。</translation>
     </message>
 </context>
 <context>
@@ -824,19 +826,19 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>1 problem file was moved to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 1 个问题文件移动到文件夹 %1。</translation>
     </message>
     <message>
         <source>1 problem file was moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 1 个问题文件移动到回收站。</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 %1 个问题文件移动到文件夹 %2。</translation>
     </message>
     <message>
         <source>%1 problem files were moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 %1 个问题文件移动到回收站。</translation>
     </message>
 </context>
 <context>
@@ -866,15 +868,15 @@ Problems were reported. See log for details.</source>
     <name>RawFiles</name>
     <message>
         <source>1 file is a camera RAW file</source>
-        <translation type="unfinished"></translation>
+        <translation>有 1 个文件是相机 RAW 文件</translation>
     </message>
     <message>
         <source>%1 files are camera RAW files</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个文件是相机 RAW 文件</translation>
     </message>
     <message>
         <source>: removing all metadata or Exif (with the maker notes) can leave RAW files other than DNG unreadable by raw converters, as ExifTool&apos;s documentation warns. Clean copies and keep the originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>：正如 ExifTool 文档所警告的，删除所有元数据或 Exif（连同厂商注释）可能导致 DNG 以外的 RAW 文件无法被 RAW 转换软件读取。请清理副本并保留原始文件。</translation>
     </message>
 </context>
 <context>
@@ -988,33 +990,33 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>Tiff IFD0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff IFD0</translation>
     </message>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法清理的原始文件将被移动到回收站。</translation>
     </message>
 </context>
 <context>
     <name>ResetDate</name>
     <message>
         <source>The date and time the cleaned files get (1980 to 2100):</source>
-        <translation type="unfinished"></translation>
+        <translation>清理后的文件将获得的日期和时间（1980 至 2100 年）：</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>设置日期和时间</translation>
     </message>
 </context>
 <context>
     <name>ResultList</name>
     <message>
         <source>This run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>本次运行：%1</translation>
     </message>
     <message>
         <source>The check found nothing identifying.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查未发现任何可识别身份的内容。</translation>
     </message>
 </context>
 <context>
@@ -1037,26 +1039,26 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是普通文件</translation>
     </message>
     <message>
         <source>the settings store is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>设置存储不是普通文件</translation>
     </message>
 </context>
 <context>
     <name>StagingFolders</name>
     <message>
         <source>no private folder could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建私有文件夹</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 %1：%2</translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取锁</translation>
     </message>
 </context>
 <context>
@@ -1095,11 +1097,11 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>no match</source>
-        <translation type="unfinished"></translation>
+        <translation>无匹配项</translation>
     </message>
     <message>
         <source>(binary data, %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>（二进制数据，%1 字节）</translation>
     </message>
 </context>
 <context>
@@ -1258,11 +1260,11 @@ Problems were reported. See log for details.</source>
     </message>
     <message>
         <source>Remove Tiff IFD0 data</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 Tiff IFD0 数据</translation>
     </message>
     <message>
         <source>Tiff images can contain information in the first data chunk (IFD0), separate from other tags. This applies to TIFF files as well as image types based on the TIFF file format: ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff 图像可能在第一个数据块（IFD0）中包含信息，与其他标签分开存放。这适用于 TIFF 文件以及基于 TIFF 文件格式的图像类型：ARQ, ARW, CR2, DNG, ERF, EXIF, FFF, HDP, WDP, JXR, IIQ, MEF, MOS, NEF, NRW, ORF, ORI, PEF, RW2, RWL, SR2 &amp; SRW。</translation>
     </message>
     <message>
         <source>Click here to add images, or drag and drop them onto the file list to the right.<byte value="xd"/>
@@ -1270,7 +1272,11 @@ Problems were reported. See log for details.</source>
 This program is primarily designed to work on JPEG images, but also works with other file formats, including: ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG.<byte value="xd"/>
 <byte value="xd"/>
 Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates, device, XMP), not re-encoded: the picture and sound stay exactly as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击此处添加图像，或将图像拖放到右侧的文件列表中。<byte value="xd"/>
+<byte value="xd"/>
+本程序主要针对 JPEG 图像，但也支持其他文件格式，包括：ARQ, ARW, CR2, CR3, CRW, CIFF, CS1, DCP, DNG, EPS, EPSF, FFF, FLIF, IND, INSP, ERF, HDP, HEIC, HEIF, WDP, JP2, JPX, JPEG, JXL, MEF, MIE, MOS, MPO, MRW, NEF, NRW, ORF, ORI, PEF, PS, PSB, RAF, RAW, RW2, RWL, SR2, SRW, THM, TIFF, VRD, X3F, WebP, AVIF, GIF &amp; APNG。<byte value="xd"/>
+<byte value="xd"/>
+视频（MP4, MOV, M4V, 3GP &amp; 3G2）只会清除元数据（GPS、日期、设备、XMP），不会重新编码：画面和声音完全保持原样。</translation>
     </message>
 </context>
 <context>
@@ -1431,39 +1437,39 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     </message>
     <message>
         <source>ExifTool %1 or newer removes it</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 或更新版本会删除它</translation>
     </message>
     <message>
         <source>ExifTool %1 or newer removes it; this is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool %1 或更新版本会删除它；当前版本为 %2</translation>
     </message>
     <message>
         <source>1 file keeps data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 1 个文件保留了您选择保留的数据。</translation>
     </message>
     <message>
         <source>%1 files keep data you chose to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个文件保留了您选择保留的数据。</translation>
     </message>
     <message>
         <source>1 file holds data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 1 个文件含有无法删除的数据。</translation>
     </message>
     <message>
         <source>%1 files hold data that could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个文件含有无法删除的数据。</translation>
     </message>
     <message>
         <source>The check was stopped before 1 file was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查在读取 1 个文件之前被停止。</translation>
     </message>
     <message>
         <source>The check was stopped before %1 files were read.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查在读取 %1 个文件之前被停止。</translation>
     </message>
     <message>
         <source>part of the video&apos;s structure</source>
-        <translation type="unfinished"></translation>
+        <translation>视频结构的一部分</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1615,11 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
 %1
 
 Copy its path to the clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面环境中没有可以打开此文件夹的程序：
+
+%1
+
+要将其路径复制到剪贴板吗？</translation>
     </message>
 </context>
 <context>
@@ -1971,27 +1981,27 @@ Environment:
     </message>
     <message>
         <source>note: %1 (%2 takes them)</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：%1（%2 会包含它们）</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：%1</translation>
     </message>
     <message>
         <source>%1 is a link: the file it leads to was cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是链接：其指向的文件已被清理</translation>
     </message>
     <message>
         <source>watch: write the cleaned copies into DIR, as --folder does; files in DIR are never taken as input.</source>
-        <translation type="unfinished"></translation>
+        <translation>watch：与 --folder 一样，将清理后的副本写入 DIR；DIR 中的文件永远不会被当作输入。</translation>
     </message>
     <message>
         <source>A folder also gives the links to images in it (left out otherwise: a link in a folder may lead anywhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹也提供其中指向图像的链接（否则会被略过：文件夹中的链接可能指向任何位置）。</translation>
     </message>
     <message>
         <source>A folder also gives the files whose names are what --prefix or --suffix makes of another image there (left out otherwise: they are earlier cleaned copies).</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹也提供这样的文件：其名称正是 --prefix 或 --suffix 对该文件夹中另一张图像所生成的名称（否则会被略过：它们是先前清理后的副本）。</translation>
     </message>
     <message>
         <source>Removes metadata from images with ExifTool, with the rules and options of the Pelaro window.
@@ -2011,39 +2021,52 @@ Commands:
                   folders) still hold.
 
 Put -- before paths that begin with &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 ExifTool 从图像中删除元数据，规则和选项与 Pelaro 窗口相同。
+
+命令：
+  clean PATH...   清理这些文件以及文件夹中的图像：文件夹会添加窗口中“从文件夹添加”
+                  所添加的内容（其中支持的图像，包括子文件夹，不含隐藏文件）。此处
+                  指定的文件如果不是支持的图像类型，会报告为已跳过（skipped）。
+  watch DIR       清理 DIR 或其子文件夹中出现的每张支持的图像，待其不再变化后进行，
+                  直到被停止（Ctrl-C、SIGTERM）。已在其中的图像也会被清理，除非其
+                  清理后的副本已存在且不比它旧（使用 --overwrite 时：除非某次 watch
+                  已清理过它们，且之后它们没有变化）。
+  show FILE       按窗口中查看器的显示方式输出 FILE 的元数据。
+  check PATH...   报告这些文件（以及文件夹中的图像）仍含有的可识别身份的元数据。
+
+对以 &quot;-&quot; 开头的路径，请在其前面加上 --。</translation>
     </message>
     <message>
         <source>clean, watch, show or check.</source>
-        <translation type="unfinished"></translation>
+        <translation>clean、watch、show 或 check。</translation>
     </message>
     <message>
         <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>--reset-dates：%1 在此处不存在：由于夏令时，时钟会跳过这一小时</translation>
     </message>
     <message>
         <source>no command given; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定命令；请使用 clean、watch、show 或 check</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no command; use clean, watch, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是命令；请使用 clean、watch、show 或 check</translation>
     </message>
     <message>
         <source>watch takes exactly one folder that exists</source>
-        <translation type="unfinished"></translation>
+        <translation>watch 需要且只需要一个已存在的文件夹</translation>
     </message>
     <message>
         <source>watch: %1 would receive its own outputs; choose another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>watch：%1 会接收自己的输出；请选择其他文件夹</translation>
     </message>
     <message>
         <source>Watching %1; Ctrl-C stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在监视 %1；按 Ctrl-C 停止。</translation>
     </message>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>watch：无法写入 %1（%2）</translation>
     </message>
 </context>
 </TS>
