@@ -13,7 +13,7 @@ bool HoldsPercent(const QString& text)
 
 } // namespace
 
-QStringList CategoryArguments(const CleanOptions& o)
+QStringList CategoryArguments(const CleanOptions& o, int orientation)
 {
     QStringList lines;
     // GeoTIFF's keys, and the three tags that tie the picture to map coordinates, which
@@ -85,8 +85,7 @@ QStringList CategoryArguments(const CleanOptions& o)
         lines.contains(QStringLiteral("-exif:all=")) ||
         (lines.contains(QStringLiteral("-all=")) && !lines.contains(QStringLiteral("--exif:all")));
     if (o.chkKeepOrientation && removesExif)
-        lines << QStringLiteral("-tagsFromFile") << QStringLiteral("@")
-              << QStringLiteral("-IFD0:Orientation");
+        lines << Orientation::Arguments(orientation);
     if (o.chkIgnoreMinorWarnings)
         lines << QStringLiteral("-m");
     return lines;

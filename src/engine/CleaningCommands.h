@@ -3,6 +3,7 @@
 #include "engine/CleanOptions.h"
 #include "engine/CleaningPlan.h"
 #include "engine/ExifToolCommand.h"
+#include "engine/Orientation.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,9 +11,10 @@
 #include <vector>
 
 // The ExifTool arguments that select what a run removes (the category lines, the lines that
-// copy IFD0's Orientation back when they remove Exif and it is to be kept, then "-m" when minor
-// warnings are ignored), without line ends.
-QStringList CategoryArguments(const CleanOptions& options);
+// put IFD0's Orientation back when they remove Exif and it is to be kept, then "-m" when minor
+// warnings are ignored), without line ends. orientation is what Orientation::Read found in the
+// files the lines are for; Unknown gives the lines that copy it back from each file.
+QStringList CategoryArguments(const CleanOptions& options, int orientation = Orientation::Unknown);
 
 // Where the cleaned copies of one run are written before they are moved into place. ExifTool
 // never writes under an output's final name: a copy it could not finish (a crash, a full disk)

@@ -7,6 +7,8 @@
 #include "engine/ExifToolPool.h"
 #include "engine/FileDate.h"
 #include "engine/IExifToolRunner.h"
+#include "engine/JpegCleaner.h"
+#include "engine/Orientation.h"
 #include "engine/ProblemFiles.h"
 #include "engine/ProblemLog.h"
 #include "platform/FileOps.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -104,6 +107,20 @@ struct CleaningRun::Task
     FileResult result;
     bool toClean = false;
     int chunk = -1;
+    // What Orientation::Read found, for the lines that put it back.
+    int orientation = Orientation::Unknown;
+};
+
+// One file looked at before ExifTool gets it: its Orientation, or its cleaned copy already
+// written to staging by Pelaro itself.
+struct CleaningRun::Look
+{
+    int task = -1;
+    QString input;
+    QString staging; // where Pelaro may write the cleaned copy; empty: ExifTool's to clean
+    int orientation = Orientation::Unknown;
+    bool cleaned = false;
+    bool looked = false;
 };
 
 struct CleaningRun::Chunk
@@ -191,6 +208,8 @@ CleaningRun::~CleaningRun()
 {
     // Replies to a run that is gone must not reach it.
     disconnect(m_replies);
+    m_stopLooking = true;
+    m_lookers.waitForDone();
 }
 
 void CleaningRun::Start()
@@ -208,6 +227,7 @@ void CleaningRun::Cancel()
     if (!m_running || m_cancelled)
         return;
     m_cancelled = true;
+    m_stopLooking = true;
     if (m_runner)
         m_runner->CancelPending();
 }
@@ -384,8 +404,9 @@ void CleaningRun::BuildChunks()
     }
 }
 
-// One command for the files of the chunk that ExifTool's output pattern can name, and one of
-// its own for each other file.
+// The chunk's files are first looked at away from this thread: their Orientation is read when
+// the lines are to put it back, and the JPEGs Pelaro can clean itself are cleaned into their
+// staging names. What is left goes to ExifTool.
 void CleaningRun::SubmitChunk(int c)
 {
     Chunk& chunk = m_chunks[static_cast<size_t>(c)];
@@ -394,18 +415,80 @@ void CleaningRun::SubmitChunk(int c)
         QTimer::singleShot(0, this, [this, c] { ChunkDone(c); });
         return;
     }
+    // The lines differ by Orientation only when they remove Exif and it is to be kept.
+    const bool readOrientation =
+        CategoryArguments(m_options, 1) != CategoryArguments(m_options, Orientation::None);
+    const std::optional<JpegCleaner::Lines> native =
+        m_environment.nativeJpeg && m_options.optOutputMode != 0 ? JpegCleaner::For(m_options) : std::nullopt;
+    if (!readOrientation && !native)
+        return SendToExifTool(c, chunk.tasks);
+
     const StagingNames staging(m_tag, m_environment.tempFolder);
-    std::vector<int> batch;
+    std::vector<Look> looks;
     for (int t : chunk.tasks) {
+        const Task& task = m_tasks[static_cast<size_t>(t)];
+        Look look;
+        look.task = t;
+        look.input = task.plan.input;
+        const QString suffix = QFileInfo(task.plan.input).suffix().toLower();
+        if (native && (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
+                       suffix == QLatin1String("jpe")))
+            look.staging = staging.BatchName(m_options, task.plan);
+        looks.push_back(std::move(look));
+    }
+    ++chunk.open;
+    m_lookers.start([this, c, looks = std::move(looks), readOrientation, native]() mutable {
+        for (Look& look : looks) {
+            if (m_stopLooking)
+                break;
+            look.looked = true;
+            if (!look.staging.isEmpty())
+                look.cleaned = JpegCleaner::CleanFile(look.input, look.staging, *native);
+            if (!look.cleaned && readOrientation)
+                look.orientation = Orientation::Read(look.input);
+        }
+        QMetaObject::invokeMethod(
+            this, [this, c, looks] { LookDone(c, looks); }, Qt::QueuedConnection);
+    });
+}
+
+// Files cleaned in Pelaro are settled as ExifTool's are; the others go to ExifTool, unless the
+// run was cancelled meanwhile (they then stay as they were, like a chunk never sent).
+void CleaningRun::LookDone(int c, const std::vector<Look>& looks)
+{
+    std::vector<int> rest;
+    for (const Look& look : looks) {
+        Task& task = m_tasks[static_cast<size_t>(look.task)];
+        task.orientation = look.orientation;
+        if (look.cleaned)
+            SettleFile(task, look.staging, false, QString());
+        else if (look.looked && !m_cancelled)
+            rest.push_back(look.task);
+    }
+    Chunk& chunk = m_chunks[static_cast<size_t>(c)];
+    if (!rest.empty())
+        SendToExifTool(c, rest);
+    if (--chunk.open == 0)
+        ChunkDone(c);
+}
+
+// One command for the files of the chunk that ExifTool's output pattern can name and that share
+// an Orientation, and one of its own for each other file.
+void CleaningRun::SendToExifTool(int c, const std::vector<int>& tasks)
+{
+    Chunk& chunk = m_chunks[static_cast<size_t>(c)];
+    const StagingNames staging(m_tag, m_environment.tempFolder);
+    std::map<int, std::vector<int>> batches;
+    for (int t : tasks) {
         const Task& task = m_tasks[static_cast<size_t>(t)];
         const bool patterned =
             m_options.optOutputMode == 0 || !staging.BatchName(m_options, task.plan).isEmpty();
         if (m_environment.batched && patterned)
-            batch.push_back(t);
+            batches[task.orientation].push_back(t);
         else
             Submit(c, {t}, 0, true);
     }
-    if (!batch.empty())
+    for (const auto& [orientation, batch] : batches)
         Submit(c, batch, 0, false);
     if (chunk.open == 0)
         QTimer::singleShot(0, this, [this, c] { ChunkDone(c); });
@@ -450,7 +533,11 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
         return;
     if (!single && !overwrite)
         outputArgument = staging.Pattern(m_options, m_tasks[size_t(sent.command.files.front().task)].plan);
-    sent.command.command = MakeCleaningCommand(m_categories, overwrite, outputArgument, inputs, bytes,
+    // The files of one command share their Orientation.
+    const int orientation = m_tasks[size_t(sent.command.files.front().task)].orientation;
+    const QStringList categories =
+        orientation == Orientation::Unknown ? m_categories : CategoryArguments(m_options, orientation);
+    sent.command.command = MakeCleaningCommand(categories, overwrite, outputArgument, inputs, bytes,
                                                sent.command.errorsFile, sent.command.unchangedFile);
     sent.id = m_runner->Submit(sent.command.command);
     ++chunk.open;

@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -117,7 +119,10 @@ struct CleanEnvironment
     bool checkWhatIsLeft = true;
     // Start ExifTool in a process group of its own, so that a terminal's Ctrl-C reaches only
     // the program, which then lets ExifTool finish the files in hand.
-    bool ownProcessGroup = false;
+    bool ownProcessGroup =
+        false; // Clean the JPEGs whose cleaned form is a plain selection of their segments in Pelaro
+    // itself, byte for byte as ExifTool would (the others still go to ExifTool).
+    bool nativeJpeg = true;
 };
 
 // The oldest ExifTool Pelaro runs: older ones run code hidden in crafted files (before 12.24)
@@ -173,6 +178,9 @@ private:
     void Prepare();
     void BuildChunks();
     void SubmitChunk(int chunk);
+    struct Look;
+    void LookDone(int chunk, const std::vector<Look>& looks);
+    void SendToExifTool(int chunk, const std::vector<int>& tasks);
     // single: one file with a command and an exact output name of its own.
     void Submit(int chunk, const std::vector<int>& tasks, int attempt, bool single);
     void OnReply(int id, const ExifToolReply& reply);
@@ -213,6 +221,10 @@ private:
     qint64 m_start = 0;
     QMetaObject::Connection m_replies;
     std::unique_ptr<WhatIsLeftCheck> m_check;
+    // Reads the files' Orientation and cleans the JPEGs Pelaro cleans itself, away from the
+    // thread the run lives on; a cancel stops it between files.
+    QThreadPool m_lookers;
+    std::atomic<bool> m_stopLooking{false};
 };
 
 // Runs one whole cleaning run and returns its result, turning the event loop meanwhile: for
