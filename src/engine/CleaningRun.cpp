@@ -11,6 +11,7 @@
 #include "engine/Orientation.h"
 #include "engine/ProblemFiles.h"
 #include "engine/ProblemLog.h"
+#include "platform/ExtendedAttributes.h"
 #include "platform/FileOps.h"
 
 #include <QDateTime>
@@ -109,6 +110,8 @@ struct CleaningRun::Task
     int chunk = -1;
     // What Orientation::Read found, for the lines that put it back.
     int orientation = Orientation::Unknown;
+    // Cleaned in Pelaro itself, so what is left is known without ExifTool.
+    bool native = false;
 };
 
 // One file looked at before ExifTool gets it: its Orientation, or its cleaned copy already
@@ -460,9 +463,10 @@ void CleaningRun::LookDone(int c, const std::vector<Look>& looks)
     for (const Look& look : looks) {
         Task& task = m_tasks[static_cast<size_t>(look.task)];
         task.orientation = look.orientation;
-        if (look.cleaned)
+        if (look.cleaned) {
             SettleFile(task, look.staging, false, QString());
-        else if (look.looked && !m_cancelled)
+            task.native = task.result.outcome == FileOutcome::Cleaned;
+        } else if (look.looked && !m_cancelled)
             rest.push_back(look.task);
     }
     Chunk& chunk = m_chunks[static_cast<size_t>(c)];
@@ -730,20 +734,48 @@ void CleaningRun::ReportDoneChunks()
 void CleaningRun::Check()
 {
     m_view.SetProgress(100);
+    if (!m_environment.checkWhatIsLeft || m_cancelled)
+        return Collect();
+    // A copy Pelaro wrote itself holds what it wrote: its findings need no ExifTool. The
+    // others are read by ExifTool; the results keep the order of the outputs.
+    std::vector<FileFindings> known;
+    std::vector<bool> isKnown;
     QStringList outputs;
     for (const Task& task : m_tasks) {
-        if (task.result.outcome == FileOutcome::Cleaned)
+        if (task.result.outcome != FileOutcome::Cleaned)
+            continue;
+        const std::optional<QJsonObject> tags =
+            task.native ? JpegCleaner::TagsOfCleaned(task.plan.output) : std::nullopt;
+        isKnown.push_back(bool(tags));
+        if (tags) {
+            FileFindings findings;
+            findings.path = task.plan.output;
+            findings.findings = FindingsFor(WithJpegTrailer(*tags, task.plan.output),
+                                            Platform::ExtendedAttributes(task.plan.output), m_options);
+            known.push_back(std::move(findings));
+        } else {
             outputs << task.plan.output;
+        }
     }
-    if (!m_environment.checkWhatIsLeft || m_cancelled || outputs.isEmpty())
+    if (isKnown.empty())
         return Collect();
-    Status(tr("Checking files..."));
-    m_check = std::make_unique<WhatIsLeftCheck>(*m_runner);
-    connect(m_check.get(), &WhatIsLeftCheck::Finished, this, [this] {
-        m_result.whatIsLeft = m_check->Results();
+    auto merge = [this, known = std::move(known), isKnown](const std::vector<FileFindings>& read) {
+        size_t k = 0;
+        size_t r = 0;
+        for (bool fromKnown : isKnown) {
+            if (fromKnown)
+                m_result.whatIsLeft.push_back(known[k++]);
+            else if (r < read.size())
+                m_result.whatIsLeft.push_back(read[r++]);
+        }
         m_result.whatIsLeftSummary = WhatIsLeftSummary(m_result.whatIsLeft);
         Collect();
-    });
+    };
+    Status(tr("Checking files..."));
+    if (outputs.isEmpty())
+        return merge({});
+    m_check = std::make_unique<WhatIsLeftCheck>(*m_runner);
+    connect(m_check.get(), &WhatIsLeftCheck::Finished, this, [this, merge] { merge(m_check->Results()); });
     m_check->Start(outputs, m_options);
 }
 

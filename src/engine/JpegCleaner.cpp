@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 
 #include <cstring>
 
@@ -175,7 +176,18 @@ std::optional<Plan> PlanFor(const QByteArray& bytes, const Lines& lines)
     // The image data runs to the first EOI after the SOS header; whatever follows is a trailer,
     // which the lines remove.
     const qint64 scan = segments.back().end;
-    const qint64 eoi = bytes.indexOf(QByteArrayView("\xff\xd9", 2), scan);
+    qint64 eoi = -1;
+    for (qint64 at = scan; at + 1 < size;) {
+        const void* found = std::memchr(data + at, 0xff, size_t(size - 1 - at));
+        if (!found)
+            break;
+        at = static_cast<const char*>(found) - data;
+        if (static_cast<quint8>(data[at + 1]) == 0xd9) {
+            eoi = at;
+            break;
+        }
+        ++at;
+    }
     if (eoi < 0)
         return std::nullopt;
 
@@ -262,6 +274,60 @@ bool CleanFile(const QString& input, const QString& output, const Lines& lines)
     if (!ok)
         out.remove();
     return ok;
+}
+
+std::optional<QJsonObject> TagsOfCleaned(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The cleaned copy's segments before SOS are the APP1, the APP14 and the tables.
+    const QByteArray head = file.read(256 * 1024);
+    if (!head.startsWith("\xff\xd8"))
+        return std::nullopt;
+    QJsonObject tags;
+    tags.insert(QStringLiteral("File:FileType"), QStringLiteral("JPEG"));
+    tags.insert(QStringLiteral("File:FileTypeExtension"), QStringLiteral("JPG"));
+    tags.insert(QStringLiteral("File:MIMEType"), QStringLiteral("image/jpeg"));
+    qint64 pos = 2;
+    for (;;) {
+        if (pos + 4 > head.size() || static_cast<quint8>(head[pos]) != 0xff)
+            return std::nullopt;
+        const int marker = static_cast<quint8>(head[pos + 1]);
+        const qint64 length =
+            (qint64(static_cast<quint8>(head[pos + 2])) << 8) | static_cast<quint8>(head[pos + 3]);
+        if (length < 2 || pos + 2 + length > head.size())
+            return std::nullopt;
+        const QByteArray segment = head.mid(pos, 2 + length);
+        if (marker == 0xda)
+            break;
+        if (marker == 0xe1) {
+            const int orientation = Orientation::FromJpeg(head);
+            if (orientation < 1 || segment != OrientationApp1(orientation))
+                return std::nullopt;
+            tags.insert(QStringLiteral("File:ExifByteOrder"), QStringLiteral("MM"));
+            tags.insert(QStringLiteral("EXIF:IFD0:Orientation"), orientation);
+            tags.insert(QStringLiteral("EXIF:IFD0:XResolution"), 72);
+            tags.insert(QStringLiteral("EXIF:IFD0:YResolution"), 72);
+            tags.insert(QStringLiteral("EXIF:IFD0:ResolutionUnit"), 2);
+            tags.insert(QStringLiteral("EXIF:IFD0:YCbCrPositioning"), 1);
+        } else if (marker == 0xee) {
+            // "Adobe", the DCT encode version, two flag words and the colour transform.
+            if (length != 14 || !segment.mid(4).startsWith("Adobe"))
+                return std::nullopt;
+            auto word = [&segment](int at) {
+                return (static_cast<quint8>(segment[at]) << 8) | static_cast<quint8>(segment[at + 1]);
+            };
+            tags.insert(QStringLiteral("APP14:Adobe:DCTEncodeVersion"), word(9));
+            tags.insert(QStringLiteral("APP14:Adobe:APP14Flags0"), word(11));
+            tags.insert(QStringLiteral("APP14:Adobe:APP14Flags1"), word(13));
+            tags.insert(QStringLiteral("APP14:Adobe:ColorTransform"), static_cast<quint8>(segment[15]));
+        } else if (marker >= 0xe0 || marker == 0xfe) {
+            return std::nullopt;
+        }
+        pos += 2 + length;
+    }
+    return tags;
 }
 
 } // namespace JpegCleaner

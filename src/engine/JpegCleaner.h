@@ -3,6 +3,7 @@
 #include "engine/CleanOptions.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -44,5 +45,11 @@ std::optional<QByteArray> Clean(const QByteArray& data, const Lines& lines);
 // complete; false when the cleaner declined or anything failed, and then nothing is left at
 // output.
 bool CleanFile(const QString& input, const QString& output, const Lines& lines);
+
+// The tags ExifTool's check (WhatIsLeftReadArguments) reads from a copy this cleaner wrote,
+// as it names them, other than the System group's (the file's name, size and dates), which
+// say nothing of what the file holds: the file type, the APP1 with the orientation and the
+// APP14. Nothing when the file is not plainly such a copy.
+std::optional<QJsonObject> TagsOfCleaned(const QString& path);
 
 } // namespace JpegCleaner

@@ -398,6 +398,8 @@ private slots:
         QMap<QString, QByteArray> outputs[2];
         QMap<QString, qint64> dates[2];
         QMap<QString, int> outcomes[2];
+        // What the check found, file by file: kind, group, tag and value of every finding.
+        QMap<QString, QStringList> findings[2];
         for (int native = 0; native < 2; ++native) {
             const QString folder = m_dir.filePath(QStringLiteral("run-%1").arg(native));
             QVERIFY(QDir().mkpath(folder));
@@ -421,6 +423,17 @@ private slots:
             const CleanResult result = CleanImages(ListOf(copies), options, environment, view);
             QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
             QVERIFY(result.processed > 60);
+            QCOMPARE(result.whatIsLeft.size(), size_t(result.processed));
+            for (const FileFindings& file : result.whatIsLeft) {
+                QStringList found;
+                for (const Finding& finding : file.findings)
+                    found << finding.kind + QLatin1Char('|') + finding.group + QLatin1Char(':') +
+                                 finding.tag + QLatin1Char('=') + finding.value + QLatin1Char('|') +
+                                 finding.why;
+                if (!file.error.isEmpty())
+                    found << QStringLiteral("error: ") + file.error;
+                findings[native].insert(QFileInfo(file.path).fileName(), found);
+            }
             for (const FileResult& file : result.files) {
                 const QString name = QFileInfo(file.output).fileName();
                 outcomes[native].insert(name, int(file.outcome));
@@ -432,6 +445,7 @@ private slots:
         }
         // The damaged files fail either way; every other file is cleaned either way.
         QCOMPARE(outcomes[1], outcomes[0]);
+        QCOMPARE(findings[1], findings[0]);
         QCOMPARE(outputs[1].keys(), outputs[0].keys());
         for (const QString& name : outputs[0].keys()) {
             QVERIFY2(outputs[1].value(name) == outputs[0].value(name), qPrintable(name));
