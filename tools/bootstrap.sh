@@ -9,7 +9,7 @@ build=${PELARO_BUILD_DIR:-$here/build}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
           qt6-image-formats-plugins libgl-dev libimage-exiftool-perl fonts-dejavu-core
-          clang-format ffmpeg imagemagick curl
+          clang-format ffmpeg imagemagick curl libjpeg-turbo-progs
           desktop-file-utils appstream shared-mime-info man-db groff-base
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 missing=()

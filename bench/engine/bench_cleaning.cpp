@@ -5,19 +5,26 @@
 // Configurations, all on the same files, one after the other, outputs deleted in between:
 //   engineN - CleanImages with N ExifTool workers of its own, one command per chunk, as the
 //             wizard runs it (suffix "_cleaned" beside each original, outputs read back to say
-//             what is left)
+//             what is left); JPEGs Pelaro can clean itself do not go to ExifTool
 //   nocheck - the same with one worker per core, without reading the outputs back
+//   exiftool - the default engine with every file sent to ExifTool
 //   old     - how Pelaro cleaned before the engine: one ExifTool per chunk of 64 files, each
 //             file a command of its own (-execute) in an argument file, chunks one after the
 //             other
-//   plain   - one ExifTool process over the whole folder with the same category lines
+//   plain   - what a user would type instead: one ExifTool process over the whole folder with
+//             the category lines but without the copy of the orientation (the reference)
+//   plainor - the same with Pelaro's line that copies the orientation back from each file
+//   jhead   - jhead -purejpg over copies of the files (when installed)
+//   exiv2   - exiv2 rm over copies of the files (when installed)
+//   cat, cp - reading every file (cat to /dev/null) and copying the folder (cp -r): the floor
 //
 // An unmeasured plain pass warms the machine up first. Every configuration must leave exactly
 // one output per file; any other count is reported loudly. The memory figure is the peak resident memory of
 // this process (ExifTool's processes not included) while the engine cleans a long list of small files.
 //
 // Usage: bench_cleaning [--files N] [--memory-files N] [--skip-memory] [--keep] [--rounds N]
-//                       [--only engine1,engine2,engine4,nocheck,old,plain]
+//                       [--only engine1,engine2,engine4,nocheck,exiftool,old,plain,plainor,
+//                               jhead,exiv2,cat,cp]
 #include "engine/CleaningRun.h"
 #include "engine/ConsoleRunner.h"
 #include "engine/OptionRules.h"
@@ -35,6 +42,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -126,11 +134,13 @@ struct ProcessOutcome
     QByteArray errors;
 };
 
-// Runs a program to its end; its output is kept, not printed.
-ProcessOutcome RunProcess(const QString& program, const QStringList& arguments)
+// Runs a program to its end; its output is kept, not printed (or dropped, when discard).
+ProcessOutcome RunProcess(const QString& program, const QStringList& arguments, bool discard = false)
 {
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
+    if (discard)
+        process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program, arguments);
     ProcessOutcome outcome;
     if (!process.waitForStarted(-1)) {
@@ -467,7 +477,9 @@ struct Config
     {
         Engine,
         Old,
-        Plain
+        Plain,
+        Tool,  // another program cleaning copies of the files in place
+        Floor, // reading or copying the files, nothing cleaned
     };
     QString key;
     QString label;
@@ -475,6 +487,11 @@ struct Config
     int workers = 0;
     // Engine only: whether the run reads its outputs back to say what is left (as the wizard).
     bool check = true;
+    // Engine: whether Pelaro cleans the JPEGs it can itself. Plain: whether the lines copy the
+    // orientation back.
+    bool native = true;
+    // Tool and Floor: the program and its arguments before the files.
+    QStringList command;
 };
 
 struct Measurement
@@ -496,12 +513,13 @@ struct Context
     QString exifTool;
     QString workFolder;
     QString programFolder;
-    QStringList categories;
+    QStringList categories;      // Pelaro's lines, with the copy of the orientation
+    QStringList plainCategories; // the same without it
 };
 
 // One run of the engine with a pool of its own; returns what went wrong, if anything.
-QString RunEngine(const Context& context, const QStringList& paths, int workers, bool check, double* seconds,
-                  EnginePhases* phases)
+QString RunEngine(const Context& context, const QStringList& paths, int workers, bool check, bool native,
+                  double* seconds, EnginePhases* phases)
 {
     clsListEmu list;
     for (const QString& path : paths)
@@ -514,6 +532,7 @@ QString RunEngine(const Context& context, const QStringList& paths, int workers,
     environment.perChunk = kFilesPerChunk;
     environment.batched = true;
     environment.checkWhatIsLeft = check;
+    environment.nativeJpeg = native;
     QElapsedTimer clock;
     TimingView view(clock);
     clock.start();
@@ -578,17 +597,62 @@ QString RunOldWay(const Context& context, const ImageSet& set, double* seconds)
     return QString();
 }
 
-// One ExifTool over the whole folder with the same category lines.
-QString RunPlain(const Context& context, const ImageSet& set, double* seconds)
+// One ExifTool over the whole folder with the category lines, with or without the copy of the
+// orientation.
+QString RunPlain(const Context& context, const ImageSet& set, bool copyOrientation, double* seconds)
 {
     QElapsedTimer clock;
     clock.start();
     const ProcessOutcome outcome =
         RunProcess(context.exifTool,
-                   context.categories + QStringList{QStringLiteral("-P"), QStringLiteral("-o"),
-                                                    QStringLiteral("%d%f") + Suffix() + QStringLiteral(".%e"),
-                                                    set.folder});
+                   (copyOrientation ? context.categories : context.plainCategories) +
+                       QStringList{QStringLiteral("-P"), QStringLiteral("-o"),
+                                   QStringLiteral("%d%f") + Suffix() + QStringLiteral(".%e"), set.folder});
     *seconds = clock.nsecsElapsed() / 1e9;
+    if (outcome.exitCode != 0)
+        return QStringLiteral("exit code %1 (%2)").arg(outcome.exitCode).arg(LastLine(outcome.errors));
+    return QString();
+}
+
+QString OutputPath(const QString& input)
+{
+    const QFileInfo info(input);
+    return QDir::toNativeSeparators(info.path() + QLatin1Char('/') + info.completeBaseName() + Suffix() +
+                                    QLatin1Char('.') + info.suffix());
+}
+
+// Another program over copies of the files, which it cleans in place (the copies are made
+// before the clock starts).
+QString RunTool(const Config& config, const ImageSet& set, double* seconds)
+{
+    QStringList outputs;
+    for (const QString& path : set.paths) {
+        outputs << OutputPath(path);
+        if (!QFile::copy(path, outputs.last()))
+            return QStringLiteral("could not copy %1").arg(path);
+    }
+    FlushDisks();
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessOutcome outcome = RunProcess(config.command.first(), config.command.mid(1) + outputs, true);
+    *seconds = clock.nsecsElapsed() / 1e9;
+    if (outcome.exitCode != 0)
+        return QStringLiteral("exit code %1 (%2)").arg(outcome.exitCode).arg(LastLine(outcome.errors));
+    return QString();
+}
+
+// The floor: every file read (cat) or the folder copied (cp -r); nothing is left behind.
+QString RunFloor(const Config& config, const ImageSet& set, const Context& context, double* seconds)
+{
+    const QString copy = QDir(context.programFolder).filePath(QStringLiteral("copy"));
+    const QStringList arguments = config.key == QLatin1String("cp")
+                                      ? config.command.mid(1) + QStringList{set.folder, copy}
+                                      : config.command.mid(1) + set.paths;
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessOutcome outcome = RunProcess(config.command.first(), arguments, true);
+    *seconds = clock.nsecsElapsed() / 1e9;
+    QDir(copy).removeRecursively();
     if (outcome.exitCode != 0)
         return QStringLiteral("exit code %1 (%2)").arg(outcome.exitCode).arg(LastLine(outcome.errors));
     return QString();
@@ -606,13 +670,20 @@ Measurement Measure(const Context& context, const ImageSet& set, const Config& c
     const double busyBefore = MachineBusySeconds();
     switch (config.kind) {
     case Config::Kind::Engine:
-        m.note = RunEngine(context, set.paths, config.workers, config.check, &m.seconds, &m.phases);
+        m.note =
+            RunEngine(context, set.paths, config.workers, config.check, config.native, &m.seconds, &m.phases);
         break;
     case Config::Kind::Old:
         m.note = RunOldWay(context, set, &m.seconds);
         break;
     case Config::Kind::Plain:
-        m.note = RunPlain(context, set, &m.seconds);
+        m.note = RunPlain(context, set, config.native, &m.seconds);
+        break;
+    case Config::Kind::Tool:
+        m.note = RunTool(config, set, &m.seconds);
+        break;
+    case Config::Kind::Floor:
+        m.note = RunFloor(config, set, context, &m.seconds);
         break;
     }
     const double busy = MachineBusySeconds() - busyBefore;
@@ -622,7 +693,8 @@ Measurement Measure(const Context& context, const ImageSet& set, const Config& c
     m.selfCpu = after.self - before.self;
     m.othersCpu = std::max(0.0, busy - m.exifToolCpu - m.selfCpu);
     const Leftovers leftovers = FindLeftovers(set);
-    m.outputs = leftovers.outputs;
+    // The floor makes no outputs: it stands for all of them.
+    m.outputs = config.kind == Config::Kind::Floor ? int(set.paths.size()) : leftovers.outputs;
     m.strays = leftovers.strays;
     std::printf(
         "%8.2f s %8.1f images/s   CPU: ExifTool %6.2f s (%.2f s in the kernel), this program %5.2f s, "
@@ -640,7 +712,7 @@ Measurement Measure(const Context& context, const ImageSet& set, const Config& c
     if (!m.strays.isEmpty())
         std::fprintf(stderr, "\n*** %s left %d other files behind, e.g. %s ***\n\n", qPrintable(config.key),
                      static_cast<int>(m.strays.size()), qPrintable(m.strays.first()));
-    if (m.outputs > 0) {
+    if (m.outputs > 0 && config.kind != Config::Kind::Floor) {
         // One output must have lost every sample tag, so all configurations did the same work.
         const QString sample = QDir(set.folder)
                                    .filePath(QFileInfo(set.paths.first()).completeBaseName() + Suffix() +
@@ -732,7 +804,7 @@ bool MeasureMemory(const Context& context, const QString& folder, int count, Mem
     std::fflush(stdout);
     FlushDisks();
     figure.beforeKiB = PeakResidentKiB();
-    figure.note = RunEngine(context, set.paths, 0, true, &figure.seconds, nullptr);
+    figure.note = RunEngine(context, set.paths, 0, true, true, &figure.seconds, nullptr);
     figure.peakKiB = PeakResidentKiB();
     figure.outputs = FindLeftovers(set).outputs;
     std::printf("  %.1f s, %d outputs, peak resident memory %.1f MB (%.1f MB before the run)%s%s\n",
@@ -776,29 +848,89 @@ std::vector<Config> AllConfigs(int cores)
     unchecked.workers = cores;
     unchecked.check = false;
     configs.push_back(unchecked);
+    Config exifToolOnly = configs.back();
+    exifToolOnly.key = QStringLiteral("exiftool");
+    exifToolOnly.label = QStringLiteral("Pelaro engine, %1 worker%2, every file through ExifTool")
+                             .arg(cores)
+                             .arg(cores == 1 ? "" : "s");
+    exifToolOnly.check = true;
+    exifToolOnly.native = false;
+    configs.push_back(exifToolOnly);
     configs.push_back({QStringLiteral("old"),
                        QStringLiteral("Before: one ExifTool per 64 files, one command each"),
-                       Config::Kind::Old, 0, false});
-    configs.push_back({QStringLiteral("plain"), QStringLiteral("Plain ExifTool, one process over the folder"),
-                       Config::Kind::Plain, 0, false});
+                       Config::Kind::Old,
+                       0,
+                       false,
+                       true,
+                       {}});
+    configs.push_back(
+        {QStringLiteral("plain"),
+         QStringLiteral("Plain ExifTool `-all=` and the category lines, one process over the folder"),
+         Config::Kind::Plain,
+         0,
+         false,
+         false,
+         {}});
+    configs.push_back(
+        {QStringLiteral("plainor"),
+         QStringLiteral("The same with the copy of the orientation (`-tagsFromFile @ -IFD0:Orientation`)"),
+         Config::Kind::Plain,
+         0,
+         false,
+         true,
+         {}});
+    // Other programs, where installed.
+    if (!QStandardPaths::findExecutable(QStringLiteral("jhead")).isEmpty())
+        configs.push_back({QStringLiteral("jhead"),
+                           QStringLiteral("jhead -purejpg (leaves trailers)"),
+                           Config::Kind::Tool,
+                           0,
+                           false,
+                           false,
+                           {QStringLiteral("jhead"), QStringLiteral("-q"), QStringLiteral("-purejpg")}});
+    if (!QStandardPaths::findExecutable(QStringLiteral("exiv2")).isEmpty())
+        configs.push_back({QStringLiteral("exiv2"),
+                           QStringLiteral("exiv2 rm (leaves ICC, APP14, trailers)"),
+                           Config::Kind::Tool,
+                           0,
+                           false,
+                           false,
+                           {QStringLiteral("exiv2"), QStringLiteral("rm")}});
+    configs.push_back({QStringLiteral("cat"),
+                       QStringLiteral("Floor: `cat` of the files"),
+                       Config::Kind::Floor,
+                       0,
+                       false,
+                       false,
+                       {QStringLiteral("cat")}});
+    configs.push_back({QStringLiteral("cp"),
+                       QStringLiteral("Floor: `cp -r` of the folder"),
+                       Config::Kind::Floor,
+                       0,
+                       false,
+                       false,
+                       {QStringLiteral("cp"), QStringLiteral("-r")}});
     return configs;
 }
 
-// Plain first, then the engine as it runs by default, without its check, with other worker
-// counts, and the old way.
+// Plain first, then the engine as it runs by default, the other programs, the engine without
+// its check, with other worker counts, and the old way.
 int RunPriority(const Config& config, int cores)
 {
     switch (config.kind) {
     case Config::Kind::Plain:
-        return 0;
+        return config.native ? 3 : 0;
     case Config::Kind::Engine:
-        if (config.workers == cores)
-            return config.check ? 1 : 2;
-        return 3;
+        if (config.workers == cores && config.native)
+            return config.check ? 1 : 4;
+        return config.native ? 5 : 4;
+    case Config::Kind::Tool:
+    case Config::Kind::Floor:
+        return 2;
     case Config::Kind::Old:
-        return 4;
+        return 6;
     }
-    return 5;
+    return 7;
 }
 
 } // namespace
@@ -822,11 +954,11 @@ int main(int argc, char* argv[])
                                               QStringLiteral("Leave out the memory measurement."));
     const QCommandLineOption keepOption(QStringLiteral("keep"),
                                         QStringLiteral("Keep the generated files and print where they are."));
-    const QCommandLineOption onlyOption(
-        QStringLiteral("only"),
-        QStringLiteral(
-            "Comma-separated configurations to run (engine1, engine2, engine4, nocheck, old, plain)."),
-        QStringLiteral("LIST"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"),
+                                        QStringLiteral("Comma-separated configurations to run (engine1, "
+                                                       "engine2, engine4, nocheck, exiftool, old, plain, "
+                                                       "plainor, jhead, exiv2, cat, cp)."),
+                                        QStringLiteral("LIST"));
     const QCommandLineOption roundsOption(
         QStringLiteral("rounds"),
         QStringLiteral("Rounds of every configuration; the median round is reported."), QStringLiteral("N"),
@@ -877,6 +1009,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     context.categories = CategoryArguments(FirstRunOptions());
+    CleanOptions withoutOrientation = FirstRunOptions();
+    withoutOrientation.chkKeepOrientation = false;
+    context.plainCategories = CategoryArguments(withoutOrientation);
     const QString version =
         QString::fromUtf8(RunProcess(context.exifTool, {QStringLiteral("-ver")}).output.trimmed());
 
@@ -891,7 +1026,7 @@ int main(int argc, char* argv[])
     QDir().mkpath(context.workFolder);
     QFile::setPermissions(context.workFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    std::printf("ExifTool %s (%s), %d cores, load average %s, category lines: %s\n", qPrintable(version),
+    std::printf("ExifTool %s (%s), %d cores, load average %s, Pelaro's lines: %s\n", qPrintable(version),
                 qPrintable(context.exifTool), cores, qPrintable(LoadAverage()),
                 qPrintable(context.categories.join(QLatin1Char(' '))));
     std::fflush(stdout);
@@ -921,7 +1056,7 @@ int main(int argc, char* argv[])
     // disk): an unmeasured plain pass takes it first.
     {
         double seconds = 0.0;
-        const QString problem = RunPlain(context, set, &seconds);
+        const QString problem = RunPlain(context, set, false, &seconds);
         std::printf("Warm-up, not measured: one plain pass, %.2f s%s%s\n", seconds,
                     problem.isEmpty() ? "" : ", reported: ", qPrintable(problem));
         DeleteLeftovers(set);
@@ -975,7 +1110,7 @@ int main(int argc, char* argv[])
     }
 
     const auto plain = std::find_if(measurements.begin(), measurements.end(), [](const Measurement& m) {
-        return m.config.kind == Config::Kind::Plain;
+        return m.config.key == QLatin1String("plain");
     });
     std::printf("\nLoad average after the runs: %s\n\n", qPrintable(LoadAverage()));
     std::printf("%s JPEGs, %s in all (%s to %s each), ExifTool %s, %d cores:\n\n", qPrintable(Count(files)),

@@ -12,6 +12,9 @@
 #include "engine/ProblemFiles.h"
 #include "engine/ProblemLog.h"
 #include "engine/StagingFolders.h"
+#include "engine/JpegCleaner.h"
+#include "engine/Orientation.h"
+#include "platform/ExtendedAttributes.h"
 #include "platform/FileOps.h"
 
 #include <QDateTime>
@@ -27,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -111,6 +115,22 @@ struct CleaningRun::Task
     FileResult result;
     bool toClean = false;
     int chunk = -1;
+    // What Orientation::Read found, for the lines that put it back.
+    int orientation = Orientation::Unknown;
+    // Cleaned in Pelaro itself, so what is left is known without ExifTool.
+    bool native = false;
+};
+
+// One file looked at before ExifTool gets it: its Orientation, or its cleaned copy already
+// written to staging by Pelaro itself.
+struct CleaningRun::Look
+{
+    int task = -1;
+    QString input;
+    QString staging; // where Pelaro may write the cleaned copy; empty: ExifTool's to clean
+    int orientation = Orientation::Unknown;
+    bool cleaned = false;
+    bool looked = false;
 };
 
 struct CleaningRun::Chunk
@@ -311,6 +331,8 @@ CleaningRun::~CleaningRun()
 {
     // Replies to a run that is gone must not reach it.
     disconnect(m_replies);
+    m_stopLooking = true;
+    m_lookers.waitForDone();
 }
 
 void CleaningRun::Start()
@@ -341,6 +363,7 @@ void CleaningRun::Cancel()
     m_cancelled = true;
     // The files in hand are finished first; that can take a moment.
     Status(tr("Cancelling..."));
+    m_stopLooking = true;
     if (m_runner)
         m_runner->CancelPending();
 }
@@ -534,8 +557,9 @@ void CleaningRun::BuildChunks()
     }
 }
 
-// One command for the files of the chunk that ExifTool's output pattern can name, and one of
-// its own for each other file.
+// The chunk's files are first looked at away from this thread: their Orientation is read when
+// the lines are to put it back, and the JPEGs Pelaro can clean itself are cleaned into their
+// staging names. What is left goes to ExifTool.
 void CleaningRun::SubmitChunk(int c)
 {
     Chunk& chunk = m_chunks[static_cast<size_t>(c)];
@@ -544,22 +568,88 @@ void CleaningRun::SubmitChunk(int c)
         QTimer::singleShot(0, this, [this, c] { ChunkDone(c); });
         return;
     }
+    // The lines differ by Orientation only when they remove Exif and it is to be kept.
+    const bool readOrientation =
+        CategoryArguments(m_options, 1) != CategoryArguments(m_options, Orientation::None);
+    const std::optional<JpegCleaner::Lines> native =
+        m_environment.nativeJpeg && m_options.optOutputMode != 0 ? JpegCleaner::For(m_options) : std::nullopt;
+    if (!readOrientation && !native)
+        return SendToExifTool(c, chunk.tasks);
+
+    const StagingNames staging(m_tag, m_environment.tempFolder);
+    std::vector<Look> looks;
+    for (int t : chunk.tasks) {
+        const Task& task = m_tasks[static_cast<size_t>(t)];
+        Look look;
+        look.task = t;
+        look.input = task.plan.input;
+        const QString suffix = QFileInfo(task.plan.input).suffix().toLower();
+        if (native && (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
+                       suffix == QLatin1String("jpe"))) {
+            // The private staging folder is made here, on the run's thread; a file whose folder
+            // cannot have one goes to ExifTool, which then reports why.
+            const QString name = staging.BatchName(m_options, task.plan);
+            QString why;
+            if (!name.isEmpty() && StagingReady(name, &why))
+                look.staging = name;
+        }
+        looks.push_back(std::move(look));
+    }
+    ++chunk.open;
+    m_lookers.start([this, c, looks = std::move(looks), readOrientation, native]() mutable {
+        for (Look& look : looks) {
+            if (m_stopLooking)
+                break;
+            look.looked = true;
+            if (!look.staging.isEmpty())
+                look.cleaned = JpegCleaner::CleanFile(look.input, look.staging, *native);
+            if (!look.cleaned && readOrientation)
+                look.orientation = Orientation::Read(look.input);
+        }
+        QMetaObject::invokeMethod(
+            this, [this, c, looks] { LookDone(c, looks); }, Qt::QueuedConnection);
+    });
+}
+
+// Files cleaned in Pelaro are settled as ExifTool's are; the others go to ExifTool, unless the
+// run was cancelled meanwhile (they then stay as they were, like a chunk never sent).
+void CleaningRun::LookDone(int c, const std::vector<Look>& looks)
+{
+    std::vector<int> rest;
+    for (const Look& look : looks) {
+        Task& task = m_tasks[static_cast<size_t>(look.task)];
+        task.orientation = look.orientation;
+        if (look.cleaned) {
+            SettleFile(task, look.staging, false, QString());
+            task.native = task.result.outcome == FileOutcome::Cleaned;
+        } else if (look.looked && !m_cancelled)
+            rest.push_back(look.task);
+    }
+    Chunk& chunk = m_chunks[static_cast<size_t>(c)];
+    if (!rest.empty())
+        SendToExifTool(c, rest);
+    if (--chunk.open == 0)
+        ChunkDone(c);
+}
+
+// One command for the files of the chunk that ExifTool's output pattern can name and that share
+// an Orientation, and one of its own for each other file.
+void CleaningRun::SendToExifTool(int c, const std::vector<int>& tasks)
+{
+    Chunk& chunk = m_chunks[static_cast<size_t>(c)];
     const StagingNames staging(m_tag, m_environment.tempFolder);
     // Videos need lines of their own (KindArguments), so they go in a command of their own.
-    std::vector<int> batch;
-    std::vector<int> videos;
-    for (int t : chunk.tasks) {
+    std::map<std::pair<bool, int>, std::vector<int>> batches;
+    for (int t : tasks) {
         const Task& task = m_tasks[static_cast<size_t>(t)];
         const bool patterned = !staging.BatchName(m_options, task.plan).isEmpty();
         if (m_environment.batched && patterned)
-            (ImageFiles::IsVideoPath(task.plan.input) ? videos : batch).push_back(t);
+            batches[{ImageFiles::IsVideoPath(task.plan.input), task.orientation}].push_back(t);
         else
             Submit(c, {t}, 0, true);
     }
-    for (const std::vector<int>* files : {&batch, &videos}) {
-        if (!files->empty())
-            Submit(c, *files, 0, false);
-    }
+    for (const auto& [kind, batch] : batches)
+        Submit(c, batch, 0, false);
     if (chunk.open == 0)
         QTimer::singleShot(0, this, [this, c] { ChunkDone(c); });
 }
@@ -606,10 +696,16 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
         return;
     if (!single)
         outputArgument = staging.Pattern(m_options, m_tasks[size_t(sent.command.files.front().task)].plan);
-    // The files of one command are all of one kind. Overwriting goes through staging too:
-    // ExifTool's own temporary file beside the original has a name anybody who may write in
-    // that folder can plant first.
-    const QStringList categories = m_categories + KindArguments(m_options, inputs.front());
+    // The files of one command are all of one kind and share their Orientation. Overwriting
+    // goes through staging too: ExifTool's own temporary file beside the original has a name
+    // anybody who may write in that folder can plant first.
+    const int orientation = m_tasks[size_t(sent.command.files.front().task)].orientation;
+    const QStringList categories =
+        (orientation == Orientation::Unknown ? m_categories
+                                             : CategoryArguments(m_options, orientation) +
+                                                   VersionArguments(m_options, KnownVersions().value(
+                                                                                   m_environment.exifTool))) +
+        KindArguments(m_options, inputs.front());
     sent.command.command = MakeCleaningCommand(categories, false, outputArgument, inputs, bytes,
                                                sent.command.errorsFile, sent.command.unchangedFile);
     sent.id = m_runner->Submit(sent.command.command);
@@ -826,21 +922,44 @@ void CleaningRun::Check()
     // From here on a cancel can stop the check, but the files are cleaned.
     m_cleaningOver = !m_cancelled;
     m_view.SetProgress(100);
-    QStringList outputs;
+    if (!m_environment.checkWhatIsLeft)
+        return Collect();
+    // After a cancel the files already cleaned are still checked: they are the ones the user
+    // keeps from this run. A copy Pelaro wrote itself holds what it wrote: its findings need no
+    // ExifTool. The others are read by ExifTool; the results keep the order of the outputs.
     std::vector<size_t> checked;
+    std::vector<FileFindings> known;
+    std::vector<bool> isKnown;
+    QStringList outputs;
     for (size_t t = 0; t < m_tasks.size(); ++t) {
-        if (m_tasks[t].result.outcome == FileOutcome::Cleaned) {
-            outputs << m_tasks[t].plan.output;
-            checked.push_back(t);
+        const Task& task = m_tasks[t];
+        if (task.result.outcome != FileOutcome::Cleaned)
+            continue;
+        checked.push_back(t);
+        const std::optional<QJsonObject> tags =
+            task.native ? JpegCleaner::TagsOfCleaned(task.plan.output) : std::nullopt;
+        isKnown.push_back(bool(tags));
+        if (tags) {
+            FileFindings findings;
+            findings.path = task.plan.output;
+            findings.findings = FindingsFor(WithJpegTrailer(*tags, task.plan.output),
+                                            Platform::ExtendedAttributes(task.plan.output), m_options);
+            known.push_back(std::move(findings));
+        } else {
+            outputs << task.plan.output;
         }
     }
-    // After a cancel the files already cleaned are still checked: they are the ones the user
-    // keeps from this run.
-    if (!m_environment.checkWhatIsLeft || outputs.isEmpty())
+    if (checked.empty())
         return Collect();
-    m_check = std::make_unique<WhatIsLeftCheck>(*m_runner);
-    connect(m_check.get(), &WhatIsLeftCheck::Finished, this, [this, checked] {
-        m_result.whatIsLeft = m_check->Results();
+    auto merge = [this, checked, known = std::move(known), isKnown](const std::vector<FileFindings>& read) {
+        size_t k = 0;
+        size_t r = 0;
+        for (bool fromKnown : isKnown) {
+            if (fromKnown)
+                m_result.whatIsLeft.push_back(known[k++]);
+            else if (r < read.size())
+                m_result.whatIsLeft.push_back(read[r++]);
+        }
         m_result.whatIsLeftSummary = WhatIsLeftSummary(m_result.whatIsLeft);
         // Each file's findings go with its result, so nobody has to match them up by path.
         for (size_t i = 0; i < checked.size() && i < m_result.whatIsLeft.size(); ++i) {
@@ -849,7 +968,11 @@ void CleaningRun::Check()
             result.checked = !result.findings.notReached;
         }
         Collect();
-    });
+    };
+    if (outputs.isEmpty())
+        return merge({});
+    m_check = std::make_unique<WhatIsLeftCheck>(*m_runner);
+    connect(m_check.get(), &WhatIsLeftCheck::Finished, this, [this, merge] { merge(m_check->Results()); });
     m_check->SetExifToolVersion(KnownVersions().value(m_environment.exifTool));
     m_check->Start(outputs, m_options);
     // Said once the check is under way, so a cancel on seeing it reaches the check.

@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -155,6 +157,9 @@ struct CleanEnvironment
     bool ownProcessGroup = false;
     // Why there is no tempFolder (a link or a folder of another user planted under its name).
     QString tempFolderProblem = QString();
+    // Clean the JPEGs whose cleaned form is a plain selection of their segments in Pelaro
+    // itself, byte for byte as ExifTool would (the others still go to ExifTool).
+    bool nativeJpeg = true;
 };
 
 // The oldest ExifTool Pelaro runs: older ones run code hidden in crafted files (before 12.24)
@@ -218,6 +223,9 @@ private:
     void Prepare();
     void BuildChunks();
     void SubmitChunk(int chunk);
+    struct Look;
+    void LookDone(int chunk, const std::vector<Look>& looks);
+    void SendToExifTool(int chunk, const std::vector<int>& tasks);
     // single: one file with a command and an exact output name of its own.
     void Submit(int chunk, const std::vector<int>& tasks, int attempt, bool single);
     void OnReply(int id, const ExifToolReply& reply);
@@ -263,6 +271,11 @@ private:
     QMetaObject::Connection m_replies;
     std::unique_ptr<WhatIsLeftCheck> m_check;
     std::unique_ptr<StagingFolders> m_staging;
+    // Reads the files' Orientation and cleans the JPEGs Pelaro cleans itself, away from the
+    // thread the run lives on; a cancel stops it between files. Declared after the staging
+    // folders, so it is gone (its work waited for) before they are removed.
+    QThreadPool m_lookers;
+    std::atomic<bool> m_stopLooking{false};
 };
 
 // Runs one whole cleaning run and returns its result, turning the event loop meanwhile: for

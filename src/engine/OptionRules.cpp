@@ -120,7 +120,7 @@ bool AnyCategoryChosen(const CleanOptions& options)
     return any;
 }
 
-QStringList CategoryArguments(const CleanOptions& o)
+QStringList CategoryArguments(const CleanOptions& o, int orientation)
 {
     QStringList lines;
     if (CategoryTicked(o, kBoxOther)) {
@@ -146,22 +146,22 @@ QStringList CategoryArguments(const CleanOptions& o)
                 lines << rule.remove;
         }
     }
-    lines << OrientationArguments(o);
+    lines << OrientationArguments(o, orientation);
     if (o.chkIgnoreMinorWarnings)
         lines << QStringLiteral("-m");
     return lines;
 }
 
-QStringList OrientationArguments(const CleanOptions& options)
+QStringList OrientationArguments(const CleanOptions& options, int orientation)
 {
     // Removing Exif removes IFD0's Orientation, and viewers would show portrait photos on their
-    // side; the tag is copied back from the same file. It comes after every deletion and
-    // exclusion: an exclusion after -tagsFromFile would narrow the copy instead. Only IFD0's tag,
-    // the one viewers follow, so no other group (XMP) is created again. A TIFF keeps it anyway:
-    // ExifTool cannot delete its IFD0.
+    // side; it is written back, as the value read beforehand or copied from the same file. It
+    // comes after every deletion and exclusion: an exclusion after -tagsFromFile would narrow the
+    // copy instead. Only IFD0's tag, the one viewers follow, so no other group (XMP) is created
+    // again. A TIFF keeps it anyway: ExifTool cannot delete its IFD0.
     if (!options.chkKeepOrientation || !CategoryTicked(options, kBoxExif))
         return {};
-    return {QStringLiteral("-tagsFromFile"), QStringLiteral("@"), QStringLiteral("-IFD0:Orientation")};
+    return Orientation::Arguments(orientation);
 }
 
 RunCheck CheckOutput(const CleanOptions& options)

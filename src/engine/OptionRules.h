@@ -2,6 +2,7 @@
 
 #include "engine/CleanOptions.h"
 #include "engine/CleaningPlan.h"
+#include "engine/Orientation.h"
 
 #include <QString>
 #include <QStringList>
@@ -76,11 +77,11 @@ bool AnyCategoryChosen(const CleanOptions& options);
 
 // The ExifTool arguments that select what a run removes (the category lines, the orientation
 // lines, then "-m" when minor warnings are ignored), without line ends.
-QStringList CategoryArguments(const CleanOptions& options);
+QStringList CategoryArguments(const CleanOptions& options, int orientation = Orientation::Unknown);
 
 // The lines that copy IFD0's Orientation back after the category lines removed Exif, when the
 // orientation is to be kept; empty otherwise.
-QStringList OrientationArguments(const CleanOptions& options);
+QStringList OrientationArguments(const CleanOptions& options, int orientation = Orientation::Unknown);
 
 // The lines the kind of file at path needs beyond CategoryArguments, to be appended to them.
 // A video keeps its position in QuickTime atoms (Keys, ItemList, UserData) and in XMP, which

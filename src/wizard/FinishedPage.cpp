@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
@@ -65,14 +66,30 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(16, 24, 12, 12);
     layout->setSpacing(6);
     layout->addWidget(Label15);
-    layout->addWidget(lblExecuteInfo);
-    layout->addWidget(lblErrorInfo);
+    // A run with much to say (declined, cancelled and failed files, a folder the problem files
+    // went to) scrolls its summary instead of cutting it off: the window keeps its size.
+    auto* summary = new QWidget;
+    auto* summaryLayout = new QVBoxLayout(summary);
+    summaryLayout->setContentsMargins(0, 0, 0, 0);
+    summaryLayout->setSpacing(6);
+    summaryLayout->addWidget(lblExecuteInfo);
+    summaryLayout->addWidget(lblErrorInfo);
+    summaryLayout->addStretch();
+    auto* summaryArea = new QScrollArea(this);
+    summaryArea->setObjectName(QStringLiteral("scrExecuteInfo"));
+    summaryArea->setFrameShape(QFrame::NoFrame);
+    summaryArea->setWidgetResizable(true);
+    summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryArea->setWidget(summary);
+    summaryArea->viewport()->setAutoFillBackground(false);
+    summary->setAutoFillBackground(false);
+    layout->addWidget(summaryArea, 1);
     // A link is only as wide as its caption, so only the caption hovers and clicks.
     layout->addWidget(lblLinkButton3, 0, Qt::AlignLeft);
     layout->addWidget(lblWhatIsLeft);
     layout->addWidget(lblLinkButton7, 0, Qt::AlignLeft);
     layout->addWidget(lblCleanedFiles);
-    layout->addWidget(lwFilesCleaned, 1);
-    layout->addWidget(txtErrorLog, 1);
+    layout->addWidget(lwFilesCleaned, 2);
+    layout->addWidget(txtErrorLog, 2);
     layout->addLayout(folderLink);
 }

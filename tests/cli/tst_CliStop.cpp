@@ -59,8 +59,11 @@ private slots:
         process.setWorkingDirectory(f.Path(QStringLiteral(".")));
         // A process group of its own, as a shell gives a command it starts.
         process.setChildProcessModifier([] { ::setpgid(0, 0); });
-        process.start(CliFixture::Program(), {QStringLiteral("clean"), QStringLiteral("--json"),
-                                              QStringLiteral("--jobs"), QStringLiteral("2"), folder});
+        // GPS only: ExifTool cleans every file (Pelaro cleans JPEGs itself only for "All
+        // supported", too fast to be stopped halfway), so the stop finds it at work.
+        process.start(CliFixture::Program(),
+                      {QStringLiteral("clean"), QStringLiteral("--json"), QStringLiteral("--remove"),
+                       QStringLiteral("gps"), QStringLiteral("--jobs"), QStringLiteral("2"), folder});
         QVERIFY(process.waitForStarted());
         QElapsedTimer waited;
         waited.start();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// IFD0's Orientation (the tag viewers follow to show a photo upright), read before cleaning so
+// that it can be written back as a value: copying it back from the same file makes ExifTool
+// read every tag of the file a second time, maker notes included.
+namespace Orientation {
+
+// What is known of a file's Orientation: 1 to 8, the tag's value; None, the file certainly has
+// none in IFD0; Unknown, it could not be read for certain (another kind of file, a structure
+// out of the ordinary, a value outside 1 to 8), so ExifTool copies it back itself.
+inline constexpr int None = 0;
+inline constexpr int Unknown = -1;
+
+// The Orientation of the JPEG or TIFF file at path, exactly as ExifTool would copy it from
+// IFD0; Unknown for any other kind of file or whenever in doubt. Reads only the file's
+// segment headers and its first image directory.
+int Read(const QString& path);
+
+// The same for a JPEG's bytes up to (at least) its first SOS segment, or a whole TIFF file.
+int FromJpeg(const QByteArray& data);
+int FromTiff(const QByteArray& data);
+
+// The ExifTool lines that put IFD0's Orientation back into a file whose Exif the other lines
+// remove: the value itself when it is known, nothing when the file has none, and the copy
+// from the file itself when it is Unknown. They come after every deletion and exclusion.
+QStringList Arguments(int orientation);
+
+} // namespace Orientation

@@ -1,0 +1,281 @@
+// Orientation read before cleaning and written back as a value must give the very bytes that
+// copying it back from the file gives, for every value and for files without one; where it
+// cannot be read for certain the reader says so, and the copy stays.
+#include "engine/OptionRules.h"
+#include "engine/ConsoleRunner.h"
+#include "engine/Orientation.h"
+
+#include "support/TestImages.h"
+
+#include <QtTest>
+
+namespace {
+
+// A one-pixel grey TIFF written by hand in either byte order, with Orientation when it is 1 to 8.
+QByteArray MakeTiff(bool bigEndian, int orientation)
+{
+    QByteArray out;
+    auto put16 = [&out, bigEndian](int value) {
+        const char low = char(value & 0xff);
+        const char high = char((value >> 8) & 0xff);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    auto put32 = [&put16, bigEndian](quint32 value) {
+        if (bigEndian) {
+            put16(int(value >> 16));
+            put16(int(value & 0xffff));
+        } else {
+            put16(int(value & 0xffff));
+            put16(int(value >> 16));
+        }
+    };
+    struct Entry
+    {
+        int tag;
+        int type;
+        quint32 value;
+    };
+    std::vector<Entry> entries = {{256, 3, 1}, {257, 3, 1}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
+                                  {273, 4, 0}, {277, 3, 1}, {278, 3, 1}, {279, 4, 1}};
+    if (orientation >= 1 && orientation <= 8)
+        entries.insert(entries.begin() + 6, Entry{274, 3, quint32(orientation)});
+    const quint32 pixel = 8 + 2 + quint32(entries.size()) * 12 + 4;
+    out += bigEndian ? QByteArrayLiteral("MM") : QByteArrayLiteral("II");
+    put16(42);
+    put32(8);
+    put16(int(entries.size()));
+    for (const Entry& entry : entries) {
+        put16(entry.tag);
+        put16(entry.type);
+        put32(1);
+        const quint32 value = entry.tag == 273 ? pixel : entry.value;
+        if (entry.type == 3) {
+            put16(int(value));
+            put16(0);
+        } else {
+            put32(value);
+        }
+    }
+    put32(0);
+    out += char(0x80);
+    return out;
+}
+
+CleanOptions AllSupported()
+{
+    return CleanOptions();
+}
+
+// Only Exif (not the whole file) is removed, and the orientation goes back into what is left.
+CleanOptions ExifOnly()
+{
+    CleanOptions o;
+    o.chkCleanAll = false;
+    o.chkCleanOther = false;
+    o.chkCleanXMP = false;
+    o.chkCleanIPTC = false;
+    o.chkCleanICC = false;
+    o.chkCleanPhotoshop = false;
+    o.chkCleanThumbnail = false;
+    o.chkCleanTiffIdf0 = false;
+    o.chkCleanGeoTiff = false;
+    return o;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QStringList kKinds = {"jpeg-rich", "jpeg-plain", "jpeg-II", "tiff-II", "tiff-MM", "png"};
+
+QString Extension(const QString& kind)
+{
+    return kind.startsWith(QLatin1String("tiff")) ? QStringLiteral("tif")
+           : kind == QLatin1String("png")         ? QStringLiteral("png")
+                                                  : QStringLiteral("jpg");
+}
+
+QString FileName(const QString& kind, int orientation)
+{
+    return QStringLiteral("%1-o%2.%3").arg(kind).arg(orientation).arg(Extension(kind));
+}
+
+} // namespace
+
+class tst_Orientation : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_originals;
+
+    bool RunExifTool(const QStringList& arguments)
+    {
+        QString error;
+        if (TestImages::ExifTool(arguments, &error).isNull()) {
+            qWarning("ExifTool: %s", qPrintable(error));
+            return false;
+        }
+        return true;
+    }
+
+    // Every kind with every orientation (0: none), the tags written by ExifTool.
+    bool MakeFixtures()
+    {
+        QStringList byOrientation[9];
+        QStringList littleEndian;
+        for (const QString& kind : kKinds) {
+            for (int orientation = 0; orientation <= 8; ++orientation) {
+                const QString path = m_originals + QLatin1Char('/') + FileName(kind, orientation);
+                if (kind.startsWith(QLatin1String("tiff-"))) {
+                    QFile file(path);
+                    if (!file.open(QIODevice::WriteOnly) ||
+                        file.write(MakeTiff(kind.endsWith(QLatin1String("MM")), orientation)) < 0)
+                        return false;
+                    continue;
+                }
+                if (!TestImages::MakeImage(path, kind == QLatin1String("png") ? "PNG" : "JPEG"))
+                    return false;
+                if (kind == QLatin1String("jpeg-rich") || kind == QLatin1String("png")) {
+                    if (!TestImages::AddRichMetadata(path))
+                        return false;
+                }
+                byOrientation[orientation] << path;
+                if (kind == QLatin1String("jpeg-II"))
+                    littleEndian << path;
+            }
+        }
+        const QString folder = m_originals;
+        // Something to remove besides the TIFFs' own directory; a little-endian Exif.
+        if (!RunExifTool(
+                {"-overwrite_original", "-IFD0:Artist=Me", "-XMP-dc:Title=T", "-ext", "tif", folder}) ||
+            !RunExifTool(QStringList{"-overwrite_original", "-ExifByteOrder=II", "-IFD0:Make=Cam"}
+                         << littleEndian))
+            return false;
+        for (int orientation = 0; orientation <= 8; ++orientation) {
+            QStringList arguments = {QStringLiteral("-overwrite_original")};
+            arguments << (orientation ? QStringLiteral("-IFD0:Orientation#=%1").arg(orientation)
+                                      : QStringLiteral("-IFD0:Orientation="))
+                      << byOrientation[orientation];
+            if (!RunExifTool(arguments))
+                return false;
+        }
+        return true;
+    }
+
+    // Cleans the files with lines into folder (one ExifTool for all of them).
+    bool Clean(const QStringList& files, const QStringList& lines, const QString& folder)
+    {
+        QDir().mkpath(folder);
+        if (files.isEmpty())
+            return true;
+        QStringList arguments = lines;
+        arguments << QStringLiteral("-P") << QStringLiteral("-o") << folder + QStringLiteral("/%f.%e")
+                  << files;
+        return RunExifTool(arguments);
+    }
+
+    // Every fixture cleaned with options twice: into copied/ with the lines that copy the
+    // orientation from the file, into written/ with the value read beforehand.
+    bool CleanBothWays(const CleanOptions& options, const QString& name)
+    {
+        const QString base = m_dir.filePath(name);
+        const QStringList all = QDir(m_originals).entryList(QDir::Files);
+        QStringList paths;
+        QMap<int, QStringList> byValue;
+        for (const QString& file : all) {
+            const QString path = m_originals + QLatin1Char('/') + file;
+            paths << path;
+            byValue[Orientation::Read(path)] << path;
+        }
+        if (!Clean(paths, CategoryArguments(options), base + QStringLiteral("/copied")))
+            return false;
+        for (auto it = byValue.cbegin(); it != byValue.cend(); ++it) {
+            if (!Clean(it.value(), CategoryArguments(options, it.key()), base + QStringLiteral("/written")))
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!FindExifTool().isEmpty(), qPrintable(ExifToolMissingMessage()));
+        QVERIFY(m_dir.isValid());
+        m_originals = m_dir.filePath(QStringLiteral("originals"));
+        QVERIFY(QDir().mkpath(m_originals));
+        QVERIFY(MakeFixtures());
+        QVERIFY(CleanBothWays(AllSupported(), QStringLiteral("all")));
+        QVERIFY(CleanBothWays(ExifOnly(), QStringLiteral("exif")));
+    }
+
+    void valueGivesTheCopysBytes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("readable");
+        for (const QString& kind : kKinds) {
+            for (int orientation = 0; orientation <= 8; ++orientation) {
+                const QString name = orientation ? QString::number(orientation) : QStringLiteral("none");
+                QTest::addRow("%s, %s", qPrintable(kind), qPrintable(name))
+                    << kind << orientation << (kind != QLatin1String("png"));
+            }
+        }
+    }
+
+    void valueGivesTheCopysBytes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, orientation);
+        QFETCH(bool, readable);
+        const QString name = FileName(kind, orientation);
+        QCOMPARE(Orientation::Read(m_originals + QLatin1Char('/') + name),
+                 readable ? orientation : Orientation::Unknown);
+        for (const QString& options : {QStringLiteral("all"), QStringLiteral("exif")}) {
+            const QString base = m_dir.filePath(options);
+            const QByteArray copied = ReadAll(base + QStringLiteral("/copied/") + name);
+            QVERIFY(!copied.isEmpty());
+            QCOMPARE(ReadAll(base + QStringLiteral("/written/") + name), copied);
+        }
+    }
+
+    // Structures the reader does not take for certain.
+    void doubtfulFilesAreUnknown_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray tiff = MakeTiff(true, 6);
+        QByteArray wrongType = tiff;
+        wrongType[10 + 6 * 12 + 3] = 4; // Orientation as a LONG
+        QByteArray outOfRange = MakeTiff(false, 6);
+        outOfRange[10 + 6 * 12 + 8] = 9;
+        QTest::newRow("TIFF, Orientation not a SHORT") << wrongType;
+        QTest::newRow("TIFF, value 9") << outOfRange;
+        QTest::newRow("TIFF, directory past the end") << tiff.left(40);
+        QTest::newRow("BigTIFF") << QByteArray("II\x2b\x00\x08\x00\x00\x00", 8);
+        const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff.left(tiff.size() - 1);
+        const QByteArray app1 =
+            QByteArray("\xff\xe1", 2) + char((exif.size() + 2) >> 8) + char((exif.size() + 2) & 0xff) + exif;
+        const QByteArray sos("\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00", 10);
+        QTest::newRow("JPEG, two Exif segments") << QByteArray("\xff\xd8", 2) + app1 + app1 + sos;
+        QTest::newRow("JPEG, bytes between segments") << QByteArray("\xff\xd8", 2) + app1 + "x" + sos;
+        QTest::newRow("JPEG, unknown APP segment")
+            << QByteArray("\xff\xd8\xff\xe5\x00\x04xy", 8) + app1 + sos;
+        QTest::newRow("JPEG, segment past the end") << QByteArray("\xff\xd8", 2) + app1.left(40);
+        QTest::newRow("JPEG, Exif after junk")
+            << QByteArray("\xff\xd8\xff\xe1\x00\x0a\x00Exif\0\0x", 12) + sos;
+    }
+
+    void doubtfulFilesAreUnknown()
+    {
+        QFETCH(QByteArray, data);
+        const int read =
+            data.startsWith("\xff\xd8") ? Orientation::FromJpeg(data) : Orientation::FromTiff(data);
+        QCOMPARE(read, Orientation::Unknown);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Orientation)
+#include "tst_Orientation.moc"
