@@ -7,13 +7,13 @@
 #include "engine/ExifToolPool.h"
 #include "engine/FileDate.h"
 #include "engine/IExifToolRunner.h"
-#include "engine/OptionRules.h"
 #include "engine/ImageFiles.h"
+#include "engine/JpegCleaner.h"
+#include "engine/OptionRules.h"
+#include "engine/Orientation.h"
 #include "engine/ProblemFiles.h"
 #include "engine/ProblemLog.h"
 #include "engine/StagingFolders.h"
-#include "engine/JpegCleaner.h"
-#include "engine/Orientation.h"
 #include "platform/ExtendedAttributes.h"
 #include "platform/FileOps.h"
 
@@ -701,10 +701,10 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
     // anybody who may write in that folder can plant first.
     const int orientation = m_tasks[size_t(sent.command.files.front().task)].orientation;
     const QStringList categories =
-        (orientation == Orientation::Unknown ? m_categories
-                                             : CategoryArguments(m_options, orientation) +
-                                                   VersionArguments(m_options, KnownVersions().value(
-                                                                                   m_environment.exifTool))) +
+        (orientation == Orientation::Unknown
+             ? m_categories
+             : CategoryArguments(m_options, orientation) +
+                   VersionArguments(m_options, KnownVersions().value(m_environment.exifTool))) +
         KindArguments(m_options, inputs.front());
     sent.command.command = MakeCleaningCommand(categories, false, outputArgument, inputs, bytes,
                                                sent.command.errorsFile, sent.command.unchangedFile);

@@ -39,10 +39,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -364,8 +364,8 @@ void frmMain::LinkButtonClick(int index)
         break;
     case 5: {
         // Nothing to open (no folder typed, no run yet) opens nothing.
-        const QString folder =
-            DestinationFolderTarget(m_output->OutputMode() == 1, m_output->txtOutput->text(), sFirstFileFolder);
+        const QString folder = DestinationFolderTarget(m_output->OutputMode() == 1,
+                                                       m_output->txtOutput->text(), sFirstFileFolder);
         if (!folder.isEmpty() && !OpenLinkTarget(folder))
             OfferFolderPath(folder);
         break;

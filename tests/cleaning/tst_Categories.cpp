@@ -179,8 +179,8 @@ class tst_Categories : public QObject
             // The output named by a pattern, as a cleaning run names its batches: ExifTool 12.57
             // refuses an exact ".webp" output name.
             command.arguments = CategoryArguments(sets.at(i)) + KindArguments(sets.at(i), fixture);
-            command.arguments << QStringLiteral("-o") << output.chopped(extension.size()) + QStringLiteral("%e")
-                              << fixture;
+            command.arguments << QStringLiteral("-o")
+                              << output.chopped(extension.size()) + QStringLiteral("%e") << fixture;
             m_pool->Submit(command);
             ++unanswered;
         }

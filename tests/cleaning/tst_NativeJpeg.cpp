@@ -4,10 +4,10 @@
 // byte the same, or be declined where the cleaner is not certain. Mutated files make sure that
 // whatever the cleaner takes it writes as ExifTool does. A whole run with the cleaner matches a
 // run without it.
-#include "engine/OptionRules.h"
 #include "engine/CleaningRun.h"
 #include "engine/ConsoleRunner.h"
 #include "engine/JpegCleaner.h"
+#include "engine/OptionRules.h"
 
 #include "CleaningFixture.h"
 #include "support/TestImages.h"

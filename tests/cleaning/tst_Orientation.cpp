@@ -1,8 +1,8 @@
 // Orientation read before cleaning and written back as a value must give the very bytes that
 // copying it back from the file gives, for every value and for files without one; where it
 // cannot be read for certain the reader says so, and the copy stays.
-#include "engine/OptionRules.h"
 #include "engine/ConsoleRunner.h"
+#include "engine/OptionRules.h"
 #include "engine/Orientation.h"
 
 #include "support/TestImages.h"

@@ -793,7 +793,8 @@ private slots:
                      QStringList{"content credentials | JUMBF:All | could not be removed (ExifTool 12.68 or "
                                  "newer removes it; this is " +
                                  m_version + ")"});
-            QCOMPARE(WhatIsLeftSummary(results), QStringLiteral("1 file holds data that could not be removed."));
+            QCOMPARE(WhatIsLeftSummary(results),
+                     QStringLiteral("1 file holds data that could not be removed."));
         } else {
             QCOMPARE(Described(results[0].findings), QStringList());
             QVERIFY(!TestImages::Tags(output).contains(QStringLiteral("JUMBF:JUMDLabel")));
