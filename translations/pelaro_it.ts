@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Tras&amp;h</source>
-        <translation>&amp;Cestino</translation>
+        <translation>Ce&amp;stino</translation>
     </message>
     <message>
         <source>The folder does not exist yet; it is made when a file fails.</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Tras&amp;h</source>
-        <translation>Prullen&amp;bak</translation>
+        <translation>P&amp;rullenbak</translation>
     </message>
     <message>
         <source>The folder does not exist yet; it is made when a file fails.</source>

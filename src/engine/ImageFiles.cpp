@@ -2,6 +2,7 @@
 
 #include "engine/CleanOptions.h"
 #include "engine/CleaningPlan.h"
+#include "engine/StagingFolders.h"
 #include "engine/clsListEmu.h"
 #include "platform/FileOps.h"
 #include "platform/Platform.h"
@@ -50,6 +51,9 @@ void Walk(const QString& folder, clsListEmu& list, bool files, bool folders, boo
     }
     const QStringList subFolders = dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, order);
     for (const QString& name : subFolders) {
+        // A run's staging folder holds copies it has not finished; a killed run may leave one.
+        if (StagingFolders::IsFolderName(name))
+            continue;
         const QString sub = dir.filePath(name);
         const QFileInfo subInfo(sub);
         if (subInfo.isSymLink() && !IsInside(subInfo.canonicalFilePath(), root))

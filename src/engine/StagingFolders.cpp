@@ -52,6 +52,17 @@ QString StagingFolders::FolderName(const QString& tag)
     return kPrefix + tag;
 }
 
+bool StagingFolders::IsFolderName(const QString& name)
+{
+    if (!name.startsWith(kPrefix) || name.size() == kPrefix.size())
+        return false;
+    for (const QChar c : name.mid(kPrefix.size())) {
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
+            return false;
+    }
+    return true;
+}
+
 QString StagingFolders::In(const QString& folder, QString* error)
 {
     const QString key = Key(folder);

@@ -24,6 +24,9 @@ public:
 
     // The folder's name for a run with tag.
     static QString FolderName(const QString& tag);
+    // Whether name is what FolderName gives for some tag: a folder walk never takes a run's
+    // half-written copies for images.
+    static bool IsFolderName(const QString& name);
 
     // The staging folder inside folder (native separators, no trailing one), made on first
     // use together with folder itself when that is missing; empty, with error saying why, when

@@ -3,12 +3,60 @@
 #include "window/Icons.h"
 #include "wizard/OptionWidgets.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A scroll area as tall as its text needs at its width, so the labels below close up under a
+// short summary, and one that scrolls when the page has no room for a long one.
+class SummaryArea : public QScrollArea
+{
+public:
+    explicit SummaryArea(QWidget* parent) : QScrollArea(parent) {}
+
+    void SetContents(QWidget* contents)
+    {
+        setWidget(contents);
+        contents->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QWidget* contents = widget();
+        if (!contents)
+            return QScrollArea::sizeHint();
+        const int width = std::max(1, viewport()->width());
+        const int height =
+            contents->hasHeightForWidth() ? contents->heightForWidth(width) : contents->sizeHint().height();
+        return {QScrollArea::sizeHint().width(), height + 2 * frameWidth()};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A new text changes the height the summary needs: the page lays out again.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        // A new width wraps the summary anew.
+        updateGeometry();
+    }
+};
+
+} // namespace
 
 FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
 {
@@ -41,6 +89,7 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     lblLinkButton7->hide();
     lblCleanedFiles = new QLabel(this);
     lblCleanedFiles->setObjectName(QStringLiteral("lblCleanedFiles"));
+    lblCleanedFiles->setWordWrap(true);
     lwFilesCleaned = new QListWidget(this);
     lwFilesCleaned->setObjectName(QStringLiteral("lwFilesCleaned"));
     // A run with much to say shrinks the list (it scrolls) rather than cutting the texts.
@@ -74,16 +123,15 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     summaryLayout->setSpacing(6);
     summaryLayout->addWidget(lblExecuteInfo);
     summaryLayout->addWidget(lblErrorInfo);
-    summaryLayout->addStretch();
-    auto* summaryArea = new QScrollArea(this);
+    auto* summaryArea = new SummaryArea(this);
     summaryArea->setObjectName(QStringLiteral("scrExecuteInfo"));
     summaryArea->setFrameShape(QFrame::NoFrame);
     summaryArea->setWidgetResizable(true);
     summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    summaryArea->setWidget(summary);
+    summaryArea->SetContents(summary);
     summaryArea->viewport()->setAutoFillBackground(false);
     summary->setAutoFillBackground(false);
-    layout->addWidget(summaryArea, 1);
+    layout->addWidget(summaryArea);
     // A link is only as wide as its caption, so only the caption hovers and clicks.
     layout->addWidget(lblLinkButton3, 0, Qt::AlignLeft);
     layout->addWidget(lblWhatIsLeft);

@@ -134,7 +134,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, locale);
-        const char* const source = "no command given; use clean, show or check";
+        const char* const source = "no command given; use clean, watch, show or check";
         QString expected = QString::fromLatin1(source);
         if (!language.isEmpty()) {
             QTranslator translator;
