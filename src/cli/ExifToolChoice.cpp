@@ -19,11 +19,8 @@ QString ChosenExifTool(QString* problem)
             *problem = ExifToolMissingMessage();
         return found;
     }
-    const bool isPath = wanted.contains(QLatin1Char('/')) || wanted.contains(QDir::separator());
-    const QString program =
-        isPath ? QDir::current().absoluteFilePath(wanted) : QStandardPaths::findExecutable(wanted);
-    const QFileInfo info(program);
-    if (program.isEmpty() || !info.isFile() || !info.isExecutable()) {
+    const QString program = ExifToolNamedByEnvironment();
+    if (program.isEmpty()) {
         if (problem)
             *problem = QCoreApplication::translate("pelaro-cli",
                                                    "PELARO_EXIFTOOL names %1, which is no program that can "
@@ -31,7 +28,7 @@ QString ChosenExifTool(QString* problem)
                            .arg(wanted);
         return QString();
     }
-    return QDir::toNativeSeparators(program);
+    return program;
 }
 
 ExifToolReply RunAndWait(IExifToolRunner& runner, const ExifToolCommand& command)

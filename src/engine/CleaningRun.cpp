@@ -515,8 +515,11 @@ void CleaningRun::Prepare()
     // Unpredictable, so nobody can make the run's staging names before it does.
     m_tag = QString::number(QRandomGenerator::system()->generate64(), 36);
     m_staging = std::make_unique<StagingFolders>(m_tag);
-    m_categories = CategoryArguments(m_options) +
-                   VersionArguments(m_options, KnownVersions().value(m_environment.exifTool));
+    m_versionLines = VersionArguments(m_options, KnownVersions().value(m_environment.exifTool));
+    // Worth reading before cleaning only when the lines write it back; the same for every chunk.
+    m_readOrientation = !OrientationArguments(m_options).isEmpty();
+    m_native =
+        m_environment.nativeJpeg && m_options.optOutputMode != 0 ? JpegCleaner::For(m_options) : std::nullopt;
     m_start = ClockMilliseconds();
     if (!m_cancelled)
         Status(tr("Cleaning images..."));
@@ -568,11 +571,8 @@ void CleaningRun::SubmitChunk(int c)
         QTimer::singleShot(0, this, [this, c] { ChunkDone(c); });
         return;
     }
-    // The lines differ by Orientation only when they remove Exif and it is to be kept.
-    const bool readOrientation =
-        CategoryArguments(m_options, 1) != CategoryArguments(m_options, Orientation::None);
-    const std::optional<JpegCleaner::Lines> native =
-        m_environment.nativeJpeg && m_options.optOutputMode != 0 ? JpegCleaner::For(m_options) : std::nullopt;
+    const bool readOrientation = m_readOrientation;
+    const std::optional<JpegCleaner::Lines> native = m_native;
     if (!readOrientation && !native)
         return SendToExifTool(c, chunk.tasks);
 
@@ -583,9 +583,7 @@ void CleaningRun::SubmitChunk(int c)
         Look look;
         look.task = t;
         look.input = task.plan.input;
-        const QString suffix = QFileInfo(task.plan.input).suffix().toLower();
-        if (native && (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
-                       suffix == QLatin1String("jpe"))) {
+        if (native && ImageFiles::IsJpegPath(task.plan.input)) {
             // The private staging folder is made here, on the run's thread; a file whose folder
             // cannot have one goes to ExifTool, which then reports why.
             const QString name = staging.BatchName(m_options, task.plan);
@@ -701,11 +699,7 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
     // anybody who may write in that folder can plant first.
     const int orientation = m_tasks[size_t(sent.command.files.front().task)].orientation;
     const QStringList categories =
-        (orientation == Orientation::Unknown
-             ? m_categories
-             : CategoryArguments(m_options, orientation) +
-                   VersionArguments(m_options, KnownVersions().value(m_environment.exifTool))) +
-        KindArguments(m_options, inputs.front());
+        CategoryArguments(m_options, orientation) + m_versionLines + KindArguments(m_options, inputs.front());
     sent.command.command = MakeCleaningCommand(categories, false, outputArgument, inputs, bytes,
                                                sent.command.errorsFile, sent.command.unchangedFile);
     sent.id = m_runner->Submit(sent.command.command);

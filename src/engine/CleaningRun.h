@@ -2,6 +2,7 @@
 
 #include "engine/CleanOptions.h"
 #include "engine/ExifToolCommand.h"
+#include "engine/JpegCleaner.h"
 #include "engine/WhatIsLeft.h"
 #include "engine/clsListEmu.h"
 
@@ -12,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IExifToolRunner;
@@ -265,7 +267,11 @@ private:
     int m_blockCount = 0;
     int m_serial = 0;
     QString m_tag;
-    QStringList m_categories;
+    // The lines the ExifTool at hand needs beyond the category lines, asked once per run.
+    QStringList m_versionLines;
+    // What every chunk does before ExifTool: read the orientation, clean JPEGs in Pelaro.
+    bool m_readOrientation = false;
+    std::optional<JpegCleaner::Lines> m_native;
     QString m_logPath;
     qint64 m_start = 0; // milliseconds since the epoch
     QMetaObject::Connection m_replies;

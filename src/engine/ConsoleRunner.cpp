@@ -14,16 +14,24 @@ QString FindExifTool()
         return local;
     // A newer ExifTool kept elsewhere (tools/get-exiftool.sh) can be named without touching the
     // PATH; a name that leads to no program falls through to the PATH.
-    const QString wanted = qEnvironmentVariable("PELARO_EXIFTOOL");
-    if (!wanted.isEmpty()) {
-        const bool isPath = wanted.contains(QLatin1Char('/')) || wanted.contains(QDir::separator());
-        const QString program =
-            isPath ? QDir::current().absoluteFilePath(wanted) : QStandardPaths::findExecutable(wanted);
-        const QFileInfo info(program);
-        if (!program.isEmpty() && info.isFile() && info.isExecutable())
-            return QDir::toNativeSeparators(program);
-    }
+    const QString named = ExifToolNamedByEnvironment();
+    if (!named.isEmpty())
+        return named;
     return QStandardPaths::findExecutable(Platform::ExifToolFileName());
+}
+
+QString ExifToolNamedByEnvironment()
+{
+    const QString wanted = qEnvironmentVariable("PELARO_EXIFTOOL");
+    if (wanted.isEmpty())
+        return QString();
+    const bool isPath = wanted.contains(QLatin1Char('/')) || wanted.contains(QDir::separator());
+    const QString program =
+        isPath ? QDir::current().absoluteFilePath(wanted) : QStandardPaths::findExecutable(wanted);
+    const QFileInfo info(program);
+    if (program.isEmpty() || !info.isFile() || !info.isExecutable())
+        return QString();
+    return QDir::toNativeSeparators(program);
 }
 
 QString ExifToolMissingMessage()

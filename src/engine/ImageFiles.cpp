@@ -94,6 +94,13 @@ bool IsVideoPath(const QString& path)
     return entries.contains(Suffix(path).toUpper());
 }
 
+bool IsJpegPath(const QString& path)
+{
+    const QString suffix = Suffix(path).toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
+           suffix == QLatin1String("jpe");
+}
+
 bool IsListableImage(const QString& path)
 {
     const QFileInfo info(path);

@@ -7,20 +7,27 @@
 
 namespace RawFiles {
 
+bool IsRawKind(const QString& kind)
+{
+    // The RAW kinds of the supported list and ExifTool's FileTypes for RAW. ExifTool writes all
+    // of them but the Sigma X3F, whose metadata it writes only into the embedded preview, and
+    // refuses some kinds that share the ".raw" suffix; those files end as failed or unchanged
+    // with ExifTool's reason.
+    static const QSet<QString> raw = {
+        QStringLiteral("3FR"), QStringLiteral("ARQ"), QStringLiteral("ARW"), QStringLiteral("CIFF"),
+        QStringLiteral("CR2"), QStringLiteral("CR3"), QStringLiteral("CRW"), QStringLiteral("CS1"),
+        QStringLiteral("DCR"), QStringLiteral("ERF"), QStringLiteral("FFF"), QStringLiteral("IIQ"),
+        QStringLiteral("K25"), QStringLiteral("KDC"), QStringLiteral("MEF"), QStringLiteral("MOS"),
+        QStringLiteral("MRW"), QStringLiteral("NEF"), QStringLiteral("NRW"), QStringLiteral("ORF"),
+        QStringLiteral("ORI"), QStringLiteral("PEF"), QStringLiteral("RAF"), QStringLiteral("RAW"),
+        QStringLiteral("RW2"), QStringLiteral("RWL"), QStringLiteral("SR2"), QStringLiteral("SRF"),
+        QStringLiteral("SRW"), QStringLiteral("X3F")};
+    return raw.contains(kind);
+}
+
 bool IsRawPath(const QString& path)
 {
-    // The RAW kinds of the supported list. ExifTool writes all of them but the Sigma X3F,
-    // whose metadata it writes only into the embedded preview, and refuses some kinds that
-    // share the ".raw" suffix; those files end as failed or unchanged with ExifTool's reason.
-    static const QSet<QString> raw = {
-        QStringLiteral("ARQ"), QStringLiteral("ARW"), QStringLiteral("CIFF"), QStringLiteral("CR2"),
-        QStringLiteral("CR3"), QStringLiteral("CRW"), QStringLiteral("CS1"),  QStringLiteral("ERF"),
-        QStringLiteral("FFF"), QStringLiteral("IIQ"), QStringLiteral("MEF"),  QStringLiteral("MOS"),
-        QStringLiteral("MRW"), QStringLiteral("NEF"), QStringLiteral("NRW"),  QStringLiteral("ORF"),
-        QStringLiteral("ORI"), QStringLiteral("PEF"), QStringLiteral("RAF"),  QStringLiteral("RAW"),
-        QStringLiteral("RW2"), QStringLiteral("RWL"), QStringLiteral("SR2"),  QStringLiteral("SRW"),
-        QStringLiteral("X3F")};
-    return raw.contains(ImageFiles::Suffix(path).toUpper());
+    return IsRawKind(ImageFiles::Suffix(path).toUpper());
 }
 
 QString Warning(const QStringList& paths, const CleanOptions& options)

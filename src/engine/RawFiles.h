@@ -10,8 +10,11 @@
 // the picture.
 namespace RawFiles {
 
-// True for a camera RAW file by its suffix; a DNG is not one of them here, since it keeps
-// what converters need in its own tags.
+// True for a camera maker's RAW kind, named by its suffix or by ExifTool's FileType (upper
+// case); a DNG is not one of them, since it keeps what converters need in its own tags.
+bool IsRawKind(const QString& kind);
+
+// True for a camera RAW file by its suffix.
 bool IsRawPath(const QString& path);
 
 // One line for a run of paths with options, when RAW files are among them and a ticked box

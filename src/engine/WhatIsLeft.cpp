@@ -1,5 +1,7 @@
 #include "engine/WhatIsLeft.h"
 
+#include "engine/RawFiles.h"
+
 #include "engine/ExifToolCommand.h"
 #include "engine/ExifToolErrors.h"
 #include "engine/IExifToolRunner.h"
@@ -124,15 +126,7 @@ const RemovableSince* RemovableSinceFor(const QString& group0, const QString& fi
 // Camera RAW formats (ExifTool's FileType): ExifTool keeps what the raw data needs.
 bool IsRaw(const QString& fileType)
 {
-    static const QSet<QString> raw = {
-        QStringLiteral("3FR"), QStringLiteral("ARQ"), QStringLiteral("ARW"), QStringLiteral("CR2"),
-        QStringLiteral("CR3"), QStringLiteral("CRW"), QStringLiteral("DCR"), QStringLiteral("ERF"),
-        QStringLiteral("FFF"), QStringLiteral("IIQ"), QStringLiteral("K25"), QStringLiteral("KDC"),
-        QStringLiteral("MEF"), QStringLiteral("MOS"), QStringLiteral("MRW"), QStringLiteral("NEF"),
-        QStringLiteral("NRW"), QStringLiteral("ORF"), QStringLiteral("ORI"), QStringLiteral("PEF"),
-        QStringLiteral("RAF"), QStringLiteral("RAW"), QStringLiteral("RW2"), QStringLiteral("RWL"),
-        QStringLiteral("SR2"), QStringLiteral("SRF"), QStringLiteral("SRW"), QStringLiteral("X3F")};
-    return raw.contains(fileType);
+    return RawFiles::IsRawKind(fileType);
 }
 
 // Files whose IFD0 is the image's own directory (TIFF and the formats built on it).

@@ -1,5 +1,6 @@
 #include "wizard/MetadataPage.h"
 
+#include "engine/ImageFiles.h"
 #include "engine/OptionRules.h"
 #include "engine/clsListEmu.h"
 #include "window/Icons.h"
@@ -9,13 +10,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Judged by the last three characters, so ".jpeg" counts through "peg".
-bool CountsAsJpeg(const QString& path)
-{
-    const QString tail = path.right(3).toLower();
-    return tail == QLatin1String("jpg") || tail == QLatin1String("jpe") || tail == QLatin1String("peg");
-}
 
 // A category box with its information icon just left of it.
 QHBoxLayout* WithIcon(QWidget* box, int icon, QWidget* parent)
@@ -120,7 +114,7 @@ void MetadataPage::UpdateDisclaimer(const clsListEmu& files)
 {
     bool allJpeg = true;
     for (int i = 0; i < files.ListCount() && allJpeg; ++i)
-        allJpeg = CountsAsJpeg(files.List(i));
+        allJpeg = ImageFiles::IsJpegPath(files.List(i));
     lblDisclaimer->setVisible(!allJpeg);
     imgDisclaimer->setVisible(!allJpeg);
 }
