@@ -57,7 +57,10 @@ void ExifToolProcess::Start(const QStringList& arguments)
     }
     m_process.setProgram(m_setup.program);
     m_process.setArguments(arguments);
-    m_process.start(QIODevice::ReadWrite);
+    {
+        const Platform::HeldStopSignals held;
+        m_process.start(QIODevice::ReadWrite);
+    }
 }
 
 void ExifToolProcess::BeginCommand(const ExifToolCommand& command, const QByteArray& outputMarker,

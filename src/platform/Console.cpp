@@ -94,6 +94,23 @@ void StartAsDependentChild(QProcess& process, bool ownProcessGroup)
     const pid_t parent = ::getpid();
     // Runs in the child between fork and exec, where only async-signal-safe calls belong.
     process.setChildProcessModifier([parent, ownProcessGroup] {
+        // The stop signals were held when the child was made (HeldStopSignals): one sent to the
+        // group meanwhile was for Pelaro, which still gets its own; the child drops its copy and
+        // goes on with the usual handling, as the program it becomes expects.
+        struct sigaction plain
+        {
+        };
+        plain.sa_handler = SIG_IGN;
+        ::sigaction(SIGINT, &plain, nullptr);
+        ::sigaction(SIGTERM, &plain, nullptr);
+        plain.sa_handler = SIG_DFL;
+        ::sigaction(SIGINT, &plain, nullptr);
+        ::sigaction(SIGTERM, &plain, nullptr);
+        sigset_t stops;
+        ::sigemptyset(&stops);
+        ::sigaddset(&stops, SIGINT);
+        ::sigaddset(&stops, SIGTERM);
+        ::sigprocmask(SIG_UNBLOCK, &stops, nullptr);
         if (ownProcessGroup)
             ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -104,6 +121,24 @@ void StartAsDependentChild(QProcess& process, bool ownProcessGroup)
 #else
     if (ownProcessGroup)
         StartInOwnProcessGroup(process);
+#endif
+}
+
+HeldStopSignals::HeldStopSignals()
+{
+#ifdef Q_OS_LINUX
+    sigset_t stops;
+    ::sigemptyset(&stops);
+    ::sigaddset(&stops, SIGINT);
+    ::sigaddset(&stops, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &stops, &m_old);
+#endif
+}
+
+HeldStopSignals::~HeldStopSignals()
+{
+#ifdef Q_OS_LINUX
+    ::pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
 #endif
 }
 

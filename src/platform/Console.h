@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QtGlobal>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#endif
+
 // What a console program needs from the system: whether its output goes to a terminal, the
 // stop requests (Ctrl-C, SIGINT, SIGTERM) as a Qt signal, and child programs that a Ctrl-C at
 // the terminal does not reach.
@@ -31,6 +37,25 @@ void StartInOwnProcessGroup(QProcess& process);
 // program that is no longer there to move them into place. With ownProcessGroup, also what
 // StartInOwnProcessGroup does. Elsewhere the same as StartInOwnProcessGroup, or nothing.
 void StartAsDependentChild(QProcess& process, bool ownProcessGroup);
+
+// Holds back SIGINT and SIGTERM on this thread while it lives (a child started meanwhile is
+// given them back as a plain program has them); what arrives meanwhile is handled afterwards.
+// Between fork and exec a child still runs this program's handlers, in this program's process
+// group: a Ctrl-C there would run the stop handler in the half-made child. Linux only, where
+// the child is given them back (StartAsDependentChild).
+class HeldStopSignals
+{
+public:
+    HeldStopSignals();
+    ~HeldStopSignals();
+    HeldStopSignals(const HeldStopSignals&) = delete;
+    HeldStopSignals& operator=(const HeldStopSignals&) = delete;
+
+private:
+#ifdef Q_OS_LINUX
+    sigset_t m_old;
+#endif
+};
 
 // Turns the requests to stop this program (SIGINT and SIGTERM; on Windows the console's Ctrl-C,
 // Ctrl-Break and close events) into the Qt signal Requested, sent from the event loop, instead
