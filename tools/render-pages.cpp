@@ -91,7 +91,6 @@ CleanResult MixedRun()
                 file.findings.findings.push_back(
                     Finding{QStringLiteral("IFD0"), QStringLiteral("Make"), QStringLiteral("PelaroCam"),
                             QStringLiteral("device"), made.finding == 1, QString()});
-            result.whatIsLeft.push_back(file.findings);
         }
         result.files.push_back(file);
     }
@@ -113,7 +112,7 @@ void FillFinished(frmMain& w, bool problems)
     f->lblLinkButton3->setVisible(problems);
     f->lblLinkButton3->setText(CleaningRun::tr("Open problem log..."));
     f->lblWhatIsLeft->setText(problems
-                                  ? WhatIsLeftSummary(mixed.whatIsLeft)
+                                  ? WhatIsLeftSummary(WhatIsLeftOf(mixed))
                                   : QCoreApplication::translate(
                                         "WhatIsLeft", "All cleaned files are free of identifying metadata."));
     f->lblWhatIsLeft->show();

@@ -119,12 +119,16 @@ int CleanCommand::Run()
         Message(QCoreApplication::translate("pelaro-cli", "Interrupted before anything was cleaned."));
         return kExitInterrupted;
     }
-    QStringList paths;
-    for (const InputFile& file : files)
-        paths << file.path;
-    const QString raw = RawFiles::Warning(paths, m_request.options);
-    if (!raw.isEmpty() && !m_request.quiet)
-        Message(QCoreApplication::translate("pelaro-cli", "Warning: %1").arg(raw));
+    {
+        // A copy of every path, let go before the run: the run holds its own list.
+        QStringList paths;
+        paths.reserve(static_cast<qsizetype>(files.size()));
+        for (const InputFile& file : files)
+            paths << file.path;
+        const QString raw = RawFiles::Warning(paths, m_request.options);
+        if (!raw.isEmpty() && !m_request.quiet)
+            Message(QCoreApplication::translate("pelaro-cli", "Warning: %1").arg(raw));
+    }
     if (m_request.dryRun)
         return DryRun(files);
     return Clean(files, stops);
@@ -174,7 +178,7 @@ int CleanCommand::Clean(const std::vector<InputFile>& files, Platform::StopReque
     run.Start();
     if (run.IsRunning())
         loop.exec();
-    m_result = run.Result();
+    m_result = run.TakeResult();
     return Report(files, m_result, interrupted, static_cast<double>(clock.elapsed()) / 1000.0);
 }
 

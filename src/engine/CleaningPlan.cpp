@@ -111,7 +111,10 @@ QString OutputPathFor(const CleanOptions& options, const QString& input, const Q
     default:
         return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(input).absoluteFilePath()));
     }
-    return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(output).absoluteFilePath()));
+    QString path = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(output).absoluteFilePath()));
+    // Kept for every file of a run, so without the room to grow that joining the parts left.
+    path.squeeze();
+    return path;
 }
 
 QString NamePartProblem(const QString& text)

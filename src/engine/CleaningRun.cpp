@@ -111,8 +111,11 @@ QString WithOutputNames(QString errors, const std::vector<std::pair<QString, QSt
 
 struct CleaningRun::Task
 {
-    PlannedFile plan;
-    FileResult result;
+    // The file's entry in the run's plan, which lives as long as the tasks.
+    const PlannedFile* plan = nullptr;
+    // The file's entry in the run's result, which holds one per task from the start and never
+    // grows, so the outcome is written once and not copied at the end.
+    FileResult* result = nullptr;
     bool toClean = false;
     int chunk = -1;
     // What Orientation::Read found, for the lines that put it back.
@@ -462,7 +465,7 @@ void CleaningRun::CheckVersion()
 // and hands the chunks to ExifTool.
 void CleaningRun::Prepare()
 {
-    const RunPlan plan = PlanRun(m_fileList, m_options, m_environment.programFolder);
+    RunPlan plan = PlanRun(m_fileList, m_options, m_environment.programFolder);
     m_result.firstFileFolder = plan.firstFileFolder;
     // The one question of a run, asked only when it matters.
     m_overwrite = m_options.bAutoRun;
@@ -477,29 +480,34 @@ void CleaningRun::Prepare()
 
     m_logPath = ProblemLogPath(m_environment.tempFolder);
     QFile::remove(m_logPath);
-    m_tasks.reserve(plan.files.size());
+    // The plan stays as it is, and the tasks point into it: on a run of 100,000 files, a copy
+    // of it would be a good part of what the run holds.
+    m_plan = std::move(plan.files);
+    m_tasks.reserve(m_plan.size());
+    m_result.files.resize(m_plan.size());
     QStringList warnings;
-    for (const PlannedFile& file : plan.files) {
+    for (const PlannedFile& file : m_plan) {
         Task task;
-        task.plan = file;
-        task.result.listed = file.listed;
-        task.result.input = file.input;
-        task.result.output = file.output;
-        task.result.throughLink = file.throughLink;
+        task.plan = &file;
+        task.result = &m_result.files[m_tasks.size()];
+        task.result->listed = file.listed;
+        task.result->input = file.input;
+        task.result->output = file.output;
+        task.result->throughLink = file.throughLink;
         switch (OutcomeOf(file, m_overwrite)) {
         case PlannedOutcome::Skip:
-            task.result.outcome = FileOutcome::Skipped;
-            task.result.reason = file.skipReason;
+            task.result->outcome = FileOutcome::Skipped;
+            task.result->reason = file.skipReason;
             ++m_result.skipped;
             warnings << QStringLiteral("Warning: %1 - %2").arg(file.skipReason, PrintablePath(file.input));
             break;
         case PlannedOutcome::Duplicate:
-            task.result.outcome = FileOutcome::Duplicate;
+            task.result->outcome = FileOutcome::Duplicate;
             warnings << QStringLiteral("Warning: %1 - %2")
                             .arg(tr("Listed more than once, cleaned once"), PrintablePath(file.listed));
             break;
         case PlannedOutcome::Keep:
-            task.result.outcome = FileOutcome::Declined;
+            task.result->outcome = FileOutcome::Declined;
             ++m_result.declined;
             break;
         case PlannedOutcome::Clean:
@@ -524,8 +532,10 @@ void CleaningRun::Prepare()
     if (!m_cancelled)
         Status(tr("Cleaning images..."));
     BuildChunks();
-    for (int c = 0; c < static_cast<int>(m_chunks.size()); ++c)
-        SubmitChunk(c);
+    // Enough chunks ahead to keep every worker and every looking thread busy, and no more: each
+    // chunk handed on holds its files' commands and staging names until it is done.
+    m_submitAhead = 4 * std::max({1, m_runner->Capacity(), m_lookers.maxThreadCount()});
+    SubmitMore();
     if (m_chunks.empty())
         ReportDoneChunks();
 }
@@ -536,7 +546,7 @@ void CleaningRun::BuildChunks()
 {
     std::vector<int> blocks;
     for (int i = 0; i < static_cast<int>(m_tasks.size()); ++i) {
-        const FileOutcome outcome = m_tasks[static_cast<size_t>(i)].result.outcome;
+        const FileOutcome outcome = m_tasks[static_cast<size_t>(i)].result->outcome;
         if (m_tasks[static_cast<size_t>(i)].toClean || outcome == FileOutcome::Declined)
             blocks.push_back(i);
     }
@@ -582,11 +592,11 @@ void CleaningRun::SubmitChunk(int c)
         const Task& task = m_tasks[static_cast<size_t>(t)];
         Look look;
         look.task = t;
-        look.input = task.plan.input;
-        if (native && ImageFiles::IsJpegPath(task.plan.input)) {
+        look.input = task.plan->input;
+        if (native && ImageFiles::IsJpegPath(task.plan->input)) {
             // The private staging folder is made here, on the run's thread; a file whose folder
             // cannot have one goes to ExifTool, which then reports why.
-            const QString name = staging.BatchName(m_options, task.plan);
+            const QString name = staging.BatchName(m_options, *task.plan);
             QString why;
             if (!name.isEmpty() && StagingReady(name, &why))
                 look.staging = name;
@@ -605,7 +615,7 @@ void CleaningRun::SubmitChunk(int c)
                 look.orientation = Orientation::Read(look.input);
         }
         QMetaObject::invokeMethod(
-            this, [this, c, looks] { LookDone(c, looks); }, Qt::QueuedConnection);
+            this, [this, c, looks = std::move(looks)] { LookDone(c, looks); }, Qt::QueuedConnection);
     });
 }
 
@@ -619,7 +629,7 @@ void CleaningRun::LookDone(int c, const std::vector<Look>& looks)
         task.orientation = look.orientation;
         if (look.cleaned) {
             SettleFile(task, look.staging, false, QString());
-            task.native = task.result.outcome == FileOutcome::Cleaned;
+            task.native = task.result->outcome == FileOutcome::Cleaned;
         } else if (look.looked && !m_cancelled)
             rest.push_back(look.task);
     }
@@ -640,9 +650,9 @@ void CleaningRun::SendToExifTool(int c, const std::vector<int>& tasks)
     std::map<std::pair<bool, int>, std::vector<int>> batches;
     for (int t : tasks) {
         const Task& task = m_tasks[static_cast<size_t>(t)];
-        const bool patterned = !staging.BatchName(m_options, task.plan).isEmpty();
+        const bool patterned = !staging.BatchName(m_options, *task.plan).isEmpty();
         if (m_environment.batched && patterned)
-            batches[{ImageFiles::IsVideoPath(task.plan.input), task.orientation}].push_back(t);
+            batches[{ImageFiles::IsVideoPath(task.plan->input), task.orientation}].push_back(t);
         else
             Submit(c, {t}, 0, true);
     }
@@ -674,7 +684,7 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
         CommandFile file;
         file.task = t;
         file.written =
-            single ? staging.SingleName(task.plan, m_serial) : staging.BatchName(m_options, task.plan);
+            single ? staging.SingleName(*task.plan, m_serial) : staging.BatchName(m_options, *task.plan);
         if (file.written.isEmpty()) {
             FailInHand(task, QString(), tr("No safe place to write the cleaned copy"));
             continue;
@@ -687,13 +697,13 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
         if (single)
             outputArgument = file.written;
         sent.command.files.push_back(file);
-        inputs << task.plan.input;
-        bytes.push_back(std::max<qint64>(0, task.plan.bytes));
+        inputs << task.plan->input;
+        bytes.push_back(std::max<qint64>(0, task.plan->bytes));
     }
     if (inputs.isEmpty())
         return;
     if (!single)
-        outputArgument = staging.Pattern(m_options, m_tasks[size_t(sent.command.files.front().task)].plan);
+        outputArgument = staging.Pattern(m_options, *m_tasks[size_t(sent.command.files.front().task)].plan);
     // The files of one command are all of one kind and share their Orientation. Overwriting
     // goes through staging too: ExifTool's own temporary file beside the original has a name
     // anybody who may write in that folder can plant first.
@@ -739,7 +749,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
 
     auto settle = [&](int i) {
         Task& task = m_tasks[static_cast<size_t>(files[size_t(i)].task)];
-        const QString& input = task.plan.input;
+        const QString& input = task.plan->input;
         const bool failed = errorList.contains(input) || messages.contains(input);
         SettleFile(task, files[size_t(i)].written, failed, messages.value(input), unchanged.contains(input));
     };
@@ -798,7 +808,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
     if (chunk.problems || reply.ending == Ending::Crashed || reply.ending == Ending::Stalled) {
         std::vector<std::pair<QString, QString>> names;
         for (const CommandFile& file : files)
-            names.emplace_back(file.written, m_tasks[size_t(file.task)].plan.output);
+            names.emplace_back(file.written, m_tasks[size_t(file.task)].plan->output);
         chunk.errors += WithOutputNames(WithoutOrientationNotes(reply.errors), names);
     }
 
@@ -811,7 +821,7 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
                              bool unchanged)
 {
     Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
-    FileResult& result = task.result;
+    FileResult& result = *task.result;
     if (failed) {
         result.outcome = FileOutcome::Failed;
         result.reason = PlainReason(message);
@@ -820,7 +830,7 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
         if (!written.isEmpty())
             QFile::remove(written);
         if (message.isEmpty())
-            chunk.lines << QStringLiteral("Error: %1 - %2").arg(result.reason, task.plan.input);
+            chunk.lines << QStringLiteral("Error: %1 - %2").arg(result.reason, task.plan->input);
         return;
     }
     const QFileInfo staged(written);
@@ -836,22 +846,22 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
         // The original is replaced as ExifTool would replace it: same permissions, owner and
         // group where this user may set them; -P kept its dates. It must still be the file
         // planned, not a link somebody put in its place meanwhile.
-        const QFileInfo original(task.plan.input);
+        const QFileInfo original(task.plan->input);
         if (original.isSymLink() || !original.isFile())
             return FailInHand(task, written,
                               tr("The original was replaced by something else during the run"));
-        if (!Platform::CopyOwnerAndPermissions(task.plan.input, written, &error))
+        if (!Platform::CopyOwnerAndPermissions(task.plan->input, written, &error))
             return FailInHand(
                 task, written,
                 tr("The cleaned copy could not be given the original's permissions (%1)").arg(error));
     }
     // An output that existed when the run was planned is replaced only when the user said so;
     // one that appeared meanwhile is never replaced. An original is replaced as asked.
-    const bool replace = m_options.optOutputMode == 0 || (task.plan.outputExists && m_overwrite);
+    const bool replace = m_options.optOutputMode == 0 || (task.plan->outputExists && m_overwrite);
     // A rename within the output's folder; a copy only from the work folder (outputs whose
     // folder's name ExifTool cannot be given).
-    QDir().mkpath(QFileInfo(task.plan.output).absolutePath());
-    if (!Platform::MoveFileSafely(written, task.plan.output, replace, &error))
+    QDir().mkpath(QFileInfo(task.plan->output).absolutePath());
+    if (!Platform::MoveFileSafely(written, task.plan->output, replace, &error))
         return FailInHand(task, written,
                           tr("The cleaned copy could not be moved into place (%1)").arg(error));
     result.outcome = FileOutcome::Cleaned;
@@ -871,21 +881,32 @@ bool CleaningRun::StagingReady(const QString& written, QString* error)
 // log names it.
 void CleaningRun::FailInHand(Task& task, const QString& written, const QString& why)
 {
-    task.result.outcome = FileOutcome::Failed;
-    task.result.reason = why;
+    task.result->outcome = FileOutcome::Failed;
+    task.result->reason = why;
     if (!written.isEmpty())
         QFile::remove(written);
     if (task.chunk >= 0) {
         Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
         chunk.problems = true;
-        chunk.lines << QStringLiteral("Error: %1 - %2").arg(why, task.plan.input);
+        chunk.lines << QStringLiteral("Error: %1 - %2").arg(why, task.plan->input);
     }
 }
 
 void CleaningRun::ChunkDone(int c)
 {
-    m_chunks[static_cast<size_t>(c)].done = true;
+    Chunk& chunk = m_chunks[static_cast<size_t>(c)];
+    if (!chunk.done) {
+        chunk.done = true;
+        ++m_chunksDone;
+    }
+    SubmitMore();
     ReportDoneChunks();
+}
+
+void CleaningRun::SubmitMore()
+{
+    while (m_nextSubmit < static_cast<int>(m_chunks.size()) && m_nextSubmit - m_chunksDone < m_submitAhead)
+        SubmitChunk(m_nextSubmit++);
 }
 
 // Chunks may finish in any order on several workers; the log and the progress bar follow the
@@ -922,51 +943,52 @@ void CleaningRun::Check()
     // keeps from this run. A copy Pelaro wrote itself holds what it wrote: its findings need no
     // ExifTool. The others are read by ExifTool; the results keep the order of the outputs.
     std::vector<size_t> checked;
-    std::vector<FileFindings> known;
-    std::vector<bool> isKnown;
-    QStringList outputs;
     for (size_t t = 0; t < m_tasks.size(); ++t) {
-        const Task& task = m_tasks[t];
-        if (task.result.outcome != FileOutcome::Cleaned)
-            continue;
-        checked.push_back(t);
-        const std::optional<QJsonObject> tags =
-            task.native ? JpegCleaner::TagsOfCleaned(task.plan.output) : std::nullopt;
-        isKnown.push_back(bool(tags));
-        if (tags) {
-            FileFindings findings;
-            findings.path = task.plan.output;
-            findings.findings = FindingsFor(WithJpegTrailer(*tags, task.plan.output),
-                                            Platform::ExtendedAttributes(task.plan.output), m_options);
-            known.push_back(std::move(findings));
-        } else {
-            outputs << task.plan.output;
-        }
+        if (m_tasks[t].result->outcome == FileOutcome::Cleaned)
+            checked.push_back(t);
     }
     if (checked.empty())
         return Collect();
-    auto merge = [this, checked, known = std::move(known), isKnown](const std::vector<FileFindings>& read) {
-        size_t k = 0;
-        size_t r = 0;
-        for (bool fromKnown : isKnown) {
-            if (fromKnown)
-                m_result.whatIsLeft.push_back(known[k++]);
-            else if (r < read.size())
-                m_result.whatIsLeft.push_back(read[r++]);
+    // Filled in place, in the files' results: on a large run a second list of findings would
+    // double what the check holds. A file ExifTool has not read yet counts as not reached, so
+    // nothing is ever called clean unread.
+    std::vector<size_t> toRead;
+    QStringList outputs;
+    for (size_t t : checked) {
+        const Task& task = m_tasks[t];
+        FileFindings& findings = task.result->findings;
+        findings.path = task.plan->output;
+        const std::optional<QJsonObject> tags =
+            task.native ? JpegCleaner::TagsOfCleaned(task.plan->output) : std::nullopt;
+        if (tags) {
+            findings.findings = FindingsFor(WithJpegTrailer(*tags, task.plan->output),
+                                            Platform::ExtendedAttributes(task.plan->output), m_options);
+        } else {
+            findings.notReached = true;
+            toRead.push_back(t);
+            outputs << task.plan->output;
         }
-        m_result.whatIsLeftSummary = WhatIsLeftSummary(m_result.whatIsLeft);
-        // Each file's findings go with its result, so nobody has to match them up by path.
-        for (size_t i = 0; i < checked.size() && i < m_result.whatIsLeft.size(); ++i) {
-            FileResult& result = m_tasks[checked[i]].result;
-            result.findings = m_result.whatIsLeft[i];
+    }
+    auto merge = [this, checked = std::move(checked),
+                  toRead = std::move(toRead)](std::vector<FileFindings> read) {
+        for (size_t r = 0; r < read.size() && r < toRead.size(); ++r)
+            m_tasks[toRead[r]].result->findings = std::move(read[r]);
+        std::vector<FileFindings>().swap(read);
+        std::vector<const FileFindings*> findings;
+        findings.reserve(checked.size());
+        for (size_t t : checked) {
+            FileResult& result = *m_tasks[t].result;
             result.checked = !result.findings.notReached;
+            findings.push_back(&result.findings);
         }
+        m_result.whatIsLeftSummary = WhatIsLeftSummary(findings);
         Collect();
     };
     if (outputs.isEmpty())
         return merge({});
     m_check = std::make_unique<WhatIsLeftCheck>(*m_runner);
-    connect(m_check.get(), &WhatIsLeftCheck::Finished, this, [this, merge] { merge(m_check->Results()); });
+    connect(m_check.get(), &WhatIsLeftCheck::Finished, this,
+            [this, merge = std::move(merge)] { merge(m_check->TakeResults()); });
     m_check->SetExifToolVersion(KnownVersions().value(m_environment.exifTool));
     m_check->Start(outputs, m_options);
     // Said once the check is under way, so a cancel on seeing it reaches the check.
@@ -978,19 +1000,19 @@ void CleaningRun::Collect()
 {
     Status(m_options.chkResetFileDates ? tr("Obfuscating file dates...") : tr("Checking files..."));
     for (Task& task : m_tasks) {
-        if (task.toClean && task.result.outcome == FileOutcome::Cancelled && !m_cancelled)
-            task.result.outcome = FileOutcome::Failed;
-        if (task.result.outcome != FileOutcome::Cleaned)
+        if (task.toClean && task.result->outcome == FileOutcome::Cancelled && !m_cancelled)
+            task.result->outcome = FileOutcome::Failed;
+        if (task.result->outcome != FileOutcome::Cleaned)
             continue;
-        const QFileInfo info(task.plan.output);
+        const QFileInfo info(task.plan->output);
         ++m_result.processed;
-        m_result.inputBytes += std::max<qint64>(0, task.plan.bytes);
+        m_result.inputBytes += std::max<qint64>(0, task.plan->bytes);
         m_result.outputBytes += std::max<qint64>(0, info.size());
-        if (m_options.chkResetFileDates && !SetFileDate(task.plan.output, m_options)) {
+        if (m_options.chkResetFileDates && !SetFileDate(task.plan->output, m_options)) {
             ++m_result.problems;
-            Log(QStringLiteral("Error: %1 - %2").arg(tr("The file date could not be set"), task.plan.output));
+            Log(QStringLiteral("Error: %1 - %2")
+                    .arg(tr("The file date could not be set"), task.plan->output));
         }
-        m_result.cleanedFiles.push_back(CleanedFile{GetFileNameFromPath(task.plan.output), task.plan.output});
     }
     Finish();
 }
@@ -1000,16 +1022,16 @@ void CleaningRun::Finish()
 {
     QStringList disposable;
     for (const Task& task : m_tasks) {
-        if (task.result.outcome == FileOutcome::Failed) {
+        if (task.result->outcome == FileOutcome::Failed) {
             ++m_result.failed;
-            if (task.result.readError)
-                disposable << task.plan.input;
+            if (task.result->readError)
+                disposable << task.plan->input;
         }
     }
     m_result.problems += m_result.failed + m_result.skipped;
     m_result.cancelled = m_cancelled;
     for (const Task& task : m_tasks)
-        m_result.notCleaned += task.result.outcome == FileOutcome::Cancelled;
+        m_result.notCleaned += task.result->outcome == FileOutcome::Cancelled;
 
     Status(tr("Checking files..."));
     const qint64 elapsedMs = std::max<qint64>(0, ClockMilliseconds() - m_start);
@@ -1029,9 +1051,9 @@ void CleaningRun::Finish()
     if (m_options.bAutoRun && !m_result.whatIsLeftSummary.isEmpty()) {
         QStringList notes{QStringLiteral("Note: ") + m_result.whatIsLeftSummary};
         for (const Task& task : m_tasks) {
-            if (VerdictOf(task.result) == FileVerdict::NotRemoved)
+            if (VerdictOf(*task.result) == FileVerdict::NotRemoved)
                 notes << QStringLiteral("Note: %1 - %2")
-                             .arg(VerdictText(FileVerdict::NotRemoved), PrintablePath(task.plan.output));
+                             .arg(VerdictText(FileVerdict::NotRemoved), PrintablePath(task.plan->output));
         }
         Log(notes);
     }
@@ -1039,17 +1061,20 @@ void CleaningRun::Finish()
     m_result.showLogLink = m_result.problems > 0 || QFileInfo(m_logPath).size() > 0;
 
     for (const Task& task : m_tasks) {
-        m_result.files.push_back(task.result);
         // What is left to do stays for the next run (failed, skipped, declined, not reached
         // before a cancel); what was cleaned leaves, so it is never cleaned twice; files that are
         // gone (moved away, deleted) leave either way.
-        const bool keep = LeftToDo(VerdictOf(task.result));
+        const bool keep = LeftToDo(VerdictOf(*task.result));
         // A name that cannot be decoded is not found under its decoded form, but the file is
         // still there.
-        const bool undecodable = task.plan.listed.contains(QChar(QChar::ReplacementCharacter));
-        if (keep && (Platform::PathExists(task.plan.listed) || undecodable))
-            m_result.remainingFiles << task.plan.listed;
+        const bool undecodable = task.plan->listed.contains(QChar(QChar::ReplacementCharacter));
+        if (keep && (Platform::PathExists(task.plan->listed) || undecodable))
+            m_result.remainingFiles << task.plan->listed;
     }
+    // What the tasks knew besides the results is not needed any more; on a run of many files it
+    // is a good part of what the run holds.
+    std::vector<Task>().swap(m_tasks);
+    std::vector<PlannedFile>().swap(m_plan);
 
     Status(tr("Finished!"));
     After(1000, &CleaningRun::End);
@@ -1062,6 +1087,27 @@ void CleaningRun::End()
     emit Finished();
 }
 
+std::vector<CleanedFile> CleanedFiles(const CleanResult& result)
+{
+    std::vector<CleanedFile> cleaned;
+    for (const FileResult& file : result.files) {
+        if (file.outcome == FileOutcome::Cleaned)
+            cleaned.push_back(CleanedFile{GetFileNameFromPath(file.output), file.output});
+    }
+    return cleaned;
+}
+
+std::vector<FileFindings> WhatIsLeftOf(const CleanResult& result)
+{
+    std::vector<FileFindings> findings;
+    for (const FileResult& file : result.files) {
+        // A file the stopped check did not reach was given to it all the same.
+        if (file.outcome == FileOutcome::Cleaned && (file.checked || file.findings.notReached))
+            findings.push_back(file.findings);
+    }
+    return findings;
+}
+
 CleanResult CleanImages(const clsListEmu& fileList, const CleanOptions& options,
                         const CleanEnvironment& environment, ICleanView& view, IExifToolRunner* runner)
 {
@@ -1071,5 +1117,5 @@ CleanResult CleanImages(const clsListEmu& fileList, const CleanOptions& options,
     run.Start();
     if (run.IsRunning())
         loop.exec();
-    return run.Result();
+    return run.TakeResult();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CleanOptions.h"
+#include "engine/CleaningPlan.h"
 #include "engine/ExifToolCommand.h"
 #include "engine/JpegCleaner.h"
 #include "engine/WhatIsLeft.h"
@@ -104,10 +105,9 @@ struct CleanResult
     QString errorMessage;
     bool cancelled = false;
 
-    QString summary;                       // lblExecuteInfo
-    std::vector<CleanedFile> cleanedFiles; // lwFilesCleaned: the outputs this run made
-    bool showLogLink = false;              // link 3: the problem log holds something
-    bool showErrorInfo = false;            // lblErrorInfo
+    QString summary;            // lblExecuteInfo
+    bool showLogLink = false;   // link 3: the problem log holds something
+    bool showErrorInfo = false; // lblErrorInfo
     QString errorInfo;
     // The file list as it stands after the run: empty after a clean run; after problems every
     // listed file that still exists; after a cancel, also the files not cleaned yet.
@@ -128,13 +128,20 @@ struct CleanResult
     // The cleaning was over and the check was stopped by a cancel: the run still counts as
     // finished, and whatIsLeftSummary says how many files the check did not reach.
     bool checkStopped = false;
-    std::vector<FileResult> files; // one per listed file, in list order
-
-    // What identifying metadata the cleaned files still hold (empty when not checked: a
-    // cancelled run, or the check switched off), and its one-line summary.
-    std::vector<FileFindings> whatIsLeft;
+    // One per listed file, in list order; a cleaned file's findings are in its entry (see
+    // WhatIsLeftOf), so a run of many files holds them once.
+    std::vector<FileResult> files;
+    // The one-line summary of what the check found; empty when the check did not run.
     QString whatIsLeftSummary;
 };
+
+// The outputs the run made, in list order.
+std::vector<CleanedFile> CleanedFiles(const CleanResult& result);
+
+// What identifying metadata the cleaned files still hold, one entry per cleaned file the check
+// was given (read, or not reached when it was stopped), in list order; empty when the check
+// did not run (switched off, or nothing was cleaned).
+std::vector<FileFindings> WhatIsLeftOf(const CleanResult& result);
 
 // Where a run finds its tools and puts its work files, and how it splits the work.
 struct CleanEnvironment
@@ -211,6 +218,8 @@ public:
     void Cancel();
     bool IsRunning() const { return m_running; }
     const CleanResult& Result() const { return m_result; }
+    // The result, handed over once the run has finished, for callers that keep it themselves.
+    CleanResult TakeResult() { return std::move(m_result); }
 
 signals:
     void Finished();
@@ -236,6 +245,7 @@ private:
     bool StagingReady(const QString& written, QString* error);
     void FailInHand(Task& task, const QString& written, const QString& why);
     void ChunkDone(int chunk);
+    void SubmitMore();
     void ReportDoneChunks();
     void Check();
     void Collect();
@@ -260,10 +270,15 @@ private:
     bool m_cleaningOver = false;
     bool m_overwrite = false;
     CleanResult m_result;
+    std::vector<PlannedFile> m_plan;
     std::vector<Task> m_tasks;
     std::vector<Chunk> m_chunks;
     std::vector<InFlight> m_inFlight;
     int m_nextReport = 0;
+    // Chunks handed on so far, chunks finished, and how many may be on their way at once.
+    int m_nextSubmit = 0;
+    int m_chunksDone = 0;
+    int m_submitAhead = 1;
     int m_blockCount = 0;
     int m_serial = 0;
     QString m_tag;

@@ -9,8 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace ImageFiles {
 
@@ -20,6 +23,24 @@ bool IsInside(const QString& canonical, const QString& root)
 {
     return canonical == root ||
            canonical.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+// The names in folder that pass filters, in name order ignoring case (then by case, so the
+// order does not depend on the file system). QDir's own sorted listing keeps a file information
+// object per entry while it sorts, about a kilobyte each: too much for a folder of 100,000 photos.
+QStringList SortedNames(const QString& folder, QDir::Filters filters)
+{
+    QStringList names;
+    QDirIterator it(folder, filters);
+    while (it.hasNext()) {
+        it.next();
+        names << it.fileName();
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
 }
 
 // Folders already entered by one walk, by their resolved path, so links that lead back up
@@ -37,11 +58,9 @@ void Walk(const QString& folder, clsListEmu& list, bool files, bool folders, boo
     entered.insert(canonical);
 
     const QDir dir(folder);
-    // Name order, so a walk gives the same order on every file system.
-    const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
     if (files) {
         // Hidden (and, on Windows, system) files are left out.
-        const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, order);
+        const QStringList names = SortedNames(folder, QDir::Files | QDir::NoDotAndDotDot);
         for (const QString& name : names)
             list.AddItem(dir.filePath(name));
         // Names Qt cannot decode are left out of its listing; they are listed all the same so
@@ -49,7 +68,7 @@ void Walk(const QString& folder, clsListEmu& list, bool files, bool folders, boo
         for (const QString& name : Platform::UndecodableFileNames(folder))
             list.AddItem(dir.filePath(name));
     }
-    const QStringList subFolders = dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, order);
+    const QStringList subFolders = SortedNames(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& name : subFolders) {
         // A run's staging folder holds copies it has not finished; a killed run may leave one.
         if (StagingFolders::IsFolderName(name))

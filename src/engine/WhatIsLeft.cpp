@@ -344,11 +344,21 @@ bool KeepsByChoice(const FileFindings& file)
 
 QString WhatIsLeftSummary(const std::vector<FileFindings>& files, CheckedFiles checked)
 {
+    std::vector<const FileFindings*> pointers;
+    pointers.reserve(files.size());
+    for (const FileFindings& file : files)
+        pointers.push_back(&file);
+    return WhatIsLeftSummary(pointers, checked);
+}
+
+QString WhatIsLeftSummary(const std::vector<const FileFindings*>& files, CheckedFiles checked)
+{
     qsizetype alarms = 0;
     qsizetype kept = 0;
     qsizetype unread = 0;
     qsizetype notReached = 0;
-    for (const FileFindings& file : files) {
+    for (const FileFindings* each : files) {
+        const FileFindings& file = *each;
         if (file.notReached) {
             ++notReached;
         } else if (!file.error.isEmpty()) {

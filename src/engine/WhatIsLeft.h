@@ -90,6 +90,9 @@ bool KeepsByChoice(const FileFindings& file);
 // checked, and how many the check did not reach once it was stopped.
 QString WhatIsLeftSummary(const std::vector<FileFindings>& files,
                           CheckedFiles checked = CheckedFiles::CleanedWithOptions);
+// The same over findings kept elsewhere (in a run's file results), without copying them.
+QString WhatIsLeftSummary(const std::vector<const FileFindings*>& files,
+                          CheckedFiles checked = CheckedFiles::CleanedWithOptions);
 
 // One line per finding of the file (kind, group:tag, the value shortened, why), after a line
 // on why it could not be checked, if it could not.
@@ -130,6 +133,8 @@ public:
     bool IsRunning() const { return m_running; }
     // One entry per file given to Start, in that order; complete once Finished has come.
     const std::vector<FileFindings>& Results() const { return m_results; }
+    // The results, handed over: a run of many files keeps one copy, not two.
+    std::vector<FileFindings> TakeResults() { return std::move(m_results); }
 
 signals:
     void Finished();

@@ -112,9 +112,9 @@ void CleaningController::ShowResult(const CleanResult& result)
     finished.lblErrorInfo->setText(result.errorInfo);
     finished.lblWhatIsLeft->setText(result.whatIsLeftSummary);
     finished.lblWhatIsLeft->setVisible(!result.whatIsLeftSummary.isEmpty());
-    const bool anyFinding =
-        std::any_of(result.whatIsLeft.begin(), result.whatIsLeft.end(),
-                    [](const FileFindings& file) { return !file.findings.empty() || !file.error.isEmpty(); });
+    const bool anyFinding = std::any_of(result.files.begin(), result.files.end(), [](const FileResult& file) {
+        return file.checked && (!file.findings.findings.empty() || !file.findings.error.isEmpty());
+    });
     finished.lblLinkButton7->setVisible(anyFinding);
     if (result.internalError)
         return;

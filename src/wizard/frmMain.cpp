@@ -671,7 +671,7 @@ void frmMain::ShowWhatIsLeft()
     if (!result)
         return;
     auto* viewer = new TextViewer(tr("What Is Left"),
-                                  WithReadableBinaryData(WhatIsLeftReport(result->whatIsLeft)), this);
+                                  WithReadableBinaryData(WhatIsLeftReport(WhatIsLeftOf(*result))), this);
     viewer->setObjectName(QStringLiteral("frmWhatIsLeft"));
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();

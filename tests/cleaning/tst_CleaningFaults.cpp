@@ -50,7 +50,7 @@ const FileResult* ResultFor(const CleanResult& result, const QString& listed)
 QStringList CleanedPaths(const CleanResult& result)
 {
     QStringList paths;
-    for (const CleanedFile& file : result.cleanedFiles)
+    for (const CleanedFile& file : CleanedFiles(result))
         paths << file.path;
     return paths;
 }
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(result.skipped, 0);
         QCOMPARE(result.moved, 0);
         QVERIFY(result.files.empty());
-        QVERIFY(result.cleanedFiles.empty());
+        QVERIFY(CleanedFiles(result).empty());
         QCOMPARE(result.remainingFiles, inputs);
         // Nothing was written, moved or deleted outside the work folder.
         QMap<QString, QByteArray> after = FaultKit::Snapshot(m_case);

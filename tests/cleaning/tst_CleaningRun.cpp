@@ -107,7 +107,7 @@ private slots:
         // The third "Checking files..." is the check of what is left in the outputs.
         QCOMPARE(view.statuses, QStringList({"", "Preparing...", "Cleaning images...", "Checking files...",
                                              "Checking files...", "Checking files...", "Finished!"}));
-        QCOMPARE(result.whatIsLeft.size(), size_t(files));
+        QCOMPARE(WhatIsLeftOf(result).size(), size_t(files));
         // The camera tags and dates stay by choice (only GPS was ticked): no alarm, but not "free".
         QCOMPARE(result.whatIsLeftSummary,
                  files == 1 ? QStringLiteral("1 file keeps data you chose to keep.")
@@ -127,7 +127,7 @@ private slots:
 
         // Every output lost its GPS tags and kept its camera tags; every original is untouched.
         QStringList outputs;
-        for (const CleanedFile& file : result.cleanedFiles)
+        for (const CleanedFile& file : CleanedFiles(result))
             outputs << file.path;
         QCOMPARE(outputs.size(), files);
         const QMap<QString, QStringList> tags = TestImages::TagsOfFiles(outputs);
@@ -231,7 +231,7 @@ private slots:
             if (!name.contains(QLatin1Char('\n')))
                 expected << m_images + QStringLiteral("/100%d_") + name;
         QStringList outputs;
-        for (const CleanedFile& file : result.cleanedFiles)
+        for (const CleanedFile& file : CleanedFiles(result))
             outputs << file.path;
         QCOMPARE(outputs, expected);
         const QMap<QString, QStringList> tags = TestImages::TagsOfFiles(outputs);
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(result.problems, 1);
         // Only the files ExifTool really cleaned are counted and listed, though all three exist.
         QCOMPARE(result.processed, 2);
-        QCOMPARE(result.cleanedFiles.size(), size_t(2));
+        QCOMPARE(CleanedFiles(result).size(), size_t(2));
         QCOMPARE(result.files.at(1).outcome, FileOutcome::Failed);
         QVERIFY(result.files.at(1).readError);
         QCOMPARE(TestSupport::ReadAll(inputs.at(1)), QByteArray("this is not a picture"));
@@ -293,23 +293,24 @@ private slots:
             CleanImages(ListOf(QStringList{tiff} + jpegs), options, Environment(), view);
         QCOMPARE(result.processed, 3);
         QCOMPARE(result.whatIsLeftSummary, QStringLiteral("1 file holds data that could not be removed."));
-        QCOMPARE(result.whatIsLeft.size(), size_t(3));
+        const std::vector<FileFindings> whatIsLeft = WhatIsLeftOf(result);
+        QCOMPARE(whatIsLeft.size(), size_t(3));
         // Each file's findings travel with its result.
         QCOMPARE(VerdictOf(result.files[0]), FileVerdict::NotRemoved);
         QCOMPARE(VerdictOf(result.files[1]), FileVerdict::Clean);
-        QCOMPARE(result.files[0].findings.findings.size(), result.whatIsLeft[0].findings.size());
-        QCOMPARE(result.whatIsLeft[0].path, result.cleanedFiles[0].path);
+        QCOMPARE(result.files[0].findings.findings.size(), whatIsLeft[0].findings.size());
+        QCOMPARE(whatIsLeft[0].path, CleanedFiles(result)[0].path);
         bool serial = false;
-        for (const Finding& finding : result.whatIsLeft[0].findings)
+        for (const Finding& finding : whatIsLeft[0].findings)
             serial = serial || (finding.tag == QLatin1String("CameraSerialNumber") && !finding.keptByChoice);
         QVERIFY(serial);
-        QVERIFY(result.whatIsLeft[1].findings.empty());
+        QVERIFY(whatIsLeft[1].findings.empty());
 
         // Switched off, nothing is read.
         CleanEnvironment environment = Environment();
         environment.checkWhatIsLeft = false;
         const CleanResult unchecked = CleanImages(ListOf(jpegs), GpsOnly(2), environment, view);
-        QVERIFY(unchecked.whatIsLeft.empty());
+        QVERIFY(WhatIsLeftOf(unchecked).empty());
         QVERIFY(unchecked.whatIsLeftSummary.isEmpty());
     }
 
@@ -328,7 +329,7 @@ private slots:
         QCOMPARE(result.processed, 2);
         QCOMPARE(result.problems, 0);
         QStringList outputs;
-        for (const CleanedFile& file : result.cleanedFiles)
+        for (const CleanedFile& file : CleanedFiles(result))
             outputs << file.path;
         QCOMPARE(outputs, (QStringList{m_root.filePath(QStringLiteral("out/IMG.jpg")),
                                        m_root.filePath(QStringLiteral("out/IMG (2).jpg"))}));
@@ -386,7 +387,7 @@ private slots:
             QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
             QCOMPARE(result.processed, names.size());
             QCOMPARE(result.problems, 0);
-            for (const CleanedFile& file : result.cleanedFiles)
+            for (const CleanedFile& file : CleanedFiles(result))
                 QVERIFY2(!HasGps(TestImages::Tags(file.path)), qPrintable(file.path));
             trees[batched] = TestSupport::FileTree(root);
         }
@@ -431,9 +432,10 @@ private slots:
         QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
         QCOMPARE(result.processed, 4);
         QVERIFY2(result.problems == 0, qPrintable(Log()));
-        QCOMPARE(result.whatIsLeft.size(), size_t(4));
-        for (size_t i = 0; i < result.whatIsLeft.size(); ++i) {
-            const FileFindings& checked = result.whatIsLeft[i];
+        const std::vector<FileFindings> whatIsLeft = WhatIsLeftOf(result);
+        QCOMPARE(whatIsLeft.size(), size_t(4));
+        for (size_t i = 0; i < whatIsLeft.size(); ++i) {
+            const FileFindings& checked = whatIsLeft[i];
             const QStringList tags = TestImages::Tags(checked.path);
             QVERIFY2(!HasGps(tags), qPrintable(checked.path));
             QVERIFY2(!tags.contains(QStringLiteral("Keys:GPSCoordinates")), qPrintable(checked.path));
@@ -450,7 +452,7 @@ private slots:
         // The video stream is the one that went in: cleaned of metadata, not re-encoded.
         QVERIFY(!mediaBefore.trimmed().isEmpty());
         QCOMPARE(TestImages::ExifTool(
-                     {QStringLiteral("-s3"), QStringLiteral("-MediaDataSize"), result.whatIsLeft[2].path}),
+                     {QStringLiteral("-s3"), QStringLiteral("-MediaDataSize"), whatIsLeft[2].path}),
                  mediaBefore);
     }
 
@@ -467,7 +469,7 @@ private slots:
         QCOMPARE(result.processed, 1);
         QCOMPARE(result.failed, 3);
         QCOMPARE(result.inputBytes, qint64(m_template.size()));
-        QCOMPARE(result.outputBytes, QFileInfo(result.cleanedFiles.at(0).path).size());
+        QCOMPARE(result.outputBytes, QFileInfo(CleanedFiles(result).at(0).path).size());
         QVERIFY2(result.summary.startsWith(QStringLiteral("1 image processed (0 KB saved)\nin ")),
                  qPrintable(result.summary));
         QVERIFY(result.summary.contains(QStringLiteral("\n3 files could not be cleaned.")));
@@ -495,7 +497,7 @@ private slots:
         QCOMPARE(result.declined, 12);
         QCOMPARE(result.processed, 0);
         // Old outputs the user kept are not this run's outputs: they are not listed as cleaned.
-        QCOMPARE(result.cleanedFiles.size(), size_t(0));
+        QCOMPARE(CleanedFiles(result).size(), size_t(0));
         // But the page says what became of the files, and they stay for the next run.
         QCOMPARE(result.summary,
                  QStringLiteral("0 images processed\n12 files were not cleaned: their existing "
@@ -536,7 +538,7 @@ private slots:
                                         .arg(result.notCleaned)),
             qPrintable(result.summary));
         // What was cleaned was checked, each file with its own findings; what was not stays listed.
-        QCOMPARE(result.whatIsLeft.size(), size_t(result.processed));
+        QCOMPARE(WhatIsLeftOf(result).size(), size_t(result.processed));
         QStringList notCleaned;
         for (const FileResult& file : result.files) {
             if (file.outcome == FileOutcome::Cleaned) {
@@ -594,7 +596,7 @@ private slots:
                      .arg(130 - unread)
                      .arg(unread));
         // Said once, not per file.
-        QCOMPARE(WhatIsLeftReport(result.whatIsLeft).count(QStringLiteral("stopped")), 1);
+        QCOMPARE(WhatIsLeftReport(WhatIsLeftOf(result)).count(QStringLiteral("stopped")), 1);
         QVERIFY(!Log().contains(QStringLiteral("Cancelled")));
     }
 

@@ -423,8 +423,8 @@ private slots:
             const CleanResult result = CleanImages(ListOf(copies), options, environment, view);
             QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
             QVERIFY(result.processed > 60);
-            QCOMPARE(result.whatIsLeft.size(), size_t(result.processed));
-            for (const FileFindings& file : result.whatIsLeft) {
+            QCOMPARE(WhatIsLeftOf(result).size(), size_t(result.processed));
+            for (const FileFindings& file : WhatIsLeftOf(result)) {
                 QStringList found;
                 for (const Finding& finding : file.findings)
                     found << finding.kind + QLatin1Char('|') + finding.group + QLatin1Char(':') +
