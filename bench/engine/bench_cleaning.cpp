@@ -19,8 +19,10 @@
 //   cat, cp - reading every file (cat to /dev/null) and copying the folder (cp -r): the floor
 //
 // An unmeasured plain pass warms the machine up first. Every configuration must leave exactly
-// one output per file; any other count is reported loudly. The memory figure is the peak resident memory of
-// this process (ExifTool's processes not included) while the engine cleans a long list of small files.
+// one output per file; any other count is reported loudly. The memory figures are the peak resident memory
+// while a long list of small files is cleaned: of pelaro-cli, the whole program a user runs (the goal), and
+// of this process running the engine (its own lists of the files included); ExifTool's processes not
+// included.
 //
 // Usage: bench_cleaning [--files N] [--memory-files N] [--skip-memory] [--keep] [--rounds N]
 //                       [--only engine1,engine2,engine4,nocheck,exiftool,old,plain,plainor,
@@ -758,10 +760,42 @@ struct MemoryFigure
 {
     qint64 beforeKiB = -1;
     qint64 peakKiB = -1;
+    qint64 cliPeakKiB = -1; // pelaro-cli's own
+    int cliOutputs = 0;
+    double cliSeconds = 0.0;
     double seconds = 0.0;
     int outputs = 0;
     QString note;
 };
+
+// Runs program with arguments, its output thrown away, and waits for it; its peak resident
+// memory in KiB (its own, not its children's), or -1 when it could not be run or measured. Read
+// from the program's own high-water mark while it runs: the resource usage a parent gets at the
+// end counts, for a child started from this large process, this process's memory as well.
+qint64 RunMeasuringMemory(const QString& program, const QStringList& arguments, const QString& exifTool)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PELARO_EXIFTOOL"), exifTool);
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return -1;
+    QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+    qint64 peak = -1;
+    do {
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("VmHWM:"))
+                    peak = std::max(peak, line.mid(6).trimmed().split(' ').value(0).toLongLong());
+            }
+            status.close();
+        }
+    } while (!process.waitForFinished(10));
+    return process.exitStatus() == QProcess::NormalExit ? peak : -1;
+}
 
 // The peak memory of this process while the engine cleans count small copies of one JPEG with
 // the default workers. Runs before anything else, so the peak is the engine's and not that of
@@ -815,6 +849,21 @@ bool MeasureMemory(const Context& context, const QString& folder, int count, Mem
         std::fprintf(stderr,
                      "\n*** OUTPUT COUNT MISMATCH: the memory run made %d outputs for %d files ***\n\n",
                      figure.outputs, count);
+    // The program a user runs, on the same files: the first-run options are pelaro-cli's defaults.
+    DeleteLeftovers(set);
+    FlushDisks();
+    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pelaro-cli"));
+    QElapsedTimer clock;
+    clock.start();
+    figure.cliPeakKiB = RunMeasuringMemory(cli, {QStringLiteral("clean"), QStringLiteral("--quiet"), folder},
+                                           context.exifTool);
+    figure.cliSeconds = clock.nsecsElapsed() / 1e9;
+    figure.cliOutputs = FindLeftovers(set).outputs;
+    std::printf("  pelaro-cli: %.1f s, %d outputs, peak resident memory %.1f MB\n", figure.cliSeconds,
+                figure.cliOutputs, static_cast<double>(figure.cliPeakKiB) / kKiB);
+    if (figure.cliOutputs != count)
+        std::fprintf(stderr, "\n*** OUTPUT COUNT MISMATCH: pelaro-cli made %d outputs for %d files ***\n\n",
+                     figure.cliOutputs, count);
     std::fflush(stdout);
     QDir(folder).removeRecursively();
     return true;
@@ -1147,9 +1196,11 @@ int main(int argc, char* argv[])
         std::printf(".\n");
     if (measureMemory)
         std::printf(
-            "\nPeak memory of Pelaro while cleaning %s files: %.1f MB (goal: under 100 MB; ExifTool's "
-            "own processes not counted).\n",
-            qPrintable(Count(memoryFiles)), static_cast<double>(memory.peakKiB) / kKiB);
+            "\nPeak memory of Pelaro while cleaning %s files: pelaro-cli %.1f MB (goal: under 100 MB); the "
+            "engine inside this benchmark %.1f MB, its own lists of the files included; ExifTool's own "
+            "processes not counted.\n",
+            qPrintable(Count(memoryFiles)), static_cast<double>(memory.cliPeakKiB) / kKiB,
+            static_cast<double>(memory.peakKiB) / kKiB);
 
     // Not for the README: where the time went. Cores busy is processor time over wall-clock
     // time; the other programs' share says how much of the machine this run had.
