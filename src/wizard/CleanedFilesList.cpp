@@ -165,6 +165,8 @@ void CleanedFilesList::contextMenuEvent(QContextMenuEvent* event)
     // A file removed since the run is not offered.
     if (actCopy->isEnabled() && SelectedFiles().isEmpty())
         actCopy->setEnabled(false);
+    if (!fromMouse)
+        scrollToItem(at);
     const QRect rect = visualItemRect(at);
     const QPoint where = fromMouse
                              ? event->globalPos()
