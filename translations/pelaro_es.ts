@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>CleanedFilesList</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Show &amp;Metadata</source>
+        <translation>Mostrar &amp;metadatos</translation>
+    </message>
+</context>
+<context>
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>

@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>CleanedFilesList</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Metadata</source>
+        <translation>メタデータを表示(&amp;M)</translation>
+    </message>
+</context>
+<context>
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>

@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>CleanedFilesList</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Show &amp;Metadata</source>
+        <translation>&amp;Metadata tonen</translation>
+    </message>
+</context>
+<context>
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>

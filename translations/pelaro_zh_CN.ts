@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>CleanedFilesList</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Metadata</source>
+        <translation>显示元数据(&amp;M)</translation>
+    </message>
+</context>
+<context>
     <name>CleaningController</name>
     <message>
         <source>Open problem log...</source>

@@ -90,7 +90,7 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     lblCleanedFiles = new QLabel(this);
     lblCleanedFiles->setObjectName(QStringLiteral("lblCleanedFiles"));
     lblCleanedFiles->setWordWrap(true);
-    lwFilesCleaned = new QListWidget(this);
+    lwFilesCleaned = new CleanedFilesList(this);
     lwFilesCleaned->setObjectName(QStringLiteral("lwFilesCleaned"));
     // A run with much to say shrinks the list (it scrolls) rather than cutting the texts.
     lwFilesCleaned->setMinimumHeight(lwFilesCleaned->fontMetrics().height() * 2);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "wizard/CleanedFilesList.h"
+
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
 class QPlainTextEdit;
 
 // Page 8: the result of the run. The cleaning run fills and places what it reports here.
@@ -23,7 +24,7 @@ public:
     QLabel* lblWhatIsLeft = nullptr;
     QLabel* lblLinkButton7 = nullptr; // "Show what is left..."
     QLabel* lblCleanedFiles = nullptr;
-    QListWidget* lwFilesCleaned = nullptr;
+    CleanedFilesList* lwFilesCleaned = nullptr;
     QPlainTextEdit* txtErrorLog = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* lblLinkButton5 = nullptr; // the destination folder

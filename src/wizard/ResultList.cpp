@@ -101,6 +101,10 @@ void Fill(QListWidget& list, const CleanResult& result)
             QStringLiteral("%1 \u2013 %2").arg(names.at(int(n)), VerdictText(verdict)), &list);
         item->setData(kPathRole, paths.at(int(n)));
         item->setData(kVerdictRole, static_cast<int>(verdict));
+        // Only a cleaned copy is taken on from the list (dragged out, copied); a file the run did
+        // not clean, and a second listing of one it did, stay behind.
+        if (file.outcome != FileOutcome::Cleaned)
+            item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
         item->setToolTip(file.reason.isEmpty()
                              ? QDir::toNativeSeparators(paths.at(int(n)))
                              : QDir::toNativeSeparators(paths.at(int(n))) + QLatin1Char('\n') + file.reason);

@@ -17,7 +17,7 @@ inline constexpr int kPathRole = Qt::UserRole;
 // An item's FileVerdict, as an int.
 inline constexpr int kVerdictRole = Qt::UserRole + 1;
 
-// Fills list with the files of result (cleared first).
+// Fills list with the files of result (cleared first). Only the cleaned files' items can be dragged.
 void Fill(QListWidget& list, const CleanResult& result);
 
 // The path the viewer shows for a file: its cleaned copy when it was cleaned, else the file.

@@ -275,6 +275,7 @@ void frmMain::ConnectActions()
         if (item)
             ShowMetadata(item->data(Qt::UserRole).toString());
     });
+    connect(m_finished->lwFilesCleaned, &CleanedFilesList::MetadataRequested, this, &frmMain::ShowMetadata);
 
     // The side picture belongs to the welcome page's drop targets (it shows on page 8 too,
     // where a drop only adds).

@@ -12,6 +12,7 @@
 #include "wizard/WelcomePage.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -309,6 +310,37 @@ private slots:
                 cut << widget->objectName() + QStringLiteral(": ") + problem;
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    void resultListMenu_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const char* language : kLanguages)
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // The context menu of page 8's list is its own set of mnemonics: translated, each entry with
+    // a letter of its own.
+    void resultListMenu()
+    {
+        QFETCH(QString, language);
+        SKIP_UNLESS_TRANSLATED(language);
+        UseLanguage(language);
+        WizardFixture f;
+        f.Open();
+        const QStringList english{QStringLiteral("&Copy"), QStringLiteral("Show &Metadata")};
+        QStringList captions;
+        QMap<QChar, QString> taken;
+        for (const QAction* action : f.Find<QWidget>(QStringLiteral("lwFilesCleaned"))->actions()) {
+            const QString caption = action->text();
+            captions << caption;
+            const QChar letter = Mnemonic(caption);
+            QVERIFY2(!letter.isNull() && !taken.contains(letter), qPrintable(caption));
+            taken.insert(letter, caption);
+            QVERIFY2(english.contains(caption) == language.isEmpty(), qPrintable(caption));
+        }
+        QCOMPARE(captions.size(), english.size());
     }
 
     void cleanupTestCase() { UseLanguage(QString()); }
