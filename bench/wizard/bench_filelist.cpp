@@ -82,9 +82,13 @@ bool CountTags(frmMain& window, const QString& folder)
     QElapsedTimer sinceTick;
     sinceTick.start();
     qint64 longestStall = 0;
+    int longStalls = 0;
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout,
-                     [&] { longestStall = std::max(longestStall, sinceTick.restart()); });
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 gap = sinceTick.restart();
+        longestStall = std::max(longestStall, gap);
+        longStalls += gap > 100;
+    });
     tick.start(5);
     auto allCounted = [page] {
         for (int row = 0; row < page->lwFiles->count(); ++row) {
@@ -101,6 +105,7 @@ bool CountTags(frmMain& window, const QString& folder)
     const bool counted = allCounted();
     Report("  ... until every tag count is shown", timer.elapsed(), window.FileList.ListCount());
     Report("  longest event-loop stall meanwhile", longestStall, window.FileList.ListCount());
+    std::printf("  stalls over 100 ms meanwhile: %d\n", longStalls);
     return counted;
 }
 

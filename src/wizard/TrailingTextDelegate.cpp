@@ -1,39 +1,51 @@
 #include "wizard/TrailingTextDelegate.h"
 
-#include <QApplication>
+#include <QAbstractItemView>
 #include <QPainter>
+
+namespace {
+
+// Room on either side of the trailing text.
+int Margin(const QStyleOptionViewItem& option)
+{
+    return option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+}
+
+} // namespace
 
 void TrailingTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const
 {
+    QStyledItemDelegate::paint(painter, option, index);
     const QString trailing = index.data(kTextRole).toString();
     if (trailing.isEmpty())
-        return QStyledItemDelegate::paint(painter, option, index);
-    QStyleOptionViewItem item(option);
-    initStyleOption(&item, index);
-    const QString name = item.text;
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    // Background, selection, icon and focus as the style draws them; the two texts here.
-    item.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-    item.text = name;
-    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
-    const int margin = item.fontMetrics.horizontalAdvance(QLatin1Char(' '));
-    const int trailingWidth = item.fontMetrics.horizontalAdvance(trailing) + 2 * margin;
-    const bool selected = item.state & QStyle::State_Selected;
-    const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : item.state & QStyle::State_Active   ? QPalette::Active
-                                                                             : QPalette::Inactive;
-    const QRect nameRect = textRect.adjusted(0, 0, -trailingWidth, 0);
-    const Qt::Alignment left =
-        (item.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        return;
+    // At the right end of the row where the list shows it: a row wider than the list keeps its
+    // count in sight, over the end of its text, until the list is scrolled to that end.
+    int right = option.rect.right();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+        right = std::min(right, view->viewport()->width() - 1);
+    const int margin = Margin(option);
+    const int width = option.fontMetrics.horizontalAdvance(trailing) + 2 * margin;
+    const QRect area(right - width + 1, option.rect.top(), width, option.rect.height());
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : option.state & QStyle::State_Active   ? QPalette::Active
+                                                                               : QPalette::Inactive;
     painter->save();
-    painter->setFont(item.font);
-    painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(nameRect, left, item.fontMetrics.elidedText(name, Qt::ElideMiddle, nameRect.width()));
-    if (!selected)
-        painter->setPen(item.palette.color(group, QPalette::PlaceholderText));
-    painter->drawText(textRect.adjusted(0, 0, -margin, 0), Qt::AlignRight | Qt::AlignVCenter, trailing);
+    painter->fillRect(area, option.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
+    painter->setFont(option.font);
+    painter->setPen(
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
+    painter->drawText(area.adjusted(margin, 0, -margin, 0), Qt::AlignRight | Qt::AlignVCenter, trailing);
     painter->restore();
+}
+
+QSize TrailingTextDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QString trailing = index.data(kTextRole).toString();
+    if (!trailing.isEmpty())
+        size.rwidth() += option.fontMetrics.horizontalAdvance(trailing) + 3 * Margin(option);
+    return size;
 }

@@ -3,8 +3,8 @@
 #include <QStyledItemDelegate>
 
 // Draws a list item as usual, and a short text of its own (a tag count) at the right end of its
-// row, in the list's placeholder colour; a long name is cut short before it rather than drawn
-// under it. The item's text stays what it was, for everything that reads it.
+// row as the list shows it, in the list's placeholder colour. The item's text stays what it was,
+// for everything that reads it.
 class TrailingTextDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -17,4 +17,6 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // Wide enough for the name and the trailing text side by side.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
