@@ -403,6 +403,7 @@ void FilesPage::RemoveAll()
     StopCounting();
     m_tagCounts.clear();
     m_rowsStale = true;
+    m_noExifTool = false;
     emit FilesChanged();
 }
 
@@ -467,9 +468,13 @@ void FilesPage::Count(const QStringList& paths)
     if (paths.isEmpty())
         return;
     if (!m_counting) {
-        // Without ExifTool there is nothing to count with; the run says what is missing.
+        // Without ExifTool there is nothing to count with; the run says what is missing. It is
+        // looked for again once the list has been cleared, not for every file added.
+        if (m_noExifTool)
+            return;
         const QString exifTool = FindExifTool();
-        if (exifTool.isEmpty())
+        m_noExifTool = exifTool.isEmpty();
+        if (m_noExifTool)
             return;
         ExifToolSetup setup;
         setup.program = exifTool;

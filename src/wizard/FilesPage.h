@@ -133,6 +133,7 @@ private:
     QHash<QString, int> m_tagCounts;
     std::unique_ptr<ExifToolPool> m_countPool;
     std::unique_ptr<TagCountRead> m_counting;
+    bool m_noExifTool = false;
     // The rows of each listed path, rebuilt when the list changed since.
     QHash<QString, QList<int>> m_rowsOf;
     bool m_rowsStale = true;
