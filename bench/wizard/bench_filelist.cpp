@@ -22,7 +22,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <ctime>
 
 #include <cstdio>
 
@@ -98,21 +97,15 @@ bool CountTags(frmMain& window, const QString& folder)
         }
         return true;
     };
-    // The processor time the program itself (not ExifTool) spends while the counts come: what
-    // the window's thread had to do, whatever the machine's load made of the stalls.
-    const std::clock_t cpuStart = std::clock();
     QElapsedTimer deadline;
     deadline.start();
     while (page->IsCounting() && deadline.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     tick.stop();
-    const qint64 cpuMs =
-        static_cast<qint64>(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     const bool counted = allCounted();
     Report("  ... until every tag count is shown", timer.elapsed(), window.FileList.ListCount());
     Report("  longest event-loop stall meanwhile", longestStall, window.FileList.ListCount());
     std::printf("  stalls over 100 ms meanwhile: %d\n", longStalls);
-    Report("  processor time of the window meanwhile", cpuMs, window.FileList.ListCount());
     return counted;
 }
 

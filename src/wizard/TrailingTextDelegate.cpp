@@ -35,8 +35,11 @@ void TrailingTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->save();
     painter->fillRect(area, option.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
     painter->setFont(option.font);
-    painter->setPen(
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
+    // The text colour, softened: a theme's placeholder colour can all but vanish on a dark base.
+    QColor pen = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    if (!selected)
+        pen.setAlphaF(0.6f);
+    painter->setPen(pen);
     painter->drawText(area.adjusted(margin, 0, -margin, 0), Qt::AlignRight | Qt::AlignVCenter, trailing);
     painter->restore();
 }

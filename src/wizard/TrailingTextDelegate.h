@@ -3,7 +3,7 @@
 #include <QStyledItemDelegate>
 
 // Draws a list item as usual, and a short text of its own (a tag count) at the right end of its
-// row as the list shows it, in the list's placeholder colour. The item's text stays what it was,
+// row as the list shows it, in a softer colour than its text. The item's text stays what it was,
 // for everything that reads it.
 class TrailingTextDelegate : public QStyledItemDelegate
 {
