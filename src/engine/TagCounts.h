@@ -36,8 +36,9 @@ public:
     // Asks for the counts of files; Counted names them as given here. They are sent once kFilesPerCommand
     // have gathered, or when the event loop turns next, so files added one by one still go out in batches.
     void Add(const QStringList& files);
-    // Forgets every file asked for: the commands the runner had not handed out yet are
-    // withdrawn, and no count of a file asked before comes any more.
+    // Forgets every file asked for: no count of a file asked before comes any more. The
+    // runner's commands not handed out yet are withdrawn, other callers' too, so a read that is
+    // cleared while it works wants a runner of its own.
     void Clear();
     // True when every file asked for has been answered (or forgotten).
     bool IsIdle() const { return m_sent.isEmpty() && m_waiting.empty(); }
