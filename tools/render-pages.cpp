@@ -18,9 +18,11 @@
 #include "window/Icons.h"
 #include "wizard/AdditionalOptionsPage.h"
 #include "wizard/ExecutePage.h"
+#include "wizard/FilesPage.h"
 #include "wizard/FinishedPage.h"
 #include "wizard/OutputPage.h"
 #include "wizard/ResultList.h"
+#include "wizard/TrailingTextDelegate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,6 +86,9 @@ CleanResult MixedRun()
         file.output = QStringLiteral("/home/user/Pictures/IMG_%1_cleaned.jpg").arg(1000 + i);
         file.outcome = made.outcome;
         file.reason = QString::fromUtf8(made.reason);
+        // What page 2 read before the run; nothing of a file ExifTool could not read.
+        if (made.outcome != FileOutcome::Failed && made.outcome != FileOutcome::Skipped)
+            file.tagsBefore = 38 + i;
         if (made.outcome == FileOutcome::Cleaned) {
             file.checked = i != 14;
             file.findings.path = file.output;
@@ -91,6 +96,8 @@ CleanResult MixedRun()
                 file.findings.findings.push_back(
                     Finding{QStringLiteral("IFD0"), QStringLiteral("Make"), QStringLiteral("PelaroCam"),
                             QStringLiteral("device"), made.finding == 1, QString()});
+            if (file.checked)
+                file.tagsAfter = made.finding == 0 ? 0 : made.finding == 1 ? 14 : 2;
         }
         result.files.push_back(file);
     }
@@ -124,15 +131,38 @@ void FillFinished(frmMain& w, bool problems)
         return;
     }
     f->lwFilesCleaned->clear();
-    for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "holiday.png"})
-        f->lwFilesCleaned->addItem(new QListWidgetItem(
+    const int before[] = {42, 57, 9};
+    int n = 0;
+    for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "holiday.png"}) {
+        auto* item = new QListWidgetItem(
             Icons::Picture(QStringLiteral("result-clean")),
-            QStringLiteral("%1 \u2013 %2").arg(QString::fromUtf8(name), VerdictText(FileVerdict::Clean))));
+            QStringLiteral("%1 \u2013 %2").arg(QString::fromUtf8(name), VerdictText(FileVerdict::Clean)));
+        item->setData(TrailingTextDelegate::kTextRole,
+                      QCoreApplication::translate("ResultList", "%1 → %2 tags").arg(before[n++]).arg(0));
+        f->lwFilesCleaned->addItem(item);
+    }
+}
+
+// The files page once the tag counts are read: the made-up files hold none ExifTool can read, so
+// the page's own reads are waited for and counts like a camera's are shown instead.
+void ShowTagCounts(frmMain& w)
+{
+    FilesPage* page = w.filesPage();
+    if (!QTest::qWaitFor([page] { return !page->IsCounting(); }, 30000))
+        QTextStream(stderr) << "the tag counts were still being read" << Qt::endl;
+    const int counts[] = {42, 1, 57};
+    for (int row = 0; row < page->lwFiles->count(); ++row) {
+        QListWidgetItem* item = page->lwFiles->item(row);
+        const int count = counts[row % 3];
+        item->setData(FilesPage::kTagCountRole, count);
+        item->setData(TrailingTextDelegate::kTextRole, FilesPage::TagCountText(count));
+    }
 }
 
 bool RenderAll(WizardFixture& f, frmMain& w, const QString& prefix)
 {
     bool ok = true;
+    ShowTagCounts(w);
     for (int page = 1; page <= 8; ++page) {
         if (page == 8)
             FillFinished(w, false);

@@ -384,6 +384,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Checking the files cleaned before the cancel...</source>
         <translation>Die vor dem Abbruch bereinigten Dateien werden geprüft...</translation>
     </message>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Tags werden gezählt...</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -601,6 +605,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>%1 image</source>
         <translation>%1 Bild</translation>
+    </message>
+    <message>
+        <source>1 tag</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 tags</source>
+        <translation>%1 Tags</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1040,18 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>The check found nothing identifying.</source>
         <translation>Die Prüfung hat nichts Identifizierendes gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 tags</source>
+        <translation>%1 → %2 Tags</translation>
+    </message>
+    <message>
+        <source>tags before: %1</source>
+        <translation>Tags vorher: %1</translation>
+    </message>
+    <message>
+        <source>tags left: %1</source>
+        <translation>verbliebene Tags: %1</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2107,14 @@ Setzen Sie -- vor Pfade, die mit &quot;-&quot; beginnen.</translation>
     <message>
         <source>--reset-dates: %1 does not exist here: the clocks skip that hour for daylight saving time</source>
         <translation>--reset-dates: %1 gibt es hier nicht: Die Uhren überspringen diese Stunde wegen der Sommerzeit</translation>
+    </message>
+    <message>
+        <source>With --json, give each file&apos;s number of tags before and after cleaning (tagsBefore, tagsAfter); it costs a read of every original.</source>
+        <translation>Mit --json für jede Datei die Zahl der Tags vor und nach dem Bereinigen angeben (tagsBefore, tagsAfter); dafür wird jedes Original gelesen.</translation>
+    </message>
+    <message>
+        <source>--counts applies only with --json</source>
+        <translation>--counts gilt nur zusammen mit --json</translation>
     </message>
 </context>
 </TS>

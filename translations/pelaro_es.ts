@@ -384,6 +384,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>Checking the files cleaned before the cancel...</source>
         <translation>Comprobando los archivos limpiados antes de la cancelación…</translation>
     </message>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Contando las etiquetas…</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -601,6 +605,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>%1 image</source>
         <translation>%1 imagen</translation>
+    </message>
+    <message>
+        <source>1 tag</source>
+        <translation>1 etiqueta</translation>
+    </message>
+    <message>
+        <source>%1 tags</source>
+        <translation>%1 etiquetas</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1040,18 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>The check found nothing identifying.</source>
         <translation>La comprobación no encontró nada identificativo.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 tags</source>
+        <translation>%1 → %2 etiquetas</translation>
+    </message>
+    <message>
+        <source>tags before: %1</source>
+        <translation>etiquetas antes: %1</translation>
+    </message>
+    <message>
+        <source>tags left: %1</source>
+        <translation>etiquetas restantes: %1</translation>
     </message>
 </context>
 <context>
@@ -2087,6 +2111,14 @@ Ponga -- delante de las rutas que empiecen por &quot;-&quot;.</translation>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
         <translation>watch: no se puede escribir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>With --json, give each file&apos;s number of tags before and after cleaning (tagsBefore, tagsAfter); it costs a read of every original.</source>
+        <translation>Con --json, indicar para cada archivo el número de etiquetas antes y después de limpiarlo (tagsBefore, tagsAfter); requiere leer cada original.</translation>
+    </message>
+    <message>
+        <source>--counts applies only with --json</source>
+        <translation>--counts solo se aplica con --json</translation>
     </message>
 </context>
 </TS>

@@ -384,6 +384,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>Checking the files cleaned before the cancel...</source>
         <translation>Vérification des fichiers nettoyés avant l&apos;annulation…</translation>
     </message>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Comptage des balises…</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -601,6 +605,14 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>%1 image</source>
         <translation>%1 image</translation>
+    </message>
+    <message>
+        <source>1 tag</source>
+        <translation>1 balise</translation>
+    </message>
+    <message>
+        <source>%1 tags</source>
+        <translation>%1 balises</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1040,18 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>The check found nothing identifying.</source>
         <translation>La vérification n&apos;a rien trouvé d&apos;identifiant.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 tags</source>
+        <translation>%1 → %2 balises</translation>
+    </message>
+    <message>
+        <source>tags before: %1</source>
+        <translation>balises avant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>tags left: %1</source>
+        <translation>balises restantes&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2087,6 +2111,14 @@ Mettez -- avant les chemins qui commencent par &quot;-&quot;.</translation>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
         <translation>watch&#xa0;: impossible d&apos;écrire dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>With --json, give each file&apos;s number of tags before and after cleaning (tagsBefore, tagsAfter); it costs a read of every original.</source>
+        <translation>Avec --json, donner pour chaque fichier le nombre de balises avant et après le nettoyage (tagsBefore, tagsAfter)&#xa0;; cela demande une lecture de chaque original.</translation>
+    </message>
+    <message>
+        <source>--counts applies only with --json</source>
+        <translation>--counts ne s&apos;applique qu&apos;avec --json</translation>
     </message>
 </context>
 </TS>

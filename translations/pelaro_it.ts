@@ -384,6 +384,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>Checking the files cleaned before the cancel...</source>
         <translation>Controllo dei file puliti prima dell&apos;annullamento…</translation>
     </message>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Conteggio dei tag…</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -601,6 +605,14 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <message>
         <source>%1 image</source>
         <translation>%1 immagine</translation>
+    </message>
+    <message>
+        <source>1 tag</source>
+        <translation>1 tag</translation>
+    </message>
+    <message>
+        <source>%1 tags</source>
+        <translation>%1 tag</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1040,18 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <message>
         <source>The check found nothing identifying.</source>
         <translation>Il controllo non ha trovato nulla di identificativo.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 tags</source>
+        <translation>%1 → %2 tag</translation>
+    </message>
+    <message>
+        <source>tags before: %1</source>
+        <translation>tag prima: %1</translation>
+    </message>
+    <message>
+        <source>tags left: %1</source>
+        <translation>tag rimasti: %1</translation>
     </message>
 </context>
 <context>
@@ -2086,6 +2110,14 @@ Metti -- prima dei percorsi che iniziano con &quot;-&quot;.</translation>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
         <translation>watch: impossibile scrivere %1 (%2)</translation>
+    </message>
+    <message>
+        <source>With --json, give each file&apos;s number of tags before and after cleaning (tagsBefore, tagsAfter); it costs a read of every original.</source>
+        <translation>Con --json, indica per ogni file il numero di tag prima e dopo la pulizia (tagsBefore, tagsAfter); richiede una lettura di ogni originale.</translation>
+    </message>
+    <message>
+        <source>--counts applies only with --json</source>
+        <translation>--counts si applica solo con --json</translation>
     </message>
 </context>
 </TS>

@@ -384,6 +384,10 @@ Problems were reported. See log for details.</source>
         <source>Checking the files cleaned before the cancel...</source>
         <translation>キャンセル前にクリーニングしたファイルを確認しています...</translation>
     </message>
+    <message>
+        <source>Counting tags...</source>
+        <translation>タグを数えています...</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -601,6 +605,14 @@ Problems were reported. See log for details.</source>
     <message>
         <source>%1 image</source>
         <translation>%1 枚の画像</translation>
+    </message>
+    <message>
+        <source>1 tag</source>
+        <translation>タグ 1 個</translation>
+    </message>
+    <message>
+        <source>%1 tags</source>
+        <translation>タグ %1 個</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1040,18 @@ Problems were reported. See log for details.</source>
     <message>
         <source>The check found nothing identifying.</source>
         <translation>確認の結果、個人を特定できるものは見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 → %2 tags</source>
+        <translation>タグ %1 → %2 個</translation>
+    </message>
+    <message>
+        <source>tags before: %1</source>
+        <translation>処理前のタグ: %1</translation>
+    </message>
+    <message>
+        <source>tags left: %1</source>
+        <translation>残りのタグ: %1</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2109,14 @@ Put -- before paths that begin with &quot;-&quot;.</source>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
         <translation>watch: %1 に書き込めません（%2）</translation>
+    </message>
+    <message>
+        <source>With --json, give each file&apos;s number of tags before and after cleaning (tagsBefore, tagsAfter); it costs a read of every original.</source>
+        <translation>--json と共に、各ファイルのクリーニング前後のタグ数 (tagsBefore、tagsAfter) を出力します。元のファイルをすべて読むため時間がかかります。</translation>
+    </message>
+    <message>
+        <source>--counts applies only with --json</source>
+        <translation>--counts は --json と一緒にのみ使えます</translation>
     </message>
 </context>
 </TS>

@@ -384,6 +384,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>Checking the files cleaned before the cancel...</source>
         <translation>De bestanden die vóór het annuleren zijn opgeschoond, worden gecontroleerd…</translation>
     </message>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Tags tellen…</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -601,6 +605,14 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <message>
         <source>%1 image</source>
         <translation>%1 afbeelding</translation>
+    </message>
+    <message>
+        <source>1 tag</source>
+        <translation>1 tag</translation>
+    </message>
+    <message>
+        <source>%1 tags</source>
+        <translation>%1 tags</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1040,18 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <message>
         <source>The check found nothing identifying.</source>
         <translation>De controle heeft niets identificerends gevonden.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 tags</source>
+        <translation>%1 → %2 tags</translation>
+    </message>
+    <message>
+        <source>tags before: %1</source>
+        <translation>tags vooraf: %1</translation>
+    </message>
+    <message>
+        <source>tags left: %1</source>
+        <translation>resterende tags: %1</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2109,14 @@ Zet -- voor paden die met &quot;-&quot; beginnen.</translation>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
         <translation>watch: %1 kan niet worden geschreven (%2)</translation>
+    </message>
+    <message>
+        <source>With --json, give each file&apos;s number of tags before and after cleaning (tagsBefore, tagsAfter); it costs a read of every original.</source>
+        <translation>Geef met --json per bestand het aantal tags vóór en na het opschonen (tagsBefore, tagsAfter); daarvoor wordt elk origineel gelezen.</translation>
+    </message>
+    <message>
+        <source>--counts applies only with --json</source>
+        <translation>--counts geldt alleen samen met --json</translation>
     </message>
 </context>
 </TS>

@@ -384,6 +384,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>Checking the files cleaned before the cancel...</source>
         <translation>Sprawdzanie plików oczyszczonych przed anulowaniem…</translation>
     </message>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Liczenie znaczników…</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -601,6 +605,14 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <message>
         <source>%1 image</source>
         <translation>%1 obraz</translation>
+    </message>
+    <message>
+        <source>1 tag</source>
+        <translation>1 znacznik</translation>
+    </message>
+    <message>
+        <source>%1 tags</source>
+        <translation>znaczniki: %1</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1040,18 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <message>
         <source>The check found nothing identifying.</source>
         <translation>Sprawdzanie nie wykazało niczego identyfikującego.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 tags</source>
+        <translation>znaczniki: %1 → %2</translation>
+    </message>
+    <message>
+        <source>tags before: %1</source>
+        <translation>znaczniki przed: %1</translation>
+    </message>
+    <message>
+        <source>tags left: %1</source>
+        <translation>pozostałe znaczniki: %1</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2109,14 @@ Polecenia:
     <message>
         <source>watch: %1 cannot be written (%2)</source>
         <translation>watch: nie można zapisać %1 (%2)</translation>
+    </message>
+    <message>
+        <source>With --json, give each file&apos;s number of tags before and after cleaning (tagsBefore, tagsAfter); it costs a read of every original.</source>
+        <translation>Z --json podaje dla każdego pliku liczbę znaczników przed czyszczeniem i po nim (tagsBefore, tagsAfter); wymaga to odczytania każdego oryginału.</translation>
+    </message>
+    <message>
+        <source>--counts applies only with --json</source>
+        <translation>--counts działa tylko razem z --json</translation>
     </message>
 </context>
 </TS>

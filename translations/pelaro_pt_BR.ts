@@ -384,6 +384,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>Checking the files cleaned before the cancel...</source>
         <translation>Verificando os arquivos limpos antes do cancelamento…</translation>
     </message>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Contando as tags…</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -601,6 +605,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>%1 image</source>
         <translation>%1 imagem</translation>
+    </message>
+    <message>
+        <source>1 tag</source>
+        <translation>1 tag</translation>
+    </message>
+    <message>
+        <source>%1 tags</source>
+        <translation>%1 tags</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1040,18 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>The check found nothing identifying.</source>
         <translation>A verificação não encontrou nada que identifique.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 tags</source>
+        <translation>%1 → %2 tags</translation>
+    </message>
+    <message>
+        <source>tags before: %1</source>
+        <translation>tags antes: %1</translation>
+    </message>
+    <message>
+        <source>tags left: %1</source>
+        <translation>tags restantes: %1</translation>
     </message>
 </context>
 <context>
@@ -2086,6 +2110,14 @@ Coloque -- antes de caminhos que começam com &quot;-&quot;.</translation>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
         <translation>watch: não é possível gravar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>With --json, give each file&apos;s number of tags before and after cleaning (tagsBefore, tagsAfter); it costs a read of every original.</source>
+        <translation>Com --json, informa para cada arquivo o número de tags antes e depois da limpeza (tagsBefore, tagsAfter); exige uma leitura de cada original.</translation>
+    </message>
+    <message>
+        <source>--counts applies only with --json</source>
+        <translation>--counts só se aplica com --json</translation>
     </message>
 </context>
 </TS>

@@ -384,6 +384,10 @@ Problems were reported. See log for details.</source>
         <source>Checking the files cleaned before the cancel...</source>
         <translation>正在检查取消之前已清理的文件...</translation>
     </message>
+    <message>
+        <source>Counting tags...</source>
+        <translation>正在统计标签...</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -601,6 +605,14 @@ Problems were reported. See log for details.</source>
     <message>
         <source>%1 image</source>
         <translation>%1 张图像</translation>
+    </message>
+    <message>
+        <source>1 tag</source>
+        <translation>1 个标签</translation>
+    </message>
+    <message>
+        <source>%1 tags</source>
+        <translation>%1 个标签</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1040,18 @@ Problems were reported. See log for details.</source>
     <message>
         <source>The check found nothing identifying.</source>
         <translation>检查未发现任何可识别身份的内容。</translation>
+    </message>
+    <message>
+        <source>%1 → %2 tags</source>
+        <translation>%1 → %2 个标签</translation>
+    </message>
+    <message>
+        <source>tags before: %1</source>
+        <translation>处理前的标签：%1</translation>
+    </message>
+    <message>
+        <source>tags left: %1</source>
+        <translation>剩余的标签：%1</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2102,14 @@ Put -- before paths that begin with &quot;-&quot;.</source>
     <message>
         <source>watch: %1 cannot be written (%2)</source>
         <translation>watch：无法写入 %1（%2）</translation>
+    </message>
+    <message>
+        <source>With --json, give each file&apos;s number of tags before and after cleaning (tagsBefore, tagsAfter); it costs a read of every original.</source>
+        <translation>与 --json 一起使用时，给出每个文件清理前后的标签数（tagsBefore、tagsAfter）；这需要读取每个原始文件。</translation>
+    </message>
+    <message>
+        <source>--counts applies only with --json</source>
+        <translation>--counts 只能与 --json 一起使用</translation>
     </message>
 </context>
 </TS>

@@ -157,6 +157,7 @@ int CleanCommand::Clean(const std::vector<InputFile>& files, Platform::StopReque
     environment.programFolder = Platform::ProgramFolder();
     environment.workers = m_request.jobs;
     environment.ownProcessGroup = true;
+    environment.countTagsBefore = m_request.counts;
 
     CleaningRun run(list, m_request.options, environment, *this);
     QEventLoop loop;
@@ -312,6 +313,11 @@ int CleanCommand::Report(const std::vector<InputFile>& files, const CleanResult&
             };
             if (shown.throughLink)
                 line.insert(QStringLiteral("link"), true);
+            // A count that is not known is left out, never given as 0.
+            if (m_request.counts && shown.tagsBefore >= 0)
+                line.insert(QStringLiteral("tagsBefore"), shown.tagsBefore);
+            if (m_request.counts && shown.tagsAfter >= 0)
+                line.insert(QStringLiteral("tagsAfter"), shown.tagsAfter);
             CliOutput::Json(line);
             continue;
         }

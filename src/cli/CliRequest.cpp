@@ -140,6 +140,12 @@ struct CliOptions
         QCoreApplication::translate("pelaro-cli",
                                     "Print JSON Lines on standard output: one object per file, then a "
                                     "summary object (show: ExifTool's JSON).")};
+    QCommandLineOption counts{
+        QStringLiteral("counts"),
+        QCoreApplication::translate("pelaro-cli",
+                                    "With --json, give each file's number of tags before and after "
+                                    "cleaning (tagsBefore, tagsAfter); it costs a read of every "
+                                    "original.")};
     QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
                              QCoreApplication::translate("pelaro-cli",
                                                          "No progress bar and no summary (check: no "
@@ -177,6 +183,7 @@ struct CliOptions
             {&dryRun, true, false, false},
             {&yes, true, false, false},
             {&json, true, true, true},
+            {&counts, true, false, false},
             {&quiet, true, true, true},
         };
     }
@@ -248,6 +255,7 @@ void Configure(QCommandLineParser& parser, const CliOptions& o)
                        o.dryRun,
                        o.yes,
                        o.json,
+                       o.counts,
                        o.quiet});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QCoreApplication::translate("pelaro-cli", "clean, watch, show or check."),
@@ -501,8 +509,8 @@ CliRequest ParseCliArguments(const QStringList& arguments)
         // watch takes clean's options but finds its files itself, as they come: no list of
         // files and no dry run. Only watch writes --into a folder.
         if (request.command == CliCommand::Watch)
-            applies =
-                use.clean && use.option != &o.dryRun && use.option != &o.filesFrom && use.option != &o.null;
+            applies = use.clean && use.option != &o.dryRun && use.option != &o.filesFrom &&
+                      use.option != &o.null && use.option != &o.counts;
         else if (use.option == &o.into)
             applies = false;
         if (!applies)
@@ -519,7 +527,10 @@ CliRequest ParseCliArguments(const QStringList& arguments)
             return fail(QCoreApplication::translate("pelaro-cli", "an empty path was given"));
     }
     request.json = parser.isSet(o.json);
+    request.counts = parser.isSet(o.counts);
     request.quiet = parser.isSet(o.quiet);
+    if (request.counts && !request.json)
+        return fail(QCoreApplication::translate("pelaro-cli", "--counts applies only with --json"));
 
     if (request.command == CliCommand::Show) {
         if (request.paths.size() != 1)

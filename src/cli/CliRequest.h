@@ -40,6 +40,8 @@ struct CliRequest
     // Replace outputs that exist already instead of keeping them.
     bool yes = false;
     bool json = false;
+    // clean --json: read each original's tag count before cleaning, and give both counts.
+    bool counts = false;
     bool quiet = false;
     // Why the command line cannot be carried out; empty when it can.
     QString usageError;

@@ -14,6 +14,7 @@
 #include "engine/ProblemFiles.h"
 #include "engine/ProblemLog.h"
 #include "engine/StagingFolders.h"
+#include "engine/TagCounts.h"
 #include "platform/ExtendedAttributes.h"
 #include "platform/FileOps.h"
 
@@ -462,7 +463,7 @@ void CleaningRun::CheckVersion()
 }
 
 // Plans the files, asks the one question, starts the problem log with the files left out,
-// and hands the chunks to ExifTool.
+// then counts the tags of the originals when asked, and starts the cleaning.
 void CleaningRun::Prepare()
 {
     RunPlan plan = PlanRun(m_fileList, m_options, m_environment.programFolder);
@@ -494,6 +495,7 @@ void CleaningRun::Prepare()
         task.result->input = file.input;
         task.result->output = file.output;
         task.result->throughLink = file.throughLink;
+        task.result->tagsBefore = m_tagsBefore.value(file.listed, -1);
         switch (OutcomeOf(file, m_overwrite)) {
         case PlannedOutcome::Skip:
             task.result->outcome = FileOutcome::Skipped;
@@ -519,7 +521,47 @@ void CleaningRun::Prepare()
         m_tasks.push_back(std::move(task));
     }
     Log(warnings);
+    if (m_environment.countTagsBefore && !m_cancelled)
+        CountBefore();
+    else
+        StartCleaning();
+}
 
+// Reads how many tags the originals to clean hold, before anything touches them.
+void CleaningRun::CountBefore()
+{
+    QHash<QString, std::vector<size_t>> tasksOf;
+    QStringList files;
+    for (size_t t = 0; t < m_tasks.size(); ++t) {
+        const Task& task = m_tasks[t];
+        if (!task.toClean || task.result->tagsBefore >= 0)
+            continue;
+        if (!tasksOf.contains(task.plan->input))
+            files << task.plan->input;
+        tasksOf[task.plan->input].push_back(t);
+    }
+    if (files.isEmpty())
+        return StartCleaning();
+    Status(tr("Counting tags..."));
+    m_counting = std::make_unique<TagCountRead>(*m_runner);
+    connect(m_counting.get(), &TagCountRead::Counted, this,
+            [this, tasksOf](const QStringList& counted, const QList<int>& counts) {
+                for (int i = 0; i < counted.size(); ++i) {
+                    for (size_t t : tasksOf.value(counted.at(i)))
+                        m_tasks[t].result->tagsBefore = counts.at(i);
+                }
+            });
+    connect(m_counting.get(), &TagCountRead::Idle, this, [this] {
+        // Not from inside the read's own signal: it goes away with the cleaning's start.
+        QTimer::singleShot(0, this, &CleaningRun::StartCleaning);
+    });
+    m_counting->Add(files);
+}
+
+// Hands the chunks to ExifTool.
+void CleaningRun::StartCleaning()
+{
+    m_counting.reset();
     // Unpredictable, so nobody can make the run's staging names before it does.
     m_tag = QString::number(QRandomGenerator::system()->generate64(), 36);
     m_staging = std::make_unique<StagingFolders>(m_tag);
@@ -961,6 +1003,7 @@ void CleaningRun::Check()
         const std::optional<QJsonObject> tags =
             task.native ? JpegCleaner::TagsOfCleaned(task.plan->output) : std::nullopt;
         if (tags) {
+            findings.tagCount = TagCount(*tags);
             findings.findings = FindingsFor(WithJpegTrailer(*tags, task.plan->output),
                                             Platform::ExtendedAttributes(task.plan->output), m_options);
         } else {
@@ -980,6 +1023,8 @@ void CleaningRun::Check()
             FileResult& result = *m_tasks[t].result;
             result.checked = !result.findings.notReached;
             findings.push_back(&result.findings);
+            result.tagsAfter =
+                result.checked && result.findings.error.isEmpty() ? result.findings.tagCount : -1;
         }
         m_result.whatIsLeftSummary = WhatIsLeftSummary(findings);
         Collect();

@@ -7,6 +7,7 @@
 #include "engine/WhatIsLeft.h"
 #include "engine/clsListEmu.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@
 
 class IExifToolRunner;
 class StagingFolders;
+class TagCountRead;
 
 // What the cleaning run shows while it works and the one question it may ask. The window
 // puts these into the cleaning page; the command line and tests have their own.
@@ -64,6 +66,10 @@ struct FileResult
     // (switched off, stopped, or the file was not cleaned).
     bool checked = false;
     FileFindings findings;
+    // How many tags (TagCount) the original held before the run and the cleaned file holds
+    // after it; -1 when not known (not read before; not cleaned, or not checked after).
+    int tagsBefore = -1;
+    int tagsAfter = -1;
 };
 
 // What a listed file became, in full: its outcome, and for a cleaned file what the check found.
@@ -169,6 +175,9 @@ struct CleanEnvironment
     // Clean the JPEGs whose cleaned form is a plain selection of their segments in Pelaro
     // itself, byte for byte as ExifTool would (the others still go to ExifTool).
     bool nativeJpeg = true;
+    // Read how many tags every original holds before it is cleaned (FileResult::tagsBefore),
+    // unless the run was told already; it costs a read of every original.
+    bool countTagsBefore = false;
 };
 
 // The oldest ExifTool Pelaro runs: older ones run code hidden in crafted files (before 12.24)
@@ -210,6 +219,9 @@ public:
                 ICleanView& view, IExifToolRunner* runner = nullptr, QObject* parent = nullptr);
     ~CleaningRun() override;
 
+    // The tag counts (TagCount) of originals read before the run, by their path as listed;
+    // given before Start.
+    void SetTagsBefore(QHash<QString, int> counts) { m_tagsBefore = std::move(counts); }
     void Start();
     // While cleaning: sends no new chunk; the chunks in flight finish (ExifTool is never stopped
     // in the middle of writing a file), the files cleaned are still checked, and the run ends
@@ -232,6 +244,8 @@ private:
     void Begin();
     void CheckVersion();
     void Prepare();
+    void CountBefore();
+    void StartCleaning();
     void BuildChunks();
     void SubmitChunk(int chunk);
     struct Look;
@@ -291,6 +305,8 @@ private:
     qint64 m_start = 0; // milliseconds since the epoch
     QMetaObject::Connection m_replies;
     std::unique_ptr<WhatIsLeftCheck> m_check;
+    QHash<QString, int> m_tagsBefore;
+    std::unique_ptr<TagCountRead> m_counting;
     std::unique_ptr<StagingFolders> m_staging;
     // Reads the files' Orientation and cleans the JPEGs Pelaro cleans itself, away from the
     // thread the run lives on; a cancel stops it between files. Declared after the staging

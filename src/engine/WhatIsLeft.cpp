@@ -1,6 +1,7 @@
 #include "engine/WhatIsLeft.h"
 
 #include "engine/RawFiles.h"
+#include "engine/TagCounts.h"
 
 #include "engine/ExifToolCommand.h"
 #include "engine/ExifToolErrors.h"
@@ -556,12 +557,14 @@ void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
                 read.insert(index);
                 FileFindings& result = m_results[static_cast<size_t>(index)];
                 const QString error = tags.value(QStringLiteral("ExifTool:Error")).toString();
-                if (!error.isEmpty())
+                if (!error.isEmpty()) {
                     result.error = PlainReason(error);
-                else
-                    result.findings = FindingsFor(WithJpegTrailer(tags, result.path),
-                                                  Platform::ExtendedAttributes(result.path), m_options,
-                                                  m_checked, m_exifToolVersion);
+                    continue;
+                }
+                result.tagCount = TagCount(tags);
+                result.findings =
+                    FindingsFor(WithJpegTrailer(tags, result.path), Platform::ExtendedAttributes(result.path),
+                                m_options, m_checked, m_exifToolVersion);
             }
             const QHash<QString, QString> messages = ErrorMessagesByFile(reply.errors, names);
             for (int i : sent.files) {

@@ -45,6 +45,8 @@ struct FileFindings
     QString error;
     // The check was stopped before it read the file: nothing is known of it, and nothing wrong.
     bool notReached = false;
+    // How many tags the file holds (TagCount); -1 when it was not read.
+    int tagCount = -1;
 };
 
 // The ExifTool arguments, without the files, whose JSON output FindingsFor reads: every tag

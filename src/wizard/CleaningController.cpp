@@ -86,10 +86,18 @@ void CleaningController::Start()
     m_hasResult = false;
     m_run = std::make_unique<CleaningRun>(m_window.FileList, OptionsFromWindow(m_window), environment, *this,
                                           m_pool.get());
+    // The run changes the files: no count is read from here on, and those read are the
+    // "before" of the run's results.
+    FilesPage& files = *m_window.filesPage();
+    files.StopCounting();
+    m_run->SetTagsBefore(files.TagCounts());
     connect(m_run.get(), &CleaningRun::Finished, this, [this] {
         QApplication::restoreOverrideCursor();
         m_hasResult = true;
         ShowResult(m_run->Result());
+        // A run that could not start changed nothing: the list is counted on.
+        if (m_run->Result().internalError)
+            m_window.filesPage()->CountMissing();
         m_window.CleaningFinished();
     });
     m_run->Start();

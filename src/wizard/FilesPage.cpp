@@ -1,7 +1,10 @@
 #include "wizard/FilesPage.h"
 
 #include "engine/CleanOptions.h"
+#include "engine/ConsoleRunner.h"
+#include "engine/ExifToolPool.h"
 #include "engine/ImageFiles.h"
+#include "engine/TagCounts.h"
 
 #include "engine/clsListEmu.h"
 #include "settings/SystemFolders.h"
@@ -10,6 +13,7 @@
 #include "wizard/ErrorInfo.h"
 #include "wizard/FileAdding.h"
 #include "wizard/FileDropFilter.h"
+#include "wizard/TrailingTextDelegate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +25,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QThread>
 #include <QToolButton>
 #include <QUrl>
 
@@ -90,6 +95,7 @@ FilesPage::FilesPage(clsListEmu& files, QString& lastDir, QString& lastAddDir, Q
     lwFiles->setSortingEnabled(false);
     // Adding thousands of names must not make the list measure every one of them.
     lwFiles->setUniformItemSizes(true);
+    lwFiles->setItemDelegate(new TrailingTextDelegate(lwFiles));
 
     lblShowMetadataTip = new QLabel(tr("Doubleclick an image to view metadata"), this);
     lblShowMetadataTip->setObjectName(QStringLiteral("lblShowMetadataTip"));
@@ -136,6 +142,8 @@ FilesPage::FilesPage(clsListEmu& files, QString& lastDir, QString& lastAddDir, Q
     drops->Watch(lwFiles->viewport());
 }
 
+FilesPage::~FilesPage() = default;
+
 bool FilesPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lwFiles && event->type() == QEvent::KeyPress) {
@@ -159,6 +167,9 @@ QListWidgetItem* FilesPage::NewItem(const QString& path) const
 {
     auto* item = new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(path));
     item->setToolTip(QDir::toNativeSeparators(path));
+    const auto count = m_tagCounts.constFind(path);
+    if (count != m_tagCounts.constEnd())
+        ShowTagCount(*item, count.value());
     return item;
 }
 
@@ -190,6 +201,9 @@ bool FilesPage::AddFile(const QString& path)
             lwFiles->addItem(NewItem(path));
             m_fileList.AddItem(path);
             m_namesStale = true;
+            if (!m_rowsStale)
+                m_rowsOf[path] << lwFiles->count() - 1;
+            Count({path});
         }
         ShowCount(tr("%1 images"));
         // A turn of the event loop now and then keeps the window painted during long adds.
@@ -198,6 +212,7 @@ bool FilesPage::AddFile(const QString& path)
         return true;
     } catch (...) {
         // Keep the two lists in step even when the error came between the two appends.
+        m_rowsStale = true;
         while (lwFiles->count() > m_fileList.ListCount())
             delete lwFiles->takeItem(lwFiles->count() - 1);
         Prompts().Message(this, tr("Error adding file..."), IPrompt::Icon::Critical);
@@ -362,6 +377,8 @@ void FilesPage::RemoveSelected()
         // One linear pass over both lists instead of a rescan after every removal; the
         // result is the same list in the same order.
         files.RemoveSelected();
+        m_rowsStale = true;
+        ForgetUnlistedCounts();
         const int scroll = lwFiles->verticalScrollBar()->value();
         lwFiles->setUpdatesEnabled(false);
         lwFiles->clearSelection();
@@ -383,6 +400,10 @@ void FilesPage::RemoveAll()
 {
     lwFiles->clear();
     m_fileList.Clear();
+    StopCounting();
+    m_tagCounts.clear();
+    m_rowsStale = true;
+    m_noExifTool = false;
     emit FilesChanged();
 }
 
@@ -391,13 +412,111 @@ void FilesPage::ReplaceAll(const QStringList& paths)
     lwFiles->setUpdatesEnabled(false);
     lwFiles->clear();
     m_fileList.Clear();
-    for (const QString& path : paths) {
-        lwFiles->addItem(NewItem(path));
+    // The files that stay after a run are the ones it did not change: their counts still hold.
+    for (const QString& path : paths)
         m_fileList.AddItem(path);
-    }
+    ForgetUnlistedCounts();
+    for (const QString& path : paths)
+        lwFiles->addItem(NewItem(path));
+    m_rowsStale = true;
     RefreshNames();
     lwFiles->setUpdatesEnabled(true);
+    CountMissing();
     emit FilesChanged();
+}
+
+QString FilesPage::TagCountText(int count)
+{
+    return count == 1 ? tr("1 tag") : tr("%1 tags").arg(count);
+}
+
+void FilesPage::ShowTagCount(QListWidgetItem& item, int count)
+{
+    item.setData(kTagCountRole, count);
+    item.setData(TrailingTextDelegate::kTextRole, TagCountText(count));
+}
+
+QHash<QString, int> FilesPage::TagCounts() const
+{
+    return m_tagCounts;
+}
+
+bool FilesPage::IsCounting() const
+{
+    return m_counting && !m_counting->IsIdle();
+}
+
+void FilesPage::StopCounting()
+{
+    if (m_counting)
+        m_counting->Clear();
+}
+
+void FilesPage::CountMissing()
+{
+    StopCounting();
+    QStringList missing;
+    for (int i = 0; i < m_fileList.ListCount(); ++i) {
+        if (!m_tagCounts.contains(m_fileList.List(i)))
+            missing << m_fileList.List(i);
+    }
+    Count(missing);
+}
+
+void FilesPage::Count(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (!m_counting) {
+        // Without ExifTool there is nothing to count with; the run says what is missing. It is
+        // looked for again once the list has been cleared, not for every file added.
+        if (m_noExifTool)
+            return;
+        const QString exifTool = FindExifTool();
+        m_noExifTool = exifTool.isEmpty();
+        if (m_noExifTool)
+            return;
+        ExifToolSetup setup;
+        setup.program = exifTool;
+        // Workers of their own, so a double-click's viewer never waits behind a long list;
+        // at most two, so counting never takes the whole machine.
+        m_countPool = std::make_unique<ExifToolPool>(setup, std::clamp(QThread::idealThreadCount(), 1, 2));
+        m_counting = std::make_unique<TagCountRead>(*m_countPool);
+        connect(m_counting.get(), &TagCountRead::Counted, this, &FilesPage::OnCounted);
+    }
+    m_counting->Add(paths);
+}
+
+void FilesPage::OnCounted(const QStringList& paths, const QList<int>& counts)
+{
+    if (m_rowsStale) {
+        m_rowsOf.clear();
+        for (int i = 0; i < m_fileList.ListCount(); ++i)
+            m_rowsOf[m_fileList.List(i)] << i;
+        m_rowsStale = false;
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        // A file removed meanwhile has no row any more, and its count is dropped.
+        const auto rows = m_rowsOf.constFind(paths.at(i));
+        if (rows == m_rowsOf.constEnd() || counts.at(i) < 0)
+            continue;
+        m_tagCounts.insert(paths.at(i), counts.at(i));
+        for (int row : rows.value()) {
+            if (QListWidgetItem* item = lwFiles->item(row))
+                ShowTagCount(*item, counts.at(i));
+        }
+    }
+}
+
+void FilesPage::ForgetUnlistedCounts()
+{
+    QHash<QString, int> listed;
+    for (int i = 0; i < m_fileList.ListCount(); ++i) {
+        const auto count = m_tagCounts.constFind(m_fileList.List(i));
+        if (count != m_tagCounts.constEnd())
+            listed.insert(count.key(), count.value());
+    }
+    m_tagCounts = std::move(listed);
 }
 
 bool FilesPage::UpdateSection(QPushButton& cmdNext)

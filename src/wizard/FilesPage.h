@@ -2,10 +2,12 @@
 
 #include "engine/CleanOptions.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QListWidget;
@@ -13,6 +15,8 @@ class QListWidgetItem;
 class QMimeData;
 class QPushButton;
 class QToolButton;
+class ExifToolPool;
+class TagCountRead;
 class clsListEmu;
 
 // Page 2: the list of images to clean and every way of adding to it and removing from it.
@@ -31,9 +35,13 @@ signals:
     void MetadataRequested(const QString& path);
 
 public:
+    // An lwFiles item's tag count (TagCount) as an int, once it has been read.
+    static constexpr int kTagCountRole = Qt::UserRole + 1;
+
     // files: the window's list of full paths; lastDir, lastAddDir: the start folders of the
     // open-file and add-folder dialogs, which the page remembers in the window's state.
     FilesPage(clsListEmu& files, QString& lastDir, QString& lastAddDir, QWidget* parent);
+    ~FilesPage() override;
     Q_DISABLE_COPY(FilesPage)
 
     // Where a folder add learns the output naming in force, so that earlier cleaned copies
@@ -78,6 +86,17 @@ public:
             RefreshNames();
     }
 
+    // The tag counts read so far, by the path as listed.
+    QHash<QString, int> TagCounts() const;
+    // Stops reading tag counts (a run is about to change the files); those read are kept.
+    void StopCounting();
+    // Reads the tag counts of the listed files that have none yet.
+    void CountMissing();
+    // True while tag counts of listed files are still being read.
+    bool IsCounting() const;
+    // "24 tags", as the list shows a count.
+    static QString TagCountText(int count);
+
     // The page-2 section of UpdateControls; false when it disabled cmdNext.
     bool UpdateSection(QPushButton& cmdNext);
 
@@ -93,6 +112,12 @@ private:
     void ReportAddingError(int number, const QString& description);
     // Starts counting what the folder adds of one action leave out.
     void ForgetLeftOut();
+    // Asks for the tag counts of files, read in the background.
+    void Count(const QStringList& paths);
+    void OnCounted(const QStringList& paths, const QList<int>& counts);
+    static void ShowTagCount(QListWidgetItem& item, int count);
+    // Keeps only the counts of listed files.
+    void ForgetUnlistedCounts();
 
     clsListEmu& m_fileList;
     QString& m_lastDir;
@@ -104,4 +129,12 @@ private:
     int m_leftOutLinks = 0;
     int m_leftOutOutputs = 0;
     std::function<CleanOptions()> m_currentOptions;
+    // How many tags each listed file holds, by its path as listed, read on workers of their own.
+    QHash<QString, int> m_tagCounts;
+    std::unique_ptr<ExifToolPool> m_countPool;
+    std::unique_ptr<TagCountRead> m_counting;
+    bool m_noExifTool = false;
+    // The rows of each listed path, rebuilt when the list changed since.
+    QHash<QString, QList<int>> m_rowsOf;
+    bool m_rowsStale = true;
 };

@@ -2,6 +2,7 @@
 
 #include "window/Icons.h"
 #include "wizard/OptionWidgets.h"
+#include "wizard/TrailingTextDelegate.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -92,6 +93,8 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     lblCleanedFiles->setWordWrap(true);
     lwFilesCleaned = new CleanedFilesList(this);
     lwFilesCleaned->setObjectName(QStringLiteral("lwFilesCleaned"));
+    // Each file's tag counts before and after, at the right end of its row.
+    lwFilesCleaned->setItemDelegate(new TrailingTextDelegate(lwFilesCleaned));
     // A run with much to say shrinks the list (it scrolls) rather than cutting the texts.
     lwFilesCleaned->setMinimumHeight(lwFilesCleaned->fontMetrics().height() * 2);
     txtErrorLog = new QPlainTextEdit(this);

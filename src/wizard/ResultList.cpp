@@ -3,6 +3,7 @@
 #include "engine/CleaningRun.h"
 #include "window/Icons.h"
 #include "wizard/FileAdding.h"
+#include "wizard/TrailingTextDelegate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +34,21 @@ QString PictureFor(FileVerdict verdict)
         break;
     }
     return QStringLiteral("image-file");
+}
+
+// "24 → 2 tags": what the file held before and what its cleaned file holds; only the number
+// that is known when the other is not; nothing when neither is.
+QString CountsText(const FileResult& file)
+{
+    if (file.tagsBefore >= 0 && file.tagsAfter >= 0)
+        return QCoreApplication::translate("ResultList", "%1 → %2 tags")
+            .arg(file.tagsBefore)
+            .arg(file.tagsAfter);
+    if (file.tagsBefore >= 0)
+        return QCoreApplication::translate("ResultList", "tags before: %1").arg(file.tagsBefore);
+    if (file.tagsAfter >= 0)
+        return QCoreApplication::translate("ResultList", "tags left: %1").arg(file.tagsAfter);
+    return QString();
 }
 
 QString Absolute(const QString& path)
@@ -99,6 +115,7 @@ void Fill(QListWidget& list, const CleanResult& result)
         auto* item = new QListWidgetItem(
             Icons::Picture(PictureFor(verdict)),
             QStringLiteral("%1 \u2013 %2").arg(names.at(int(n)), VerdictText(verdict)), &list);
+        item->setData(TrailingTextDelegate::kTextRole, CountsText(file));
         item->setData(kPathRole, paths.at(int(n)));
         item->setData(kVerdictRole, static_cast<int>(verdict));
         // Only a cleaned copy is taken on from the list (dragged out, copied); a file the run did

@@ -256,6 +256,48 @@ private slots:
                  QStringLiteral("2 files keep data you chose to keep."));
     }
 
+    // --counts gives each file's tag counts as numbers, and only what is known; without it no
+    // original is read and there are none.
+    void countsComeAsNumbersWhenAsked()
+    {
+        CliFixture f;
+        const QString photo = f.MakePhoto(QStringLiteral("counts/photo.jpg"));
+        // Empty: ExifTool cannot read it at all.
+        const QString corrupt =
+            TestSupport::MakeFile(f.Path(QStringLiteral("counts/corrupt.jpg")), QByteArray());
+        const int before = TestImages::TagCountOf(photo);
+        QVERIFY(before > 0);
+        const QByteArray original = TestSupport::ReadAll(photo);
+
+        const CliRun counted =
+            f.Run({QStringLiteral("clean"), QStringLiteral("--json"), QStringLiteral("--counts"),
+                   QStringLiteral("--remove"), QStringLiteral("gps"), photo, corrupt});
+        QCOMPARE(counted.exitCode, 1);
+        const QJsonObject cleaned = counted.JsonFiles().value(photo);
+        QVERIFY(cleaned.value(QStringLiteral("tagsBefore")).isDouble());
+        QVERIFY(cleaned.value(QStringLiteral("tagsAfter")).isDouble());
+        QCOMPARE(cleaned.value(QStringLiteral("tagsBefore")).toInt(), before);
+        const QString output = cleaned.value(QStringLiteral("output")).toString();
+        QCOMPARE(cleaned.value(QStringLiteral("tagsAfter")).toInt(), TestImages::TagCountOf(output));
+        // The GPS version, the latitude and longitude and their references went; the rest stayed.
+        QCOMPARE(cleaned.value(QStringLiteral("tagsAfter")).toInt(), before - 5);
+        // A file ExifTool cannot read has no count: left out, not 0.
+        const QJsonObject failed = counted.JsonFiles().value(corrupt);
+        QCOMPARE(failed.value(QStringLiteral("status")).toString(), QStringLiteral("failed"));
+        QVERIFY(!failed.contains(QStringLiteral("tagsBefore")));
+        QVERIFY(!failed.contains(QStringLiteral("tagsAfter")));
+
+        TestSupport::WriteAll(photo, original);
+        const CliRun plain =
+            f.Run({QStringLiteral("clean"), QStringLiteral("--json"), QStringLiteral("--yes"),
+                   QStringLiteral("--remove"), QStringLiteral("gps"), photo});
+        QCOMPARE(plain.exitCode, 0);
+        const QJsonObject again = plain.JsonFiles().value(photo);
+        QCOMPARE(again.value(QStringLiteral("status")).toString(), QStringLiteral("cleaned"));
+        QVERIFY(!again.contains(QStringLiteral("tagsBefore")));
+        QVERIFY(!again.contains(QStringLiteral("tagsAfter")));
+    }
+
     void everyOutcomeIsNamedAsTheWindowNamesIt()
     {
         CliFixture f;

@@ -84,6 +84,12 @@ private slots:
         QTest::newRow("show with two files") << QStringList{"show", "a.jpg", "a.jpg"} << "exactly one file";
         QTest::newRow("show on a folder") << QStringList{"show", "."} << "is a folder";
         QTest::newRow("check without files") << QStringList{"check", "--json"} << "no files or folders";
+        QTest::newRow("counts without json")
+            << QStringList{"clean", "--counts", "a.jpg"} << "only with --json";
+        QTest::newRow("counts on check")
+            << QStringList{"check", "--json", "--counts", "a.jpg"} << "--counts does not apply to check";
+        QTest::newRow("counts on watch")
+            << QStringList{"watch", "--json", "--counts", "."} << "--counts does not apply to watch";
     }
 
     void usageErrorsExitTwoAndNameTheProblem()

@@ -10,8 +10,10 @@
 #include "support/TestSupport.h"
 #include "window/LinkLabels.h"
 #include "window/TextViewer.h"
+#include "wizard/FilesPage.h"
 #include "wizard/MetadataViewer.h"
 #include "wizard/ResultList.h"
+#include "wizard/TrailingTextDelegate.h"
 #include "wizard/frmReport.h"
 
 #include <QLabel>
@@ -41,6 +43,24 @@ class tst_WizardCleaning : public QObject
             paths << m_fixture->MakeFile(QStringLiteral("images/") + name,
                                          name == corrupt ? QByteArray("not an image") : m_image);
         return paths;
+    }
+
+    QListWidget* Listed() { return m_fixture->Find<QListWidget>(QStringLiteral("lwFiles")); }
+
+    // Waits until page 2 has read the tag count of every listed file.
+    bool WaitForCounts()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                if (m_fixture->Window().filesPage()->IsCounting())
+                    return false;
+                for (int row = 0; row < Listed()->count(); ++row) {
+                    if (!Listed()->item(row)->data(FilesPage::kTagCountRole).isValid())
+                        return false;
+                }
+                return true;
+            },
+            60000);
     }
 
     QString Text(const QString& label) { return m_fixture->Find<QLabel>(label)->text(); }
@@ -401,6 +421,97 @@ private slots:
                      text.contains(QStringLiteral("kept by your choice")),
                  qPrintable(text));
         report->close();
+    }
+
+    // Page 2 shows each file's tag count as it is read in the background; page 8 shows how many
+    // the file held before and how many its cleaned copy holds.
+    void tagCountsBeforeAndAfter()
+    {
+        Open(GpsOnlyIni(3));
+        // c's cleaned copy exists and is kept: of c only the count before is known. d is empty:
+        // ExifTool cannot read it, so nothing is known of it.
+        QStringList inputs = MakeImages({"a.jpg", "b.jpg", "c.jpg"});
+        inputs << m_fixture->MakeFile(QStringLiteral("images/d.jpg"), QByteArray());
+        m_fixture->MakeFile(QStringLiteral("images/c_cleaned.jpg"), m_image);
+        m_fixture->prompt.questionAnswers.push_back(QMessageBox::No);
+        const int before = TestImages::TagCountOf(inputs.at(0));
+        QVERIFY(before > 0);
+        m_fixture->AddFiles(inputs);
+        QVERIFY(QTest::qWaitFor([this] { return !m_fixture->Window().filesPage()->IsCounting(); }, 60000));
+        QVERIFY(!Listed()->item(3)->data(FilesPage::kTagCountRole).isValid());
+        QVERIFY(Listed()->item(3)->data(TrailingTextDelegate::kTextRole).toString().isEmpty());
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(Listed()->item(row)->data(FilesPage::kTagCountRole).toInt(), before);
+            QCOMPARE(Listed()->item(row)->data(TrailingTextDelegate::kTextRole).toString(),
+                     QStringLiteral("%1 tags").arg(before));
+        }
+        m_fixture->GoToPage(8);
+        QCOMPARE(Cleaned()->count(), 4);
+        // Only GPS went: its version, the latitude and longitude and their references.
+        const int after = TestImages::TagCountOf(m_fixture->Path(QStringLiteral("images/a_cleaned.jpg")));
+        QCOMPARE(after, before - 5);
+        QMap<QString, QString> shown;
+        for (int row = 0; row < Cleaned()->count(); ++row)
+            shown.insert(QFileInfo(Cleaned()->item(row)->data(ResultList::kPathRole).toString()).fileName(),
+                         Cleaned()->item(row)->data(TrailingTextDelegate::kTextRole).toString());
+        const QString both = QStringLiteral("%1 \u2192 %2 tags").arg(before).arg(after);
+        QCOMPARE(shown, (QMap<QString, QString>{
+                            {QStringLiteral("a_cleaned.jpg"), both},
+                            {QStringLiteral("b_cleaned.jpg"), both},
+                            {QStringLiteral("c.jpg"), QStringLiteral("tags before: %1").arg(before)},
+                            {QStringLiteral("d.jpg"), QString()}}));
+        // Back on page 2 the files left to do keep their counts.
+        m_fixture->Back();
+        QCOMPARE(m_fixture->Window().iCurrentPage, 2);
+        QCOMPARE(Listed()->count(), 2);
+        QCOMPARE(Listed()->item(0)->data(FilesPage::kTagCountRole).toInt(), before);
+        QVERIFY(!Listed()->item(1)->data(FilesPage::kTagCountRole).isValid());
+    }
+
+    // Files removed or cleared while their counts are on their way never lend them to another
+    // row; a count arriving for a file no longer listed is dropped.
+    void removingWhileCountingKeepsCountsOnTheirRows()
+    {
+        Open();
+        // Plain pictures hold fewer tags than the ones with Exif and GPS, so a count on the
+        // wrong row shows.
+        QStringList inputs;
+        QHash<QString, int> expected;
+        for (int i = 0; i < 8; ++i) {
+            const QString path = m_fixture->Path(QStringLiteral("images/p%1.jpg").arg(i));
+            if (i % 2 == 0) {
+                m_fixture->MakeFile(QStringLiteral("images/p%1.jpg").arg(i), m_image);
+            } else {
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                QVERIFY(TestImages::MakeImage(path));
+            }
+            inputs << path;
+            expected.insert(path, TestImages::TagCountOf(path));
+        }
+        QVERIFY(expected.value(inputs.at(0)) != expected.value(inputs.at(1)));
+        m_fixture->AddFiles(inputs);
+        // At once, while ExifTool still reads them.
+        QVERIFY(m_fixture->Window().filesPage()->IsCounting());
+        Listed()->item(0)->setSelected(true);
+        Listed()->item(3)->setSelected(true);
+        m_fixture->Click(QStringLiteral("cmdRemoveSelected"));
+        QCOMPARE(Listed()->count(), 6);
+        QVERIFY(WaitForCounts());
+        frmMain& window = m_fixture->Window();
+        for (int row = 0; row < Listed()->count(); ++row)
+            QCOMPARE(Listed()->item(row)->data(FilesPage::kTagCountRole).toInt(),
+                     expected.value(window.FileList.List(row)));
+
+        // Cleared while counting, then one plain picture added: it shows its own count only.
+        m_fixture->Click(QStringLiteral("cmdRemoveAll"));
+        m_fixture->AddFiles({inputs.at(0)});
+        m_fixture->Click(QStringLiteral("cmdRemoveAll"));
+        m_fixture->AddFiles({inputs.at(1)});
+        QVERIFY(WaitForCounts());
+        QCOMPARE(Listed()->count(), 1);
+        QCOMPARE(Listed()->item(0)->data(FilesPage::kTagCountRole).toInt(), expected.value(inputs.at(1)));
+        QTest::qWait(300);
+        QCOMPARE(Listed()->item(0)->data(FilesPage::kTagCountRole).toInt(), expected.value(inputs.at(1)));
     }
 
     void commandLineNamingNothingSaysSo()

@@ -193,6 +193,23 @@ QStringList Tags(const QString& path)
     return tags;
 }
 
+int TagCountOf(const QString& path)
+{
+    const QString out = ExifTool({QStringLiteral("-a"), QStringLiteral("-G0:1"), QStringLiteral("-s"),
+                                  QStringLiteral("-u"), QStringLiteral("-fast"), path});
+    if (out.isNull())
+        return -1;
+    int count = 0;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // "[EXIF:IFD0]      Artist                          : Ann"
+        if (!line.startsWith(QLatin1Char('[')) || line.startsWith(QLatin1String("[ExifTool")) ||
+            line.startsWith(QLatin1String("[File")) || line.startsWith(QLatin1String("[Composite")))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
 QMap<QString, QStringList> TagsOfFiles(const QStringList& paths)
 {
     QMap<QString, QStringList> result;

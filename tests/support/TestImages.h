@@ -42,6 +42,10 @@ QString ExifTool(const QStringList& arguments, QString* error = nullptr);
 // "Group:Tag" names (ExifTool -G1) present in a file, e.g. "GPS:GPSLatitude", "IFD0:Make".
 QStringList Tags(const QString& path);
 
+// How many tags ExifTool lists for a file, less its own file-system and composite ones (the
+// groups ExifTool, File and Composite), counted from its plain listing; -1 when it cannot read it.
+int TagCountOf(const QString& path);
+
 // Tags of many files in one ExifTool call: absolute path -> "Group:Tag" names.
 QMap<QString, QStringList> TagsOfFiles(const QStringList& paths);
 
