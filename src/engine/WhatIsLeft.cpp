@@ -490,6 +490,19 @@ void WhatIsLeftCheck::Submit(const std::vector<int>& files, int attempt)
     m_sent.insert(m_runner.Submit(command), Sent{files, attempt});
 }
 
+int WhatIsLeftCheck::FilesDone() const
+{
+    qsizetype waiting = 0;
+    for (const Sent& sent : m_sent)
+        waiting += static_cast<qsizetype>(sent.files.size());
+    // Only a stop leaves files unread.
+    const auto notReached = m_stopped
+                                ? std::count_if(m_results.begin(), m_results.end(),
+                                                [](const FileFindings& file) { return file.notReached; })
+                                : 0;
+    return static_cast<int>(static_cast<qsizetype>(m_results.size()) - waiting - notReached);
+}
+
 void WhatIsLeftCheck::Stop()
 {
     if (!m_running || m_stopped)

@@ -128,6 +128,8 @@ public:
     void Stop();
     // True from Start until Finished.
     bool IsRunning() const { return m_running; }
+    // How many of the files given to Start have been read (or could not be), for a progress count.
+    int FilesDone() const;
     // One entry per file given to Start, in that order; complete once Finished has come.
     const std::vector<FileFindings>& Results() const { return m_results; }
 
