@@ -164,8 +164,9 @@ bool RenderAll(WizardFixture& f, frmMain& w, const QString& prefix)
     CleanProgress progress;
     progress.done = 612;
     progress.total = 1500;
-    progress.current = QStringLiteral("/home/user/Pictures/2024 Sommerurlaub Gardasee/"
-                                      "IMG_20240714_183512_HDR_Panorama_Kopie (2) - Kopie.jpg");
+    progress.current = QStringLiteral(
+        "/home/user/Pictures/2024 Sommerurlaub Gardasee/"
+        "IMG_20240714_183512_HDR_Panorama_Sonnenuntergang_Malcesine_Hafen_Kopie (2) - Kopie.jpg");
     progress.secondsLeft = 95;
     w.executePage()->ShowProgress(progress);
     w.executePage()->lblProcessing->setText(CleaningRun::tr("Cleaning images..."));
