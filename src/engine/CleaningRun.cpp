@@ -953,6 +953,9 @@ void CleaningRun::ReportProgress()
     } else {
         progress.total = m_checkTotal;
         progress.done = std::min(m_checkTotal, m_checkKnown + (m_check ? m_check->FilesDone() : 0));
+        // A command tried again file by file gives back its count; the view's never goes back.
+        if (m_shown.phase == CleanProgress::Phase::Checking)
+            progress.done = std::max(progress.done, m_shown.done);
     }
     const int secondsLeft = m_timeLeft.Update(elapsedMs, progress.done, progress.total);
     // After a cancel the files in hand finish, and then the run ends: no estimate says anything.
