@@ -32,7 +32,7 @@ struct CleanProgress
     };
     Phase phase = Phase::Cleaning;
     int done = 0;
-    int total = 0; // 0 while the run does not know it yet
+    int total = 0; // 0: nothing to do in this phase
     // The file in hand as listed (the one begun last of those in hand); empty when none.
     QString current;
     // The estimated time left in whole seconds; -1 while no estimate means anything.
