@@ -31,7 +31,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QProgressBar>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -190,7 +189,15 @@ bool RenderAll(WizardFixture& f, frmMain& w, const QString& prefix)
     ok = Save(&w, prefix + QStringLiteral("page6-full")) && ok;
     w.additionalOptionsPage()->chkResetFileDates->setChecked(false);
     w.additionalOptionsPage()->chkDeleteFileOnFail->setChecked(false);
-    w.executePage()->ProgressBar->setValue(40);
+    // Mid-run, with a name too long for the page, as a camera folder copied twice gives it.
+    CleanProgress progress;
+    progress.done = 612;
+    progress.total = 1500;
+    progress.current = QStringLiteral(
+        "/home/user/Pictures/2024 Sommerurlaub Gardasee/"
+        "IMG_20240714_183512_HDR_Panorama_Sonnenuntergang_Malcesine_Hafen_Kopie (2) - Kopie.jpg");
+    progress.secondsLeft = 95;
+    w.executePage()->ShowProgress(progress);
     w.executePage()->lblProcessing->setText(CleaningRun::tr("Cleaning images..."));
     ShowPage(w, 7);
     ok = Save(&w, prefix + QStringLiteral("page7-running")) && ok;

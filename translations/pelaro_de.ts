@@ -417,6 +417,22 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Processing images, please wait...</source>
         <translation>Bilder werden verarbeitet, bitte warten...</translation>
     </message>
+    <message>
+        <source>%1 of 1 file</source>
+        <translation>%1 von 1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 von %2 Dateien</translation>
+    </message>
+    <message>
+        <source>A few seconds left</source>
+        <translation>Noch wenige Sekunden</translation>
+    </message>
+    <message>
+        <source>About %1 left</source>
+        <translation>Noch etwa %1</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolCommand</name>

@@ -417,6 +417,22 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>Processing images, please wait...</source>
         <translation>Procesando las imágenes, espere…</translation>
     </message>
+    <message>
+        <source>%1 of 1 file</source>
+        <translation>%1 de 1 archivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 de %2 archivos</translation>
+    </message>
+    <message>
+        <source>A few seconds left</source>
+        <translation>Quedan unos segundos</translation>
+    </message>
+    <message>
+        <source>About %1 left</source>
+        <translation>Quedan aproximadamente %1</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolCommand</name>

@@ -417,6 +417,22 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>Processing images, please wait...</source>
         <translation>Traitement des images, veuillez patienter…</translation>
     </message>
+    <message>
+        <source>%1 of 1 file</source>
+        <translation>%1 sur 1 fichier</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 sur %2 fichiers</translation>
+    </message>
+    <message>
+        <source>A few seconds left</source>
+        <translation>Encore quelques secondes</translation>
+    </message>
+    <message>
+        <source>About %1 left</source>
+        <translation>Temps restant&#xa0;: environ %1</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolCommand</name>

@@ -417,6 +417,22 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>Processing images, please wait...</source>
         <translation>Elaborazione delle immagini, attendere…</translation>
     </message>
+    <message>
+        <source>%1 of 1 file</source>
+        <translation>%1 di 1 file</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 di %2 file</translation>
+    </message>
+    <message>
+        <source>A few seconds left</source>
+        <translation>Ancora pochi secondi</translation>
+    </message>
+    <message>
+        <source>About %1 left</source>
+        <translation>Tempo rimanente: circa %1</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolCommand</name>

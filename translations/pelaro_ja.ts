@@ -417,6 +417,22 @@ Problems were reported. See log for details.</source>
         <source>Processing images, please wait...</source>
         <translation>画像を処理しています。しばらくお待ちください...</translation>
     </message>
+    <message>
+        <source>%1 of 1 file</source>
+        <translation>%1 / 1 ファイル</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 / %2 ファイル</translation>
+    </message>
+    <message>
+        <source>A few seconds left</source>
+        <translation>残り数秒</translation>
+    </message>
+    <message>
+        <source>About %1 left</source>
+        <translation>残り約 %1</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolCommand</name>

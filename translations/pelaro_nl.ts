@@ -417,6 +417,22 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>Processing images, please wait...</source>
         <translation>Afbeeldingen worden verwerkt, even geduld…</translation>
     </message>
+    <message>
+        <source>%1 of 1 file</source>
+        <translation>%1 van 1 bestand</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 van %2 bestanden</translation>
+    </message>
+    <message>
+        <source>A few seconds left</source>
+        <translation>Nog enkele seconden</translation>
+    </message>
+    <message>
+        <source>About %1 left</source>
+        <translation>Nog ongeveer %1</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolCommand</name>

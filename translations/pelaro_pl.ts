@@ -417,6 +417,22 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>Processing images, please wait...</source>
         <translation>Przetwarzanie obrazów, proszę czekać…</translation>
     </message>
+    <message>
+        <source>%1 of 1 file</source>
+        <translation>%1 z 1 pliku</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 z %2 plików</translation>
+    </message>
+    <message>
+        <source>A few seconds left</source>
+        <translation>Jeszcze kilka sekund</translation>
+    </message>
+    <message>
+        <source>About %1 left</source>
+        <translation>Pozostało około %1</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolCommand</name>

@@ -417,6 +417,22 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>Processing images, please wait...</source>
         <translation>Processando as imagens, aguarde…</translation>
     </message>
+    <message>
+        <source>%1 of 1 file</source>
+        <translation>%1 de 1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 de %2 arquivos</translation>
+    </message>
+    <message>
+        <source>A few seconds left</source>
+        <translation>Faltam poucos segundos</translation>
+    </message>
+    <message>
+        <source>About %1 left</source>
+        <translation>Faltam cerca de %1</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolCommand</name>

@@ -417,6 +417,22 @@ Problems were reported. See log for details.</source>
         <source>Processing images, please wait...</source>
         <translation>正在处理图像，请稍候...</translation>
     </message>
+    <message>
+        <source>%1 of 1 file</source>
+        <translation>%1 / 1 个文件</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 / %2 个文件</translation>
+    </message>
+    <message>
+        <source>A few seconds left</source>
+        <translation>还剩几秒</translation>
+    </message>
+    <message>
+        <source>About %1 left</source>
+        <translation>剩余约 %1</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolCommand</name>

@@ -86,7 +86,7 @@ struct EnginePhases
 };
 
 // Shows nothing; notes when the run reaches each phase, from what it tells the window: the
-// status "Cleaning images..." as the chunks go out, the bar at 100 when the last chunk is done,
+// status "Cleaning images..." as the chunks go out, the count at its end when the last file is done,
 // and "Finished!" at the end.
 class TimingView : public ICleanView
 {
@@ -99,9 +99,10 @@ public:
         else if (text == QLatin1String("Finished!"))
             m_finished = Now();
     }
-    void SetProgress(int percent) override
+    void SetProgress(const CleanProgress& progress) override
     {
-        if (percent >= 100 && m_cleaned < 0)
+        if (progress.phase == CleanProgress::Phase::Cleaning && progress.done >= progress.total &&
+            m_cleaned < 0)
             m_cleaned = Now();
     }
     bool AskOverwrite(const QStringList&) override { return true; }

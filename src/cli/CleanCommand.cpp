@@ -91,9 +91,9 @@ void CleanCommand::SetStatus(const QString& text)
     m_progress.SetStatus(text);
 }
 
-void CleanCommand::SetProgress(int percent)
+void CleanCommand::SetProgress(const CleanProgress& progress)
 {
-    m_progress.SetPercent(percent);
+    m_progress.SetCount(progress.done, progress.total);
 }
 
 int CleanCommand::Run()

@@ -29,7 +29,7 @@ public:
 
     // The run's status and progress go to the progress bar (on a terminal, without --quiet).
     void SetStatus(const QString& text) override;
-    void SetProgress(int percent) override;
+    void SetProgress(const CleanProgress& progress) override;
     // Existing outputs are replaced only with --yes; nobody is asked.
     bool AskOverwrite(const QStringList&) override { return m_request.yes; }
 

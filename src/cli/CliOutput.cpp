@@ -74,12 +74,12 @@ void ProgressLine::SetStatus(const QString& text)
     Draw();
 }
 
-void ProgressLine::SetPercent(int percent)
+void ProgressLine::SetCount(int done, int total)
 {
-    percent = std::clamp(percent, 0, 100);
-    if (m_drawn && percent == m_percent)
+    if (m_drawn && done == m_done && total == m_total)
         return;
-    m_percent = percent;
+    m_done = std::max(0, done);
+    m_total = std::max(0, total);
     Draw();
 }
 
@@ -97,9 +97,13 @@ void ProgressLine::Draw()
     if (!m_enabled)
         return;
     constexpr int kWidth = 30;
-    const int filled = m_percent * kWidth / 100;
+    const int percent =
+        m_total > 0 ? static_cast<int>(static_cast<qint64>(std::min(m_done, m_total)) * 100 / m_total) : 0;
+    const int filled = percent * kWidth / 100;
     const QString bar = QString(filled, QLatin1Char('#')) + QString(kWidth - filled, QLatin1Char('-'));
-    const QString line = QStringLiteral("\r[%1] %2% %3").arg(bar).arg(m_percent, 3).arg(m_status);
+    // The files as a count once the run knows them: "[###---]  40% 812/2048 Cleaning images...".
+    const QString count = m_total > 0 ? QStringLiteral(" %1/%2").arg(m_done).arg(m_total) : QString();
+    const QString line = QStringLiteral("\r[%1] %2%%3 %4").arg(bar).arg(percent, 3).arg(count, m_status);
     Write(stderr, line.toLocal8Bit() + "\x1b[K");
     m_drawn = true;
 }

@@ -42,8 +42,8 @@ public:
 
     // The text after the bar (the run's status line); an empty text keeps the last one.
     void SetStatus(const QString& text);
-    // How far the run is, 0 to 100.
-    void SetPercent(int percent);
+    // How far the run is: done of total files (total 0: not known yet).
+    void SetCount(int done, int total);
     // Removes the bar, so the next message starts on a clean line.
     void Clear();
 
@@ -52,7 +52,8 @@ private:
 
     bool m_enabled = false;
     bool m_drawn = false;
-    int m_percent = 0;
+    int m_done = 0;
+    int m_total = 0;
     QString m_status;
 };
 

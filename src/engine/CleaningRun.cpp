@@ -123,6 +123,8 @@ struct CleaningRun::Task
     int orientation = Orientation::Unknown;
     // Cleaned in Pelaro itself, so what is left is known without ExifTool.
     bool native = false;
+    // Counted in the progress: ExifTool has gone on to the next file, or the file is settled.
+    bool done = false;
 };
 
 // One file looked at before ExifTool gets it: its Orientation, or its cleaned copy already
@@ -139,7 +141,6 @@ struct CleaningRun::Look
 
 struct CleaningRun::Chunk
 {
-    int lastBlock = 0;
     std::vector<int> tasks;
     int open = 0;
     bool done = false;
@@ -156,8 +157,23 @@ struct CleaningRun::InFlight
     // A file with a command of its own gets an exact name; the others share the pattern.
     bool single = false;
     int attempt = 0;
+    // Its files counted in the progress, from the first.
+    int counted = 0;
     CleaningCommand command;
 };
+
+int CleanProgress::Percent() const
+{
+    if (total <= 0)
+        return 100;
+    return static_cast<int>(static_cast<qint64>(std::clamp(done, 0, total)) * 100 / total);
+}
+
+bool CleanProgress::operator==(const CleanProgress& other) const
+{
+    return phase == other.phase && done == other.done && total == other.total && current == other.current &&
+           secondsLeft == other.secondsLeft;
+}
 
 bool IsSafeExifToolVersion(const QString& version)
 {
@@ -329,12 +345,17 @@ CleaningRun::CleaningRun(const clsListEmu& fileList, const CleanOptions& options
     : QObject(parent), m_fileList(fileList), m_options(options), m_environment(environment), m_view(view),
       m_runner(runner)
 {
+    // Often enough for the bar to move smoothly, seldom enough that thousands of files a second
+    // cost the window nothing.
+    m_progressTimer.setInterval(100);
+    connect(&m_progressTimer, &QTimer::timeout, this, [this] { ReportProgress(); });
 }
 
 CleaningRun::~CleaningRun()
 {
     // Replies to a run that is gone must not reach it.
     disconnect(m_replies);
+    disconnect(m_progressLines);
     m_stopLooking = true;
     m_lookers.waitForDone();
 }
@@ -344,7 +365,6 @@ void CleaningRun::Start()
     if (m_running)
         return;
     m_running = true;
-    m_view.SetProgress(0);
     m_view.SetStatus(QString());
     After(250, &CleaningRun::Begin);
 }
@@ -443,6 +463,7 @@ void CleaningRun::Begin()
         m_runner = m_ownRunner.get();
     }
     m_replies = connect(m_runner, &IExifToolRunner::Finished, this, &CleaningRun::OnReply);
+    m_progressLines = connect(m_runner, &IExifToolRunner::FilesStarted, this, &CleaningRun::OnFilesStarted);
     Status(tr("Preparing..."));
     CheckVersion();
 }
@@ -571,8 +592,13 @@ void CleaningRun::StartCleaning()
     m_native =
         m_environment.nativeJpeg && m_options.optOutputMode != 0 ? JpegCleaner::For(m_options) : std::nullopt;
     m_start = ClockMilliseconds();
+    m_toClean = static_cast<int>(
+        std::count_if(m_tasks.begin(), m_tasks.end(), [](const Task& task) { return task.toClean; }));
     if (!m_cancelled)
         Status(tr("Cleaning images..."));
+    m_phaseStart = m_start;
+    ReportProgress();
+    m_progressTimer.start();
     BuildChunks();
     // Enough chunks ahead to keep every worker and every looking thread busy, and no more: each
     // chunk handed on holds its files' commands and staging names until it is done.
@@ -600,7 +626,6 @@ void CleaningRun::BuildChunks()
     for (int first = 0; first < m_blockCount; first += perChunk) {
         Chunk chunk;
         const int last = std::min(first + perChunk, m_blockCount) - 1;
-        chunk.lastBlock = last;
         for (int b = first; b <= last; ++b) {
             Task& task = m_tasks[static_cast<size_t>(blocks[static_cast<size_t>(b)])];
             if (task.toClean) {
@@ -651,8 +676,12 @@ void CleaningRun::SubmitChunk(int c)
             if (m_stopLooking)
                 break;
             look.looked = true;
-            if (!look.staging.isEmpty())
+            if (!look.staging.isEmpty()) {
+                m_inHand = look.task;
                 look.cleaned = JpegCleaner::CleanFile(look.input, look.staging, *native);
+                if (look.cleaned)
+                    ++m_nativeDone;
+            }
             if (!look.cleaned && readOrientation)
                 look.orientation = Orientation::Read(look.input);
         }
@@ -670,6 +699,8 @@ void CleaningRun::LookDone(int c, const std::vector<Look>& looks)
         Task& task = m_tasks[static_cast<size_t>(look.task)];
         task.orientation = look.orientation;
         if (look.cleaned) {
+            // Counted as done already; from here on as a settled file.
+            --m_nativeDone;
             SettleFile(task, look.staging, false, QString());
             task.native = task.result->outcome == FileOutcome::Cleaned;
         } else if (look.looked && !m_cancelled)
@@ -864,6 +895,7 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
 {
     Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
     FileResult& result = *task.result;
+    FileDone(task);
     if (failed) {
         result.outcome = FileOutcome::Failed;
         result.reason = PlainReason(message);
@@ -925,6 +957,7 @@ void CleaningRun::FailInHand(Task& task, const QString& written, const QString& 
 {
     task.result->outcome = FileOutcome::Failed;
     task.result->reason = why;
+    FileDone(task);
     if (!written.isEmpty())
         QFile::remove(written);
     if (task.chunk >= 0) {
@@ -932,6 +965,58 @@ void CleaningRun::FailInHand(Task& task, const QString& written, const QString& 
         chunk.problems = true;
         chunk.lines << QStringLiteral("Error: %1 - %2").arg(why, task.plan->input);
     }
+}
+
+// ExifTool has gone on to the next file of a command: the ones before it are done, although
+// they are settled only when the whole command is.
+void CleaningRun::OnFilesStarted(int id, int started)
+{
+    const auto found = std::find_if(m_inFlight.begin(), m_inFlight.end(),
+                                    [id](const InFlight& sent) { return sent.id == id; });
+    if (found == m_inFlight.end() || found->chunk < 0)
+        return;
+    const std::vector<CommandFile>& files = found->command.files;
+    const int count = static_cast<int>(files.size());
+    for (; found->counted < std::min(started - 1, count); ++found->counted)
+        FileDone(m_tasks[static_cast<size_t>(files[size_t(found->counted)].task)]);
+    if (started >= 1 && started <= count)
+        m_inHand = files[size_t(started - 1)].task;
+}
+
+void CleaningRun::FileDone(Task& task)
+{
+    if (task.done)
+        return;
+    task.done = true;
+    ++m_filesDone;
+}
+
+void CleaningRun::ReportProgress()
+{
+    CleanProgress progress;
+    progress.phase = m_phase;
+    const qint64 elapsedMs = std::max<qint64>(0, ClockMilliseconds() - m_phaseStart);
+    if (m_phase == CleanProgress::Phase::Cleaning) {
+        progress.total = m_toClean;
+        progress.done = std::min(m_toClean, m_filesDone + m_nativeDone.load());
+        const int inHand = m_inHand.load();
+        if (inHand >= 0 && inHand < static_cast<int>(m_tasks.size()) && progress.done < progress.total)
+            progress.current = m_tasks[static_cast<size_t>(inHand)].plan->listed;
+    } else {
+        progress.total = m_checkTotal;
+        progress.done = std::min(m_checkTotal, m_checkKnown + (m_check ? m_check->FilesDone() : 0));
+        // A command tried again file by file gives back its count; the view's never goes back.
+        if (m_shown.phase == CleanProgress::Phase::Checking)
+            progress.done = std::max(progress.done, m_shown.done);
+    }
+    const int secondsLeft = m_timeLeft.Update(elapsedMs, progress.done, progress.total);
+    // After a cancel the files in hand finish, and then the run ends: no estimate says anything.
+    const bool stopping = m_phase == CleanProgress::Phase::Cleaning ? m_cancelled : m_result.checkStopped;
+    progress.secondsLeft = stopping ? -1 : secondsLeft;
+    if (progress == m_shown)
+        return;
+    m_shown = progress;
+    m_view.SetProgress(progress);
 }
 
 void CleaningRun::ChunkDone(int c)
@@ -951,8 +1036,7 @@ void CleaningRun::SubmitMore()
         SubmitChunk(m_nextSubmit++);
 }
 
-// Chunks may finish in any order on several workers; the log and the progress bar follow the
-// order of the file list.
+// Chunks may finish in any order on several workers; the log follows the order of the file list.
 void CleaningRun::ReportDoneChunks()
 {
     while (m_nextReport < static_cast<int>(m_chunks.size()) && m_chunks[size_t(m_nextReport)].done) {
@@ -964,7 +1048,6 @@ void CleaningRun::ReportDoneChunks()
                 lines.prepend(chunk.errors);
             Log(lines);
         }
-        m_view.SetProgress(static_cast<int>(static_cast<double>(chunk.lastBlock) / m_blockCount * 100.0));
         ++m_nextReport;
     }
     if (m_nextReport == static_cast<int>(m_chunks.size()))
@@ -978,7 +1061,15 @@ void CleaningRun::Check()
 {
     // From here on a cancel can stop the check, but the files are cleaned.
     m_cleaningOver = !m_cancelled;
-    m_view.SetProgress(100);
+    if (!m_cancelled) {
+        // Every file is settled; one ExifTool did not name (a command cut short) counts as failed.
+        for (Task& task : m_tasks) {
+            if (task.toClean)
+                FileDone(task);
+        }
+    }
+    m_inHand = -1;
+    ReportProgress();
     if (!m_environment.checkWhatIsLeft)
         return Collect();
     // After a cancel the files already cleaned are still checked: they are the ones the user
@@ -1012,6 +1103,11 @@ void CleaningRun::Check()
             outputs << task.plan->output;
         }
     }
+    m_phase = CleanProgress::Phase::Checking;
+    m_checkTotal = static_cast<int>(checked.size());
+    m_checkKnown = static_cast<int>(checked.size() - toRead.size());
+    m_timeLeft.Reset();
+    m_phaseStart = ClockMilliseconds();
     auto merge = [this, checked = std::move(checked),
                   toRead = std::move(toRead)](std::vector<FileFindings> read) {
         for (size_t r = 0; r < read.size() && r < toRead.size(); ++r)
@@ -1038,11 +1134,14 @@ void CleaningRun::Check()
     m_check->Start(outputs, m_options);
     // Said once the check is under way, so a cancel on seeing it reaches the check.
     Status(m_cancelled ? tr("Checking the files cleaned before the cancel...") : tr("Checking files..."));
+    ReportProgress();
 }
 
 // Lists the outputs this run made, sums their sizes and gives them new dates when asked.
 void CleaningRun::Collect()
 {
+    ReportProgress();
+    m_progressTimer.stop();
     Status(m_options.chkResetFileDates ? tr("Obfuscating file dates...") : tr("Checking files..."));
     for (Task& task : m_tasks) {
         if (task.toClean && task.result->outcome == FileOutcome::Cancelled && !m_cancelled)
@@ -1127,6 +1226,7 @@ void CleaningRun::Finish()
 
 void CleaningRun::End()
 {
+    m_progressTimer.stop();
     m_staging.reset();
     m_running = false;
     emit Finished();

@@ -4,6 +4,7 @@
 #include "engine/CleaningPlan.h"
 #include "engine/ExifToolCommand.h"
 #include "engine/JpegCleaner.h"
+#include "engine/TimeLeftEstimate.h"
 #include "engine/WhatIsLeft.h"
 #include "engine/clsListEmu.h"
 
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -22,6 +24,29 @@ class IExifToolRunner;
 class StagingFolders;
 class TagCountRead;
 
+// How far a run is: files done (cleaned or failed) of the files it cleans, and while the check
+// runs, files read of the files it checks.
+struct CleanProgress
+{
+    enum class Phase
+    {
+        Cleaning,
+        Checking,
+    };
+    Phase phase = Phase::Cleaning;
+    int done = 0;
+    int total = 0; // 0: nothing to do in this phase
+    // The file in hand as listed (the one begun last of those in hand); empty when none.
+    QString current;
+    // The estimated time left in whole seconds; -1 while no estimate means anything.
+    int secondsLeft = -1;
+
+    // 0 to 100; 100 for a phase with nothing to do.
+    int Percent() const;
+    bool operator==(const CleanProgress& other) const;
+    bool operator!=(const CleanProgress& other) const { return !(*this == other); }
+};
+
 // What the cleaning run shows while it works and the one question it may ask. The window
 // puts these into the cleaning page; the command line and tests have their own.
 class ICleanView
@@ -30,8 +55,10 @@ public:
     virtual ~ICleanView() = default;
     // lblProcessing.
     virtual void SetStatus(const QString& text) = 0;
-    // ProgressBar, 0 to 100.
-    virtual void SetProgress(int percent) = 0;
+    // The count, the file in hand and the time left; a few times a second at the most, and only
+    // when something changed. done never goes back within a phase. A run reports first when it
+    // knows its files (the view shows its own empty state until then).
+    virtual void SetProgress(const CleanProgress& progress) = 0;
     // Asked once per run, before anything is cleaned, when outputs exist (existing names them,
     // in list order): true to overwrite.
     virtual bool AskOverwrite(const QStringList& existing) = 0;
@@ -260,6 +287,11 @@ private:
     void FailInHand(Task& task, const QString& written, const QString& why);
     void ChunkDone(int chunk);
     void SubmitMore();
+    void OnFilesStarted(int id, int started);
+    // Counts a file the cleaning is done with (once, however often it is called).
+    void FileDone(Task& task);
+    // Tells the view how far the run is, when that changed.
+    void ReportProgress();
     void ReportDoneChunks();
     void Check();
     void Collect();
@@ -304,10 +336,24 @@ private:
     QString m_logPath;
     qint64 m_start = 0; // milliseconds since the epoch
     QMetaObject::Connection m_replies;
+    QMetaObject::Connection m_progressLines;
     std::unique_ptr<WhatIsLeftCheck> m_check;
     QHash<QString, int> m_tagsBefore;
     std::unique_ptr<TagCountRead> m_counting;
     std::unique_ptr<StagingFolders> m_staging;
+    // The count the view sees: files to clean, files done (the ones cleaned in Pelaro count once
+    // cleaned, before the run settles them), the file begun last, and the estimate of the time left.
+    int m_toClean = 0;
+    int m_filesDone = 0;
+    std::atomic<int> m_nativeDone{0};
+    std::atomic<int> m_inHand{-1};
+    TimeLeftEstimate m_timeLeft;
+    CleanProgress::Phase m_phase = CleanProgress::Phase::Cleaning;
+    qint64 m_phaseStart = 0; // milliseconds since the epoch
+    int m_checkTotal = 0;
+    int m_checkKnown = 0; // files whose findings are known without ExifTool
+    CleanProgress m_shown;
+    QTimer m_progressTimer;
     // Reads the files' Orientation and cleans the JPEGs Pelaro cleans itself, away from the
     // thread the run lives on; a cancel stops it between files. Declared after the staging
     // folders, so it is gone (its work waited for) before they are removed.

@@ -81,6 +81,12 @@ void ExifToolPool::Dispatch()
             if (static_cast<int>(m_workers.size()) >= m_maxWorkers)
                 return;
             auto* worker = new ExifToolWorker(m_setup, this);
+            connect(worker, &ExifToolWorker::FilesStarted, this, [this, worker](int started) {
+                const auto slot = std::find_if(m_workers.begin(), m_workers.end(),
+                                               [worker](const Slot& s) { return s.worker == worker; });
+                if (slot != m_workers.end() && slot->id != 0)
+                    emit FilesStarted(slot->id, started);
+            });
             connect(worker, &ExifToolWorker::Finished, this,
                     [this, worker](const ExifToolReply& reply) { OnWorkerFinished(worker, reply); });
             m_workers.push_back({worker, 0});

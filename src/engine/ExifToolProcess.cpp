@@ -168,8 +168,11 @@ void ExifToolProcess::ReadErrors()
 
 void ExifToolProcess::NoteProgress(int before)
 {
-    if (m_watching && !IsStopping() && std::max(m_output.FilesStarted(), m_errors.FilesStarted()) > before)
+    const int started = std::max(m_output.FilesStarted(), m_errors.FilesStarted());
+    if (m_watching && !IsStopping() && started > before) {
         ArmWatchdog();
+        emit FilesStarted(started);
+    }
     emit DataArrived();
 }
 

@@ -62,6 +62,9 @@ public:
     QString FailureText(End end, int exitCode) const;
 
 signals:
+    // ExifTool began the command's file number started (from 1): the files before it are done.
+    // Only for commands with progress lines; comes before the DataArrived of the same bytes.
+    void FilesStarted(int started);
     // New bytes were read from either stream (a marker may now be complete).
     void DataArrived();
     // The process has ended and been reaped (or never started); emitted once.

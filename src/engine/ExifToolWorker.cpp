@@ -43,6 +43,10 @@ bool ExifToolWorker::Send(const ExifToolCommand& command)
     }
     if (!m_process) {
         m_process = new ExifToolProcess(m_setup, this);
+        connect(m_process, &ExifToolProcess::FilesStarted, this, [this](int started) {
+            if (m_busy)
+                emit FilesStarted(started);
+        });
         connect(m_process, &ExifToolProcess::DataArrived, this, &ExifToolWorker::OnData);
         connect(m_process, &ExifToolProcess::Ended, this, &ExifToolWorker::OnEnded);
         m_process->Start({QStringLiteral("-stay_open"), QStringLiteral("True"), QStringLiteral("-@"),

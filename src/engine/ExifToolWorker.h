@@ -35,6 +35,8 @@ public:
     qint64 ProcessId() const;
 
 signals:
+    // The command in hand has reached its file number started (see ExifToolProcess).
+    void FilesStarted(int started);
     void Finished(const ExifToolReply& reply);
 
 private:

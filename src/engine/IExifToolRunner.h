@@ -26,5 +26,9 @@ public:
     virtual int Capacity() const { return 1; }
 
 signals:
+    // ExifTool began file number started (from 1) of command id's files, so the ones before it
+    // are done with. Only for commands that ask for progress lines, never after their Finished;
+    // a runner may leave it out.
+    void FilesStarted(int id, int started);
     void Finished(int id, const ExifToolReply& reply);
 };

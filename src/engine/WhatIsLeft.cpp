@@ -455,6 +455,11 @@ QString WhatIsLeftReport(const std::vector<FileFindings>& files, CheckedFiles ch
 WhatIsLeftCheck::WhatIsLeftCheck(IExifToolRunner& runner, QObject* parent) : QObject(parent), m_runner(runner)
 {
     connect(&m_runner, &IExifToolRunner::Finished, this, &WhatIsLeftCheck::OnFinished);
+    connect(&m_runner, &IExifToolRunner::FilesStarted, this, [this](int id, int started) {
+        const auto found = m_sent.find(id);
+        if (found != m_sent.end())
+            found->started = std::max(found->started, started);
+    });
 }
 
 void WhatIsLeftCheck::Start(const QStringList& files, const CleanOptions& options, CheckedFiles checked)
@@ -497,8 +502,23 @@ void WhatIsLeftCheck::Submit(const std::vector<int>& files, int attempt)
         command.files << path;
         command.fileBytes.push_back(QFileInfo(path).size());
     }
-    command.arguments = WhatIsLeftReadArguments(command.files) + command.files;
+    // The progress lines (on the error output, beside the JSON) count the files as they are read.
+    command.arguments =
+        WhatIsLeftReadArguments(command.files) + QStringList{QStringLiteral("-progress")} + command.files;
     m_sent.insert(m_runner.Submit(command), Sent{files, attempt});
+}
+
+int WhatIsLeftCheck::FilesDone() const
+{
+    qsizetype waiting = 0;
+    for (const Sent& sent : m_sent)
+        waiting += static_cast<qsizetype>(sent.files.size()) - std::max(0, sent.started - 1);
+    // Only a stop leaves files unread.
+    const auto notReached = m_stopped
+                                ? std::count_if(m_results.begin(), m_results.end(),
+                                                [](const FileFindings& file) { return file.notReached; })
+                                : 0;
+    return static_cast<int>(static_cast<qsizetype>(m_results.size()) - waiting - notReached);
 }
 
 void WhatIsLeftCheck::Stop()

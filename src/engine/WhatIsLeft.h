@@ -133,6 +133,9 @@ public:
     void Stop();
     // True from Start until Finished.
     bool IsRunning() const { return m_running; }
+    // How many of the files given to Start have been read (or could not be), for a progress count;
+    // it may go back when a command is tried again file by file.
+    int FilesDone() const;
     // One entry per file given to Start, in that order; complete once Finished has come.
     const std::vector<FileFindings>& Results() const { return m_results; }
     // The results, handed over: a run of many files keeps one copy, not two.
@@ -146,6 +149,7 @@ private:
     {
         std::vector<int> files; // indexes into m_results
         int attempt = 0;
+        int started = 0; // the file ExifTool began last, from 1
     };
 
     void Submit(const std::vector<int>& files, int attempt);

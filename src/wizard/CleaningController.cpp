@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <algorithm>
 
 CleaningController::CleaningController(frmMain& window) : m_window(window) {}
@@ -36,9 +35,9 @@ void CleaningController::SetStatus(const QString& text)
     m_window.executePage()->lblProcessing->setText(text);
 }
 
-void CleaningController::SetProgress(int percent)
+void CleaningController::SetProgress(const CleanProgress& progress)
 {
-    m_window.executePage()->ProgressBar->setValue(percent);
+    m_window.executePage()->ShowProgress(progress);
 }
 
 bool CleaningController::AskOverwrite(const QStringList& existing)
@@ -62,6 +61,7 @@ void CleaningController::Start()
     FinishedPage& finished = *m_window.finishedPage();
     finished.txtErrorLog->clear();
     finished.lwFilesCleaned->clear();
+    m_window.executePage()->ResetProgress();
 
     const QString exifTool = FindExifTool();
     // The workers outlive a run; a different ExifTool (one installed meanwhile) gets new ones.

@@ -33,7 +33,7 @@ public:
     static CleanOptions OptionsFromWindow(const frmMain& window);
 
     void SetStatus(const QString& text) override;
-    void SetProgress(int percent) override;
+    void SetProgress(const CleanProgress& progress) override;
     bool AskOverwrite(const QStringList& existing) override;
     bool ShowsPauses() const override { return true; }
 

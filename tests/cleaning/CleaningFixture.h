@@ -44,14 +44,14 @@ class RecordingView : public ICleanView
 {
 public:
     QStringList statuses;
-    QList<int> progress;
+    QList<CleanProgress> progress;
     int questions = 0;
     QStringList existing; // the outputs the last question named
     bool answer = true;
 
     // Called with each status and each progress value as it comes, to act at that moment.
     std::function<void(const QString&)> onStatus;
-    std::function<void(int)> onProgress;
+    std::function<void(const CleanProgress&)> onProgress;
 
     void SetStatus(const QString& text) override
     {
@@ -59,11 +59,11 @@ public:
         if (onStatus)
             onStatus(text);
     }
-    void SetProgress(int percent) override
+    void SetProgress(const CleanProgress& shown) override
     {
-        progress << percent;
+        progress << shown;
         if (onProgress)
-            onProgress(percent);
+            onProgress(shown);
     }
     bool AskOverwrite(const QStringList& outputs) override
     {

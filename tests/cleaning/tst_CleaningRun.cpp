@@ -23,7 +23,7 @@ class tst_CleaningRun : public QObject
     CleanEnvironment Environment() const
     {
         CleanEnvironment environment{FindExifTool(), m_temp, m_root.path()};
-        // One worker: chunks finish in order, as the progress values below expect.
+        // One worker: chunks finish in order, as the tests below expect of the log.
         environment.workers = 1;
         return environment;
     }
@@ -57,6 +57,14 @@ class tst_CleaningRun : public QObject
 
     QString Log() const { return QString::fromUtf8(TestSupport::ReadAll(ProblemLogPath(m_temp))); }
 
+    static QString Join(const QList<int>& numbers)
+    {
+        QStringList texts;
+        for (int number : numbers)
+            texts << QString::number(number);
+        return texts.join(QLatin1Char(' '));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -86,23 +94,28 @@ private slots:
     void chunksAndProgress_data()
     {
         QTest::addColumn<int>("files");
-        QTest::addColumn<QList<int>>("progress");
         QTest::addColumn<int>("chunks");
-        QTest::newRow("one") << 1 << QList<int>{0, 0, 100} << 1;
-        QTest::newRow("65") << 65 << QList<int>{0, 96, 98, 100} << 2;
-        QTest::newRow("130") << 130 << QList<int>{0, 48, 97, 99, 100} << 3;
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("65") << 65 << 2;
+        QTest::newRow("130") << 130 << 3;
     }
 
     void chunksAndProgress()
     {
         QFETCH(int, files);
-        QFETCH(QList<int>, progress);
         QFETCH(int, chunks);
         const QStringList inputs = MakeImages(files);
         RecordingView view;
         const CleanResult result = CleanImages(ListOf(inputs), GpsOnly(3), Environment(), view);
         QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
-        QCOMPARE(view.progress, progress);
+        // The count starts at none of all, ends at all of all, and the check counts the same files.
+        QVERIFY(view.progress.size() >= 2);
+        QCOMPARE(view.progress.first().phase, CleanProgress::Phase::Cleaning);
+        QCOMPARE(view.progress.first().done, 0);
+        QCOMPARE(view.progress.first().total, files);
+        QCOMPARE(view.progress.last().done, files);
+        QCOMPARE(view.progress.last().total, files);
+        QCOMPARE(view.progress.last().Percent(), 100);
         QCOMPARE(result.chunks, chunks);
         // The third "Checking files..." is the check of what is left in the outputs.
         QCOMPARE(view.statuses, QStringList({"", "Preparing...", "Cleaning images...", "Checking files...",
@@ -139,6 +152,59 @@ private slots:
         }
         for (const QString& input : inputs)
             QCOMPARE(TestSupport::ReadAll(input), m_template);
+    }
+
+    // JPEGs Pelaro cleans itself, PNGs and TIFFs ExifTool cleans, one of each it cannot clean and
+    // one file that is gone: the count covers exactly the files to clean, goes up file by file
+    // (in one chunk, so not only when chunks end), never back nor past them, and ends with all of
+    // them; the check then counts the files it reads the same way.
+    void progressCountsEveryFileOnce()
+    {
+        QStringList inputs = MakeImages(40, 7);
+        for (int i = 0; i < 60; ++i) {
+            const QString path =
+                QDir(m_images).filePath(QStringLiteral("pic%1.%2").arg(i).arg(i % 3 ? "png" : "tif"));
+            QVERIFY(TestImages::MakeImage(path, i % 3 ? "PNG" : "TIFF"));
+            inputs << path;
+        }
+        const QString broken = QDir(m_images).filePath(QStringLiteral("broken.png"));
+        TestSupport::WriteAll(broken, "this is not a picture");
+        inputs << broken << QDir(m_images).filePath(QStringLiteral("gone.png"));
+        CleanOptions options = GpsOnly(3);
+        options.chkCleanAll = true;
+        CleanEnvironment environment = Environment();
+        environment.perChunk = 1000;
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(inputs), options, environment, view);
+        QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
+        QCOMPARE(result.skipped, 1);
+        QCOMPARE(result.failed, 2);
+        QCOMPARE(result.processed, 99);
+
+        const int toClean = 101; // all but the one that is gone
+        QList<int> cleaning;
+        QList<int> checking;
+        for (const CleanProgress& progress : std::as_const(view.progress)) {
+            const bool isCleaning = progress.phase == CleanProgress::Phase::Cleaning;
+            QVERIFY2(isCleaning || !checking.isEmpty() || !cleaning.isEmpty(),
+                     "the check counts after the cleaning");
+            QList<int>& counts = isCleaning ? cleaning : checking;
+            QCOMPARE(progress.total, isCleaning ? toClean : 99);
+            QVERIFY2(progress.done >= 0 && progress.done <= progress.total,
+                     qPrintable(QString::number(progress.done)));
+            QVERIFY2(counts.isEmpty() || progress.done >= counts.last(), "never back");
+            if (isCleaning)
+                QVERIFY2(checking.isEmpty(), "no cleaning count after the check began");
+            counts << progress.done;
+        }
+        QCOMPARE(cleaning.first(), 0);
+        QCOMPARE(cleaning.last(), toClean);
+        QCOMPARE(checking.last(), 99);
+        // ExifTool's files begin after Pelaro's own (the corrupt JPEG goes to ExifTool too), in one
+        // command: a count between the two ends shows the count follows ExifTool file by file.
+        const bool between = std::any_of(cleaning.begin(), cleaning.end(),
+                                         [](int done) { return done > 40 && done < toClean; });
+        QVERIFY2(between, qPrintable(QStringLiteral("counts: %1").arg(Join(cleaning))));
     }
 
     void corruptImageInTheSecondChunk_data()
@@ -514,12 +580,16 @@ private slots:
         const QStringList inputs = MakeImages(130);
         CleaningRun* running = nullptr;
         RecordingView view;
-        // The first chunk is done: the cancel comes, as a click would, while the others wait or work.
-        view.onProgress = [&](int percent) {
-            if (percent > 0 && percent < 100 && running)
+        // Files of the first chunk are done: the cancel comes, as a click would, while ExifTool works
+        // on the others of that chunk and the other chunks wait. (ExifTool cleans them all, so that
+        // the run lasts long enough for a count in between.)
+        view.onProgress = [&](const CleanProgress& progress) {
+            if (progress.done > 0 && progress.done < progress.total && running)
                 QTimer::singleShot(0, running, &CleaningRun::Cancel);
         };
-        CleaningRun run(ListOf(inputs), GpsOnly(3), Environment(), view);
+        CleanEnvironment environment = Environment();
+        environment.nativeJpeg = false;
+        CleaningRun run(ListOf(inputs), GpsOnly(3), environment, view);
         running = &run;
         QEventLoop loop;
         connect(&run, &CleaningRun::Finished, &loop, &QEventLoop::quit);

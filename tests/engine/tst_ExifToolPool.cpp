@@ -179,15 +179,29 @@ private slots:
         auto runner = MakeRunner(RealSetup(), 2);
         Replies replies;
         replies.Listen(runner.get());
+        // The files each command has begun, as ExifTool names them (a name that holds a progress
+        // count counts for nothing), and whether any came after the command's reply.
+        std::map<int, QList<int>> started;
+        bool afterReply = false;
+        QObject::connect(runner.get(), &IExifToolRunner::FilesStarted, [&](int id, int count) {
+            afterReply = afterReply || replies.byId.count(id) > 0;
+            started[id] << count;
+        });
         std::vector<int> ids;
         for (int first = 0; first < inputs.size(); first += 3)
             ids.push_back(runner->Submit(Command(options(QStringLiteral("out-pool")), inputs.mid(first, 3))));
         QVERIFY(replies.WaitFor(3));
         QVERIFY(runner->IsIdle());
+        QVERIFY(!afterReply);
         for (size_t i = 0; i < ids.size(); ++i) {
             const ExifToolReply& reply = replies.Of(ids[i]);
             QVERIFY2(reply.ending == Ending::Completed && reply.status == 0, qPrintable(Describe(reply)));
             QCOMPARE(reply.filesStarted, 3);
+            const QList<int>& counts = started[ids[i]];
+            QVERIFY(!counts.isEmpty());
+            QCOMPARE(counts.last(), 3);
+            QVERIFY(std::is_sorted(counts.begin(), counts.end()) &&
+                    std::adjacent_find(counts.begin(), counts.end()) == counts.end());
             QVERIFY2(reply.output.endsWith(QStringLiteral("    3 image files created\n")),
                      qPrintable(Describe(reply)));
             QVERIFY2(reply.errors.isEmpty(), qPrintable(Describe(reply)));

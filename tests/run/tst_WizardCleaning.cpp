@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 #include "window/LinkLabels.h"
 #include "window/TextViewer.h"
+#include "wizard/ExecutePage.h"
 #include "wizard/FilesPage.h"
 #include "wizard/MetadataViewer.h"
 #include "wizard/ResultList.h"
@@ -150,6 +151,71 @@ private slots:
         // Back leads to the files page for another batch.
         m_fixture->Back();
         QCOMPARE(window.iCurrentPage, 2);
+    }
+
+    // A run of many files that ExifTool cleans: the page counts them as they are done, names the
+    // file in hand, fills the bar, and then counts the check's files the same way.
+    void theCleaningPageCountsFileByFile()
+    {
+        frmMain& window = Open(GpsOnlyIni(3));
+        constexpr int kFiles = 150;
+        QStringList names;
+        for (int i = 0; i < kFiles; ++i)
+            names << QStringLiteral("photo-%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+        m_fixture->AddFiles(MakeImages(names));
+        ExecutePage& page = *window.executePage();
+        // What the page shows each time the bar moves (the lines under it are set first).
+        struct Shown
+        {
+            QString status;
+            QString count;
+            QString file;
+            int bar;
+        };
+        QList<Shown> shown;
+        connect(page.ProgressBar, &QProgressBar::valueChanged, this, [&](int value) {
+            shown.append({page.lblProcessing->text(), page.lblProgressCount->text(),
+                          page.lblCurrentFile->text(), value});
+        });
+        m_fixture->GoToPage(8);
+
+        static const QRegularExpression countText(QStringLiteral("^(\\d+) of (\\d+) files$"));
+        QList<int> cleaning;
+        QList<int> checking;
+        QSet<QString> files;
+        for (const Shown& at : std::as_const(shown)) {
+            // The empty page of a new run, before it knows its files.
+            if (at.count.isEmpty() && at.bar == 0)
+                continue;
+            const QRegularExpressionMatch match = countText.match(at.count);
+            QVERIFY2(match.hasMatch(), qPrintable(at.count));
+            QCOMPARE(match.captured(2).toInt(), kFiles);
+            const int done = match.captured(1).toInt();
+            QCOMPARE(at.bar, done * 100 / kFiles);
+            QList<int>& counts = at.status == QLatin1String("Checking files...") ? checking : cleaning;
+            QVERIFY2(counts.isEmpty() || done >= counts.last(), qPrintable(at.count));
+            counts << done;
+            if (!at.file.isEmpty())
+                files.insert(at.file);
+        }
+        // File by file, not in chunks of 64 (chunk ends: 64, 128, 150): counts in between appear.
+        const auto between = std::count_if(cleaning.begin(), cleaning.end(),
+                                           [](int done) { return done % 64 != 0 && done != kFiles; });
+        QVERIFY2(between >= 2, qPrintable(QStringLiteral("%1 counts in between").arg(between)));
+        QCOMPARE(cleaning.last(), kFiles);
+        QVERIFY(!checking.isEmpty());
+        QCOMPARE(checking.last(), kFiles);
+        QVERIFY(!files.isEmpty());
+        for (const QString& file : std::as_const(files))
+            QVERIFY2(names.contains(file), qPrintable(file));
+
+        QCOMPARE(window.iCurrentPage, 8);
+        QCOMPARE(page.ProgressBar->value(), 100);
+        QCOMPARE(page.lblProgressCount->text(), QStringLiteral("150 of 150 files"));
+        QVERIFY(page.lblTimeLeft->text().isEmpty());
+        QVERIFY(page.lblCurrentFile->text().isEmpty());
+        QVERIFY2(Text(QStringLiteral("lblExecuteInfo")).startsWith(QStringLiteral("150 images processed")),
+                 qPrintable(Text(QStringLiteral("lblExecuteInfo"))));
     }
 
     void aCorruptImageShowsTheLogAndStaysInTheList()
