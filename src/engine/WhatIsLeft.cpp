@@ -469,6 +469,7 @@ void WhatIsLeftCheck::Start(const QStringList& files, const CleanOptions& option
     m_options = options;
     m_checked = checked;
     m_results.assign(static_cast<size_t>(files.size()), FileFindings());
+    m_doneWhenTaken = -1;
     m_running = true;
     // As the cleaning does: a few files go to every worker rather than all to one.
     const int capacity = std::max(1, m_runner.Capacity());
@@ -508,8 +509,16 @@ void WhatIsLeftCheck::Submit(const std::vector<int>& files, int attempt)
     m_sent.insert(m_runner.Submit(command), Sent{files, attempt});
 }
 
+std::vector<FileFindings> WhatIsLeftCheck::TakeResults()
+{
+    m_doneWhenTaken = FilesDone();
+    return std::move(m_results);
+}
+
 int WhatIsLeftCheck::FilesDone() const
 {
+    if (m_doneWhenTaken >= 0)
+        return m_doneWhenTaken;
     qsizetype waiting = 0;
     for (const Sent& sent : m_sent)
         waiting += static_cast<qsizetype>(sent.files.size()) - std::max(0, sent.started - 1);

@@ -139,7 +139,8 @@ public:
     // One entry per file given to Start, in that order; complete once Finished has come.
     const std::vector<FileFindings>& Results() const { return m_results; }
     // The results, handed over: a run of many files keeps one copy, not two.
-    std::vector<FileFindings> TakeResults() { return std::move(m_results); }
+    // FilesDone keeps its count once they are gone.
+    std::vector<FileFindings> TakeResults();
 
 signals:
     void Finished();
@@ -165,6 +166,7 @@ private:
     QHash<int, Sent> m_sent;
     bool m_running = false;
     bool m_stopped = false;
+    int m_doneWhenTaken = -1; // FilesDone once the results were taken
     // Counts starts, so a finish queued for an earlier start is dropped.
     quint64 m_generation = 0;
 };
