@@ -94,5 +94,7 @@ bool CollectInputFiles(const CliRequest& request, bool refuseUnsupported, std::v
             add(path, QString());
         }
     }
+    // Kept for the whole run, one entry per file: without the room the list grew into.
+    files.shrink_to_fit();
     return true;
 }

@@ -419,8 +419,14 @@ void CleaningRun::Fail(const QString& message, bool internal)
     m_result.internalError = true;
     m_result.errorMessage = message;
     m_result.summary = internal ? tr("Internal program error!\n") + message : message;
-    for (int i = 0; i < m_fileList.ListCount(); ++i)
-        m_result.remainingFiles << m_fileList.List(i);
+    // Once planned, the plan holds the list (and the run's own copy of it is gone).
+    if (m_plan.empty()) {
+        for (int i = 0; i < m_fileList.ListCount(); ++i)
+            m_result.remainingFiles << m_fileList.List(i);
+    } else {
+        for (const PlannedFile& file : m_plan)
+            m_result.remainingFiles << file.listed;
+    }
     if (!m_environment.tempFolder.isEmpty()) {
         m_logPath = ProblemLogPath(m_environment.tempFolder);
         QFile::remove(m_logPath);
@@ -488,6 +494,8 @@ void CleaningRun::CheckVersion()
 void CleaningRun::Prepare()
 {
     RunPlan plan = PlanRun(m_fileList, m_options, m_environment.programFolder);
+    // The plan lists every file as listed; the copy of the list is not needed any more.
+    m_fileList = clsListEmu();
     m_result.firstFileFolder = plan.firstFileFolder;
     // The one question of a run, asked only when it matters.
     m_overwrite = m_options.bAutoRun;
