@@ -116,7 +116,7 @@ void FillFinished(frmMain& w, bool problems)
     f->lblErrorInfo->setText(
         QCoreApplication::translate("ProblemFiles", "1 problem file was moved to recycle bin."));
     f->lblLinkButton3->setVisible(problems);
-    f->lblLinkButton3->setText(CleaningRun::tr("Open problem log..."));
+    f->lblLinkButton3->setText(QCoreApplication::translate("CleaningController", "Open problem log..."));
     f->lblWhatIsLeft->setText(problems
                                   ? WhatIsLeftSummary(WhatIsLeftOf(mixed))
                                   : QCoreApplication::translate(

@@ -95,8 +95,10 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     lwFilesCleaned->setObjectName(QStringLiteral("lwFilesCleaned"));
     // Each file's tag counts before and after, at the right end of its row.
     lwFilesCleaned->setItemDelegate(new TrailingTextDelegate(lwFilesCleaned));
-    // A run with much to say shrinks the list (it scrolls) rather than cutting the texts.
-    lwFilesCleaned->setMinimumHeight(lwFilesCleaned->fontMetrics().height() * 2);
+    // A run with much to say shares the room: the list keeps a few rows in sight (a run with
+    // problems is when its rows matter most), and the summary above scrolls.
+    const int row = std::max(lwFilesCleaned->fontMetrics().lineSpacing(), 24) + 4;
+    lwFilesCleaned->setMinimumHeight(row * 3 + 2 * lwFilesCleaned->frameWidth());
     txtErrorLog = new QPlainTextEdit(this);
     txtErrorLog->setObjectName(QStringLiteral("txtErrorLog"));
     txtErrorLog->setReadOnly(true);
@@ -133,6 +135,7 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summaryArea->SetContents(summary);
     summaryArea->viewport()->setAutoFillBackground(false);
+    summaryArea->setMinimumHeight(lblExecuteInfo->fontMetrics().lineSpacing() * 3);
     summary->setAutoFillBackground(false);
     layout->addWidget(summaryArea);
     // A link is only as wide as its caption, so only the caption hovers and clicks.
