@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMultiHash>
-#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -112,24 +110,14 @@ void TagCountRead::OnFinished(int id, const ExifToolReply& reply)
     }
     QList<int> counts(files.size(), -1);
     if (reply.ending == Ending::Completed) {
-        // ExifTool names every file in SourceFile with "/"; one listed twice has two entries.
-        QMultiHash<QString, int> byName;
-        for (int i = 0; i < files.size(); ++i)
-            byName.insert(QDir::fromNativeSeparators(AbsoluteNative(files.at(i))), i);
-        QSet<int> read;
-        const QJsonArray entries = QJsonDocument::fromJson(reply.output.toUtf8()).array();
-        for (const QJsonValue& entry : entries) {
-            const QJsonObject tags = entry.toObject();
-            const QString name =
-                QDir::fromNativeSeparators(tags.value(QStringLiteral("SourceFile")).toString());
-            for (auto it = byName.find(name); it != byName.end() && it.key() == name; ++it) {
-                if (read.contains(it.value()))
-                    continue;
-                read.insert(it.value());
-                if (!tags.contains(QStringLiteral("ExifTool:Error")))
-                    counts[it.value()] = TagCount(tags);
-                break;
-            }
+        QStringList named;
+        for (const QString& file : files)
+            named << AbsoluteNative(file);
+        const std::vector<std::optional<QJsonObject>> entries =
+            EntriesOfFiles(QJsonDocument::fromJson(reply.output.toUtf8()).array(), named);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i] && !entries[i]->contains(QStringLiteral("ExifTool:Error")))
+                counts[static_cast<qsizetype>(i)] = TagCount(*entries[i]);
         }
     }
     emit Counted(files, counts);

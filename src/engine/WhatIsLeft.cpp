@@ -564,25 +564,16 @@ void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
         const QJsonDocument document = QJsonDocument::fromJson(reply.output.toUtf8(), &parseError);
         // No output at all: ExifTool could read none of the files, and said why on its error output.
         if (document.isArray() || reply.output.trimmed().isEmpty()) {
-            QMultiHash<QString, int> byName;
             QStringList names;
-            for (int i : sent.files) {
-                const QString& path = m_results[static_cast<size_t>(i)].path;
-                byName.insert(SourceName(path), i);
-                names << path;
-            }
+            for (int i : sent.files)
+                names << m_results[static_cast<size_t>(i)].path;
+            const std::vector<std::optional<QJsonObject>> entries = EntriesOfFiles(document.array(), names);
             QSet<int> read;
-            for (const QJsonValue& entry : document.array()) {
-                const QJsonObject tags = entry.toObject();
-                const QString name = SourceName(tags.value(QStringLiteral("SourceFile")).toString());
-                // The same file listed twice gets two entries, taken in turn.
-                int index = -1;
-                for (auto it = byName.find(name); it != byName.end() && it.key() == name && index < 0; ++it) {
-                    if (!read.contains(it.value()))
-                        index = it.value();
-                }
-                if (index < 0)
+            for (size_t k = 0; k < entries.size(); ++k) {
+                if (!entries[k])
                     continue;
+                const QJsonObject& tags = *entries[k];
+                const int index = sent.files[k];
                 read.insert(index);
                 FileFindings& result = m_results[static_cast<size_t>(index)];
                 const QString error = tags.value(QStringLiteral("ExifTool:Error")).toString();
@@ -626,6 +617,25 @@ void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
     }
     for (int i : sent.files)
         m_results[static_cast<size_t>(i)].error = failure;
+}
+
+std::vector<std::optional<QJsonObject>> EntriesOfFiles(const QJsonArray& entries, const QStringList& files)
+{
+    QMultiHash<QString, size_t> byName;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        byName.insert(SourceName(files.at(i)), static_cast<size_t>(i));
+    std::vector<std::optional<QJsonObject>> matched(static_cast<size_t>(files.size()));
+    for (const QJsonValue& entry : entries) {
+        const QJsonObject tags = entry.toObject();
+        const QString name = SourceName(tags.value(QStringLiteral("SourceFile")).toString());
+        for (auto it = byName.find(name); it != byName.end() && it.key() == name; ++it) {
+            if (!matched[it.value()]) {
+                matched[it.value()] = tags;
+                break;
+            }
+        }
+    }
+    return matched;
 }
 
 void WhatIsLeftCheck::FinishIfDone()

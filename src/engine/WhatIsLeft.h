@@ -3,12 +3,14 @@
 #include "engine/CleanOptions.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class IExifToolRunner;
@@ -54,6 +56,11 @@ struct FileFindings
 // values as numbers, unknown tags too. Composite tags are left out: they only repeat tags that
 // are listed themselves.
 QStringList WhatIsLeftReadArguments(const QStringList& files);
+
+// The JSON array such a read gives, matched to the files the command named (paths as given to
+// ExifTool): one entry per file, in their order, none where ExifTool gave none. ExifTool names
+// each file in its SourceFile; a file named twice gets the two entries in turn.
+std::vector<std::optional<QJsonObject>> EntriesOfFiles(const QJsonArray& entries, const QStringList& files);
 
 // ExifTool's object for a file with "Trailer:File:Trailer" added when the file is a JPEG with
 // data after the end of its image, as ExifTool reports it when asked (RequestTags=Trailer).
