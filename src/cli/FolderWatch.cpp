@@ -1,5 +1,7 @@
 #include "cli/FolderWatch.h"
 
+#include "engine/ImageFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -85,9 +87,11 @@ void FolderWatch::Rescan()
 
 void FolderWatch::ScanFolder(const QString& folder, bool recurse)
 {
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
-    for (const QFileInfo& entry : entries) {
+    const QDir dir(folder);
+    const QStringList names = ImageFiles::SortedNames(
+        folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, Qt::CaseSensitive);
+    for (const QString& name : names) {
+        const QFileInfo entry(dir.filePath(name));
         // A link may lead anywhere, also back up into the watched folder.
         if (entry.isSymLink())
             continue;

@@ -25,24 +25,6 @@ bool IsInside(const QString& canonical, const QString& root)
            canonical.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
 }
 
-// The names in folder that pass filters, in name order ignoring case (then by case, so the
-// order does not depend on the file system). QDir's own sorted listing keeps a file information
-// object per entry while it sorts, about a kilobyte each: too much for a folder of 100,000 photos.
-QStringList SortedNames(const QString& folder, QDir::Filters filters)
-{
-    QStringList names;
-    QDirIterator it(folder, filters);
-    while (it.hasNext()) {
-        it.next();
-        names << it.fileName();
-    }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
-    return names;
-}
-
 // Folders already entered by one walk, by their resolved path, so links that lead back up
 // the tree cannot make the walk go round for ever. A link to a folder outside the folder
 // being added is not followed: adding a folder adds what is in it, not the whole disk.
@@ -60,7 +42,8 @@ void Walk(const QString& folder, clsListEmu& list, bool files, bool folders, boo
     const QDir dir(folder);
     if (files) {
         // Hidden (and, on Windows, system) files are left out.
-        const QStringList names = SortedNames(folder, QDir::Files | QDir::NoDotAndDotDot);
+        const QStringList names =
+            SortedNames(folder, QDir::Files | QDir::NoDotAndDotDot, Qt::CaseInsensitive);
         for (const QString& name : names)
             list.AddItem(dir.filePath(name));
         // Names Qt cannot decode are left out of its listing; they are listed all the same so
@@ -68,7 +51,8 @@ void Walk(const QString& folder, clsListEmu& list, bool files, bool folders, boo
         for (const QString& name : Platform::UndecodableFileNames(folder))
             list.AddItem(dir.filePath(name));
     }
-    const QStringList subFolders = SortedNames(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList subFolders =
+        SortedNames(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, Qt::CaseInsensitive);
     for (const QString& name : subFolders) {
         // A run's staging folder holds copies it has not finished; a killed run may leave one.
         if (StagingFolders::IsFolderName(name))
@@ -91,6 +75,21 @@ QSet<QString> ExtensionSet(const char* list)
 }
 
 } // namespace
+
+QStringList SortedNames(const QString& folder, QDir::Filters filters, Qt::CaseSensitivity order)
+{
+    QStringList names;
+    QDirIterator it(folder, filters);
+    while (it.hasNext()) {
+        it.next();
+        names << it.fileName();
+    }
+    std::sort(names.begin(), names.end(), [order](const QString& a, const QString& b) {
+        const int byName = a.compare(b, order);
+        return byName != 0 ? byName < 0 : a < b;
+    });
+    return names;
+}
 
 QString Suffix(const QString& path)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,11 @@ inline constexpr char kSupportedExtensions[] =
 
 // The video containers among them (their metadata lives in QuickTime atoms, not in Exif).
 inline constexpr char kVideoExtensions[] = "MP4,MOV,M4V,3GP,3G2";
+
+// The names in folder that pass filters, in name order (in order's sense of case; names equal
+// but for case, by case). QDir's own sorted listing keeps a file information object per entry
+// while it sorts, about a kilobyte each: too much for a folder of 100,000 photos.
+QStringList SortedNames(const QString& folder, QDir::Filters filters, Qt::CaseSensitivity order);
 
 // The suffix of path: what follows the last dot of its file name, or empty when the name has
 // no dot ("a.b/file" has none).
