@@ -36,6 +36,18 @@ QString FileOf(const QListWidgetItem* item)
     return file.isFile() ? file.absoluteFilePath() : QString();
 }
 
+// The files of items that can be taken on, in the order of items.
+QStringList FilesOf(const QList<QListWidgetItem*>& items)
+{
+    QStringList files;
+    for (const QListWidgetItem* listItem : items) {
+        const QString file = FileOf(listItem);
+        if (!file.isEmpty())
+            files << file;
+    }
+    return files;
+}
+
 QList<QUrl> UrlsOf(const QStringList& files)
 {
     QList<QUrl> urls;
@@ -89,16 +101,13 @@ CleanedFilesList::CleanedFilesList(QWidget* parent) : QListWidget(parent)
 
 QStringList CleanedFilesList::SelectedFiles() const
 {
-    QStringList files;
+    // In the list's order, not the order they were selected in.
+    QList<QListWidgetItem*> selected;
     for (int row = 0; row < count(); ++row) {
-        const QListWidgetItem* listItem = item(row);
-        if (!listItem->isSelected())
-            continue;
-        const QString file = FileOf(listItem);
-        if (!file.isEmpty())
-            files << file;
+        if (item(row)->isSelected())
+            selected << item(row);
     }
-    return files;
+    return FilesOf(selected);
 }
 
 QMimeData* CleanedFilesList::DragData(const QStringList& files)
@@ -131,12 +140,7 @@ QStringList CleanedFilesList::mimeTypes() const
 
 QMimeData* CleanedFilesList::mimeData(const QList<QListWidgetItem*>& items) const
 {
-    QStringList files;
-    for (const QListWidgetItem* listItem : items) {
-        const QString file = FileOf(listItem);
-        if (!file.isEmpty())
-            files << file;
-    }
+    const QStringList files = FilesOf(items);
     return files.isEmpty() ? nullptr : DragData(files);
 }
 
