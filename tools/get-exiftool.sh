@@ -10,7 +10,9 @@
 # exiftool-vendored.pl ships it: its bin folder holds the distribution's exiftool and lib
 # folder unchanged (versions from 13.59.2 on add patches of their own, so this one is pinned
 # before them). The download is checked against the checksum below before anything is put in
-# place. Needs curl or wget, tar, sha256sum and perl.
+# place, and kept in a cache folder (PELARO_CACHE, by default ~/.cache/pelaro), so a later run
+# (the test suite's among them) needs no network: without a cached copy and without the
+# registry, nothing changes and the script says so. Needs curl or wget, tar, sha256sum and perl.
 set -euo pipefail
 
 version=13.59
@@ -37,15 +39,24 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if command -v curl >/dev/null 2>&1; then
-    curl -fsSL --retry 2 --connect-timeout 20 -o "$work/$package" "$url" || fail "could not download $url"
-elif command -v wget >/dev/null 2>&1; then
-    wget -q -T 20 -O "$work/$package" "$url" || fail "could not download $url"
+cache=${PELARO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pelaro}
+cached=$cache/$package
+if [ -f "$cached" ] && echo "$sha256  $cached" | sha256sum -c --status -; then
+    cp "$cached" "$work/$package"
 else
-    fail "neither curl nor wget is installed"
+    if command -v curl >/dev/null 2>&1; then
+        curl -fsSL --retry 2 --connect-timeout 20 -o "$work/$package" "$url" || fail "could not download $url"
+    elif command -v wget >/dev/null 2>&1; then
+        wget -q -T 20 -O "$work/$package" "$url" || fail "could not download $url"
+    else
+        fail "neither curl nor wget is installed"
+    fi
+    echo "$sha256  $work/$package" | sha256sum -c --status - ||
+        fail "$package does not have the pinned checksum; nothing was changed"
+    # Kept for the next time; a cache that cannot be written only costs a download.
+    mkdir -p "$cache" 2>/dev/null && cp "$work/$package" "$cached.new" 2>/dev/null &&
+        mv -f "$cached.new" "$cached" 2>/dev/null || rm -f "$cached.new" 2>/dev/null || true
 fi
-echo "$sha256  $work/$package" | sha256sum -c --status - ||
-    fail "$package does not have the pinned checksum; nothing was changed"
 
 tar -xzf "$work/$package" -C "$work" package/bin || fail "could not unpack $package"
 got=$(perl "$work/package/bin/exiftool" -ver 2>/dev/null) || fail "the unpacked exiftool does not run (is perl installed?)"

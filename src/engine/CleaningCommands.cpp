@@ -87,16 +87,16 @@ QString StagingNames::SingleName(const PlannedFile& file, int serial) const
 
 ExifToolCommand MakeCleaningCommand(const QStringList& categories, bool overwrite,
                                     const QString& outputArgument, const QStringList& inputs,
-                                    const std::vector<qint64>& bytes, const QString& errorsFile,
-                                    const QString& unchangedFile)
+                                    const std::vector<qint64>& bytes, const QString& errorsFile)
 {
     ExifToolCommand command;
     command.arguments = categories;
     // -P keeps the modification date; -progress names each file as ExifTool starts it, so a
-    // crash or a stall can be pinned on the file in hand; the two lists name the files that
-    // failed and the ones ExifTool left unchanged.
+    // crash or a stall can be pinned on the file in hand; the list names the files that failed.
+    // Whether a file was changed is judged from the copy on disk, never from ExifTool's list of
+    // unchanged files: newer versions put every file they wrote into that list too.
     command.arguments << QStringLiteral("-P") << QStringLiteral("-progress") << QStringLiteral("-efile!")
-                      << errorsFile << QStringLiteral("-efile2!") << unchangedFile;
+                      << errorsFile;
     if (overwrite)
         command.arguments << QStringLiteral("-overwrite_original");
     else

@@ -46,19 +46,17 @@ struct CommandFile
     QString written;
 };
 
-// A cleaning command as the run sends it, with the files ExifTool reports errors and
-// unchanged files into.
+// A cleaning command as the run sends it, with the file ExifTool lists the files it could not
+// clean in.
 struct CleaningCommand
 {
     ExifToolCommand command;
     std::vector<CommandFile> files;
     QString errorsFile;
-    QString unchangedFile;
 };
 
 // The command that cleans inputs (in this order, with their sizes) with one shared -o argument
 // (a pattern, an exact staging name, or empty for overwriting the originals).
 ExifToolCommand MakeCleaningCommand(const QStringList& categories, bool overwrite,
                                     const QString& outputArgument, const QStringList& inputs,
-                                    const std::vector<qint64>& bytes, const QString& errorsFile,
-                                    const QString& unchangedFile);
+                                    const std::vector<qint64>& bytes, const QString& errorsFile);

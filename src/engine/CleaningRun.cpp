@@ -136,6 +136,8 @@ struct CleaningRun::Look
     QString staging; // where Pelaro may write the cleaned copy; empty: ExifTool's to clean
     int orientation = Orientation::Unknown;
     bool cleaned = false;
+    // The original changed while Pelaro read it: cleaning it now would clean something else.
+    bool changed = false;
     bool looked = false;
 };
 
@@ -597,8 +599,9 @@ void CleaningRun::StartCleaning()
     m_versionLines = VersionArguments(m_options, KnownVersions().value(m_environment.exifTool));
     // Worth reading before cleaning only when the lines write it back; the same for every chunk.
     m_readOrientation = !OrientationArguments(m_options).isEmpty();
-    m_native =
-        m_environment.nativeJpeg && m_options.optOutputMode != 0 ? JpegCleaner::For(m_options) : std::nullopt;
+    m_native = m_environment.nativeJpeg && m_options.optOutputMode != 0
+                   ? JpegCleaner::For(m_options, KnownVersions().value(m_environment.exifTool))
+                   : std::nullopt;
     m_start = ClockMilliseconds();
     m_toClean = static_cast<int>(
         std::count_if(m_tasks.begin(), m_tasks.end(), [](const Task& task) { return task.toClean; }));
@@ -686,11 +689,14 @@ void CleaningRun::SubmitChunk(int c)
             look.looked = true;
             if (!look.staging.isEmpty()) {
                 m_inHand = look.task;
-                look.cleaned = JpegCleaner::CleanFile(look.input, look.staging, *native);
+                const JpegCleaner::Written written =
+                    JpegCleaner::CleanFile(look.input, look.staging, *native);
+                look.cleaned = written == JpegCleaner::Written::Cleaned;
+                look.changed = written == JpegCleaner::Written::Changed;
                 if (look.cleaned)
                     ++m_nativeDone;
             }
-            if (!look.cleaned && readOrientation)
+            if (!look.cleaned && !look.changed && readOrientation)
                 look.orientation = Orientation::Read(look.input);
         }
         QMetaObject::invokeMethod(
@@ -711,6 +717,8 @@ void CleaningRun::LookDone(int c, const std::vector<Look>& looks)
             --m_nativeDone;
             SettleFile(task, look.staging, false, QString());
             task.native = task.result->outcome == FileOutcome::Cleaned;
+        } else if (look.changed) {
+            FailInHand(task, QString(), tr("The file changed while it was being cleaned"));
         } else if (look.looked && !m_cancelled)
             rest.push_back(look.task);
     }
@@ -756,7 +764,6 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
     const QString base =
         QDir(m_environment.tempFolder).filePath(m_tag + QLatin1Char('-') + QString::number(m_serial));
     sent.command.errorsFile = QDir::toNativeSeparators(base + QStringLiteral("-errors.txt"));
-    sent.command.unchangedFile = QDir::toNativeSeparators(base + QStringLiteral("-unchanged.txt"));
     QStringList inputs;
     std::vector<qint64> bytes;
     QString outputArgument;
@@ -791,8 +798,8 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
     const int orientation = m_tasks[size_t(sent.command.files.front().task)].orientation;
     const QStringList categories =
         CategoryArguments(m_options, orientation) + m_versionLines + KindArguments(m_options, inputs.front());
-    sent.command.command = MakeCleaningCommand(categories, false, outputArgument, inputs, bytes,
-                                               sent.command.errorsFile, sent.command.unchangedFile);
+    sent.command.command =
+        MakeCleaningCommand(categories, false, outputArgument, inputs, bytes, sent.command.errorsFile);
     sent.id = m_runner->Submit(sent.command.command);
     ++chunk.open;
     m_inFlight.push_back(std::move(sent));
@@ -819,10 +826,6 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
     Chunk& chunk = m_chunks[static_cast<size_t>(sent.chunk)];
     const QStringList errorNames = ReadNameList(sent.command.errorsFile);
     const QSet<QString> errorList(errorNames.begin(), errorNames.end());
-    // Unchanged files (nothing to remove) count as cleaned; an original that had nothing to
-    // remove is left as it is rather than replaced by its copy.
-    const QStringList unchangedNames = ReadNameList(sent.command.unchangedFile);
-    const QSet<QString> unchanged(unchangedNames.begin(), unchangedNames.end());
     const QHash<QString, QString> messages = ErrorMessagesByFile(reply.errors, sent.command.command.files);
     std::vector<CommandFile>& files = sent.command.files;
     const int count = static_cast<int>(files.size());
@@ -832,7 +835,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
         Task& task = m_tasks[static_cast<size_t>(files[size_t(i)].task)];
         const QString& input = task.plan->input;
         const bool failed = errorList.contains(input) || messages.contains(input);
-        SettleFile(task, files[size_t(i)].written, failed, messages.value(input), unchanged.contains(input));
+        SettleFile(task, files[size_t(i)].written, failed, messages.value(input));
     };
 
     switch (reply.ending) {
@@ -898,8 +901,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
 }
 
 // A file ExifTool is done with: a failure, or its cleaned copy moved into place.
-void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, const QString& message,
-                             bool unchanged)
+void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, const QString& message)
 {
     Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
     FileResult& result = *task.result;
@@ -918,7 +920,10 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
     const QFileInfo staged(written);
     if (!staged.isFile() || staged.isSymLink())
         return FailInHand(task, written, tr("ExifTool wrote no cleaned copy"));
-    if (m_options.optOutputMode == 0 && unchanged) {
+    // An original that had nothing to remove is left as it is rather than replaced by its copy.
+    // What the copy holds decides, not what ExifTool says it did: the bytes are what the user
+    // gets.
+    if (m_options.optOutputMode == 0 && Platform::SameContents(written, task.plan->input)) {
         QFile::remove(written);
         result.outcome = FileOutcome::Cleaned;
         return;
@@ -1100,7 +1105,8 @@ void CleaningRun::Check()
         FileFindings& findings = task.result->findings;
         findings.path = task.plan->output;
         const std::optional<QJsonObject> tags =
-            task.native ? JpegCleaner::TagsOfCleaned(task.plan->output) : std::nullopt;
+            task.native && m_native ? JpegCleaner::TagsOfCleaned(task.plan->output, m_native->form)
+                                    : std::nullopt;
         if (tags) {
             findings.tagCount = TagCount(*tags);
             findings.findings = FindingsFor(WithJpegTrailer(*tags, task.plan->output),

@@ -281,8 +281,7 @@ private:
     // single: one file with a command and an exact output name of its own.
     void Submit(int chunk, const std::vector<int>& tasks, int attempt, bool single);
     void OnReply(int id, const ExifToolReply& reply);
-    void SettleFile(Task& task, const QString& written, bool failed, const QString& message,
-                    bool unchanged = false);
+    void SettleFile(Task& task, const QString& written, bool failed, const QString& message);
     bool StagingReady(const QString& written, QString* error);
     void FailInHand(Task& task, const QString& written, const QString& why);
     void ChunkDone(int chunk);

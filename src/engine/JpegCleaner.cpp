@@ -6,107 +6,274 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <cstring>
 
 namespace {
 
-// Larger files go to ExifTool: the cleaner maps the whole original.
+// Larger files go to ExifTool.
 constexpr qint64 kLargestFile = qint64(1) << 30;
+// How much of the original is read at a time while its image data is searched and copied.
+constexpr qint64 kBlock = qint64(1) << 20;
+
+// The ExifTool versions whose cleaned JPEGs the tests compare byte for byte with the cleaner's,
+// and the form of the Orientation APP1 each writes. Any other version gets ExifTool's own work.
+struct ProvenVersion
+{
+    const char* version;
+    JpegCleaner::OrientationForm form;
+};
+constexpr ProvenVersion kProven[] = {
+    {"12.57", JpegCleaner::OrientationForm::WithResolution},
+    {"13.59", JpegCleaner::OrientationForm::Plain},
+};
 
 // The APP1 ExifTool writes when it puts Orientation back into a JPEG left without Exif: IFD0 in
-// big-endian order with Orientation and the four tags it adds with it (72 dpi, inches,
-// centred chroma), whatever the original's byte order was.
-QByteArray OrientationApp1(int orientation)
+// big-endian order, whatever the original's byte order was.
+QByteArray OrientationApp1(int orientation, JpegCleaner::OrientationForm form)
 {
-    static const unsigned char app1[] = {
+    // Orientation and the four tags ExifTool added with it up to 13.22 (72 dpi, inches, centred
+    // chroma).
+    static const unsigned char withResolution[] = {
         0xff, 0xe1, 0x00, 0x62, 'E',  'x',  'i',  'f',  0x00, 0x00, 'M',  'M',  0x00, 0x2a, 0x00, 0x00, 0x00,
         0x08, 0x00, 0x05, 0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x1a,
         0x00, 0x05, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x4a, 0x01, 0x1b, 0x00, 0x05, 0x00, 0x00, 0x00,
         0x01, 0x00, 0x00, 0x00, 0x52, 0x01, 0x28, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00,
         0x02, 0x13, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
         0x00, 0x00, 0x48, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x48, 0x00, 0x00, 0x00, 0x01};
-    static_assert(sizeof(app1) == 100, "the segment is 0x62 bytes after its marker");
-    QByteArray segment(reinterpret_cast<const char*>(app1), sizeof(app1));
+    static_assert(sizeof(withResolution) == 100, "the segment is 0x62 bytes after its marker");
+    // From 13.23 on the resolution tags are optional and left out.
+    static const unsigned char plain[] = {
+        0xff, 0xe1, 0x00, 0x2e, 'E',  'x',  'i',  'f',  0x00, 0x00, 'M',  'M',  0x00, 0x2a, 0x00, 0x00,
+        0x00, 0x08, 0x00, 0x02, 0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,
+        0x02, 0x13, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    static_assert(sizeof(plain) == 48, "the segment is 0x2e bytes after its marker");
+    QByteArray segment =
+        form == JpegCleaner::OrientationForm::Plain
+            ? QByteArray(reinterpret_cast<const char*>(plain), sizeof(plain))
+            : QByteArray(reinterpret_cast<const char*>(withResolution), sizeof(withResolution));
     segment[29] = static_cast<char>(orientation);
     return segment;
 }
 
-bool StartsWith(const char* data, qint64 size, const char* prefix, qint64 length)
+bool StartsWith(const QByteArray& data, const char* prefix, qsizetype length)
 {
-    return size >= length && std::memcmp(data, prefix, size_t(length)) == 0;
+    return data.size() >= length && std::memcmp(data.constData(), prefix, size_t(length)) == 0;
 }
 
-// What happens to a segment before SOS.
-enum class Fate
+// ExifTool's SOF markers (SOF0 to SOF15 less DHT, JPG and DAC): it reads their first seven bytes
+// by their fixed size and takes the rest for bytes between segments.
+bool IsSof(int marker)
 {
-    Keep,
-    Drop,
-    DropExif, // dropped, and where the Orientation APP1 may follow
-    Decline,
+    return (marker & 0xf0) == 0xc0 && (marker == 0xc0 || (marker & 0x03));
+}
+
+// How ExifTool's writer sees an APP1 when it decides where a new Exif segment goes: as Exif when
+// the identifier (in any case, after up to four odd bytes) has something after it. Before 13.x
+// the identifier ended in two zeros; later versions take any byte for the second.
+struct ExifIdentifier
+{
+    bool exif = false;
+    int oddBytes = 0; // before the identifier
+    QByteArray after; // up to four bytes after it
 };
 
-Fate FateOf(int marker, const char* payload, qint64 size, const JpegCleaner::Lines& lines)
+ExifIdentifier ReadExifIdentifier(const QByteArray& head, JpegCleaner::OrientationForm form)
 {
-    switch (marker) {
-    case 0xc0:
-    case 0xc1:
-    case 0xc2:
-    case 0xc3:
-    case 0xc5:
-    case 0xc6:
-    case 0xc7:
-    case 0xc9:
-    case 0xca:
-    case 0xcb:
-    case 0xcd:
-    case 0xce:
-    case 0xcf:
-        // ExifTool reads the first five bytes of a SOF by its fixed size and the rest up to the
-        // next 0xff, so a 0xff inside the segment would be read as a marker.
-        if (size < 6 || std::memchr(payload + 5, 0xff, size_t(size - 5)))
-            return Fate::Decline;
-        return Fate::Keep;
-    case 0xc4: // DHT
-    case 0xdb: // DQT
-    case 0xdd: // DRI
-        return Fate::Keep;
-    case 0xe0:
-        return StartsWith(payload, size, "JFIF\0", 5) ? Fate::Drop : Fate::Decline;
-    case 0xe1:
-        // ExifTool takes a segment for Exif only with something after the header.
-        if (StartsWith(payload, size, "Exif\0\0", 6))
-            return size > 6 ? Fate::DropExif : Fate::Decline;
-        if (StartsWith(payload, size, "http://ns.adobe.com/xap/1.0/\0", 29) ||
-            StartsWith(payload, size, "http://ns.adobe.com/xmp/extension/\0", 35))
-            return Fate::Drop;
-        return Fate::Decline;
-    case 0xe2:
-        // ICC profiles go (ExifTool notes that colours may change, which is what was asked);
-        // MPF goes, and the images it points to after EOI go with the trailer.
-        return StartsWith(payload, size, "ICC_PROFILE\0", 12) || StartsWith(payload, size, "MPF\0", 4)
-                   ? Fate::Drop
-                   : Fate::Decline;
-    case 0xed:
-        return StartsWith(payload, size, "Photoshop 3.0\0", 14) ? Fate::Drop : Fate::Decline;
-    case 0xee:
-        if (!StartsWith(payload, size, "Adobe", 5))
-            return Fate::Decline;
-        return lines.keepAdobe ? Fate::Keep : Fate::Drop;
-    case 0xfe: // COM
-        return Fate::Drop;
-    default:
-        return Fate::Decline;
+    // Perl's /^(.{0,4})Exif\0\0(.{1,4})/is, byte for byte.
+    static const QRegularExpression strict(
+        QStringLiteral("^([\\x{0}-\\x{ff}]{0,4})exif\\x{0}\\x{0}([\\x{0}-\\x{ff}]{1,4})"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression loose(
+        QStringLiteral("^([\\x{0}-\\x{ff}]{0,4})exif\\x{0}[\\x{0}-\\x{ff}]([\\x{0}-\\x{ff}]{1,4})"),
+        QRegularExpression::CaseInsensitiveOption);
+    ExifIdentifier identifier;
+    const QRegularExpressionMatch match =
+        (form == JpegCleaner::OrientationForm::Plain ? loose : strict).match(QString::fromLatin1(head));
+    if (!match.hasMatch())
+        return identifier;
+    identifier.exif = true;
+    identifier.oddBytes = int(match.capturedLength(1));
+    identifier.after = match.captured(2).toLatin1();
+    return identifier;
+}
+
+struct Segment
+{
+    qint64 junk = 0;    // where the bytes before the segment's marker begin
+    qint64 junkEnd = 0; // and end (the 0xff of the marker, fill bytes included)
+    qint64 start = 0;   // the 0xff right before the marker byte
+    qint64 end = 0;     // one past the segment
+    int marker = 0;
+    bool keep = false;
+    bool exif = false; // counts as Exif (or its continuation) for the new APP1's place
+};
+
+// Reads the segments up to and including SOS the way ExifTool's writer reads them: the bytes up
+// to the next 0xff are kept where they are, fill bytes before a marker are dropped, a SOF is
+// seven bytes long. Nothing when the file is not plainly of a shape the cleaner writes alike.
+std::optional<std::vector<Segment>> ReadSegments(const JpegCleaner::ByteSource& source,
+                                                 const JpegCleaner::Lines& lines)
+{
+    std::vector<Segment> segments;
+    qint64 pos = 2;
+    bool previousWasExif = false;
+    for (int count = 0; count < 100000; ++count) {
+        Segment segment;
+        segment.junk = pos;
+        // The bytes up to the next 0xff.
+        qint64 at = pos;
+        for (;;) {
+            const QByteArray block = source(at, 4096);
+            if (block.isEmpty())
+                return std::nullopt;
+            const qsizetype found = block.indexOf('\xff');
+            if (found >= 0) {
+                at += found;
+                break;
+            }
+            at += block.size();
+        }
+        segment.junkEnd = at;
+        // Fill bytes.
+        qint64 markerAt = at + 1;
+        int marker = -1;
+        for (;;) {
+            const QByteArray byte = source(markerAt, 1);
+            if (byte.isEmpty())
+                return std::nullopt;
+            marker = static_cast<quint8>(byte[0]);
+            if (marker != 0xff)
+                break;
+            ++markerAt;
+        }
+        segment.marker = marker;
+        segment.start = markerAt - 1;
+        QByteArray payloadHead;
+        if (IsSof(marker)) {
+            // Seven bytes, and a 0xff among the rest of the segment would be read as a marker.
+            const QByteArray header = source(markerAt + 1, 2);
+            if (header.size() != 2)
+                return std::nullopt;
+            const qint64 length =
+                (qint64(static_cast<quint8>(header[0])) << 8) | static_cast<quint8>(header[1]);
+            if (length < 7)
+                return std::nullopt;
+            const QByteArray rest = source(markerAt + 1, length);
+            if (rest.size() != length || rest.indexOf('\xff', 7) >= 0)
+                return std::nullopt;
+            segment.end = markerAt + 1 + length;
+            segment.keep = true;
+        } else if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd9)) {
+            // Markers without a length before the image data, and an image that ends before it
+            // begins: rare, and ExifTool's to handle.
+            return std::nullopt;
+        } else {
+            const QByteArray header = source(markerAt + 1, 2);
+            if (header.size() != 2)
+                return std::nullopt;
+            const qint64 length =
+                (qint64(static_cast<quint8>(header[0])) << 8) | static_cast<quint8>(header[1]);
+            if (length < 2)
+                return std::nullopt;
+            segment.end = markerAt + 1 + length;
+            if (source(segment.end - 1, 1).size() != 1)
+                return std::nullopt; // the segment runs past the end
+            payloadHead = source(markerAt + 3, std::min<qint64>(length - 2, 64));
+            if (marker >= 0xe0 && marker <= 0xef) {
+                // Every APP segment goes, but for the Adobe APP14 when it is kept.
+                segment.keep = marker == 0xee && lines.keepAdobe && StartsWith(payloadHead, "Adobe", 5);
+                if (marker == 0xe1) {
+                    const ExifIdentifier identifier = ReadExifIdentifier(payloadHead, lines.form);
+                    segment.exif = identifier.exif;
+                    // A segment right after Exif, not starting a TIFF header of its own,
+                    // continues it; ExifTool insists on its exact identifier there.
+                    const bool continues = identifier.exif && previousWasExif && identifier.oddBytes == 0 &&
+                                           !identifier.after.startsWith(QByteArray("MM\0\x2a", 4)) &&
+                                           !identifier.after.startsWith(QByteArray("II\x2a\0", 4));
+                    if (continues && !StartsWith(payloadHead, "Exif\0", 5))
+                        return std::nullopt;
+                }
+            } else if (marker == 0xfe) {
+                segment.keep = false; // comments go with "-all="
+            } else {
+                segment.keep = true; // tables and other segments of the image itself
+            }
+        }
+        previousWasExif = segment.exif;
+        segments.push_back(segment);
+        if (marker == 0xda)
+            return segments;
+        pos = segment.end;
     }
+    return std::nullopt;
+}
+
+// The first EOI after the start of the image data, as ExifTool finds it: the first 0xff 0xd9.
+qint64 FindEoi(const JpegCleaner::ByteSource& source, qint64 from)
+{
+    qint64 at = from;
+    bool endedWithFf = false;
+    for (;;) {
+        const QByteArray block = source(at, 65536);
+        if (block.isEmpty())
+            return -1;
+        if (endedWithFf && static_cast<quint8>(block[0]) == 0xd9)
+            return at - 1;
+        const qsizetype found = block.indexOf("\xff\xd9");
+        if (found >= 0)
+            return at + found;
+        endedWithFf = static_cast<quint8>(block.back()) == 0xff;
+        at += block.size();
+    }
+}
+
+void AddPiece(JpegCleaner::Plan& plan, qint64 offset, qint64 length)
+{
+    if (length <= 0)
+        return;
+    // Neighbouring pieces are written as one.
+    auto& last = plan.pieces.back();
+    if (!plan.pieces.empty() && last.first >= 0 && last.first + last.second == offset)
+        last.second += length;
+    else
+        plan.pieces.emplace_back(offset, length);
+}
+
+JpegCleaner::ByteSource BufferSource(const QByteArray& data)
+{
+    return [&data](qint64 offset, qint64 length) {
+        if (offset < 0 || length < 0 || offset >= data.size())
+            return QByteArray();
+        return data.mid(offset, std::min<qint64>(length, data.size() - offset));
+    };
 }
 
 } // namespace
 
 namespace JpegCleaner {
 
-std::optional<Lines> For(const CleanOptions& o)
+QStringList ProvenVersions()
+{
+    QStringList versions;
+    for (const ProvenVersion& proven : kProven)
+        versions << QString::fromLatin1(proven.version);
+    return versions;
+}
+
+std::optional<Lines> For(const CleanOptions& o, const QString& exifToolVersion)
 {
     Lines lines;
+    bool proven = false;
+    for (const ProvenVersion& version : kProven) {
+        if (exifToolVersion.trimmed() == QLatin1String(version.version)) {
+            lines.form = version.form;
+            proven = true;
+        }
+    }
+    if (!proven)
+        return std::nullopt;
     lines.keepOrientation = o.chkKeepOrientation;
     if (o.chkCleanAll) {
         lines.keepAdobe = true;
@@ -119,105 +286,52 @@ std::optional<Lines> For(const CleanOptions& o)
     return std::nullopt;
 }
 
-std::optional<Plan> PlanFor(const QByteArray& bytes, const Lines& lines)
+std::optional<Plan> PlanFor(const QByteArray& data, const Lines& lines)
 {
-    const char* data = bytes.constData();
-    const qint64 size = bytes.size();
-    if (size < 4 || !StartsWith(data, size, "\xff\xd8", 2))
+    return PlanFor(BufferSource(data), lines);
+}
+
+std::optional<Plan> PlanFor(const ByteSource& source, const Lines& lines)
+{
+    // ExifTool knows a JPEG by SOI and the 0xff of a marker after it.
+    if (source(0, 3) != QByteArrayLiteral("\xff\xd8\xff"))
         return std::nullopt;
     int orientation = Orientation::None;
     if (lines.keepOrientation) {
-        orientation = Orientation::FromJpeg(bytes);
+        orientation = Orientation::FromJpeg(source);
         if (orientation == Orientation::Unknown)
             return std::nullopt;
     }
-
-    Plan plan;
-    plan.pieces.emplace_back(0, 2);
-    bool exifSeen = false;
-    bool exifAhead = false;
-    // ExifTool puts the new APP1 before the first segment after SOI that is not APP0 and has
-    // no Exif APP1 still to come; the segments are first listed to know what comes.
-    struct Segment
-    {
-        int marker;
-        qint64 start;
-        qint64 end;
-        Fate fate;
-    };
-    std::vector<Segment> segments;
-    qint64 pos = 2;
-    for (;;) {
-        // Bytes between segments, fill bytes, a segment past the end: ExifTool has its own
-        // ways with each, so they are its to handle.
-        if (pos + 4 > size || static_cast<quint8>(data[pos]) != 0xff)
-            return std::nullopt;
-        const int marker = static_cast<quint8>(data[pos + 1]);
-        const qint64 length =
-            (qint64(static_cast<quint8>(data[pos + 2])) << 8) | static_cast<quint8>(data[pos + 3]);
-        if (length < 2 || pos + 2 + length > size)
-            return std::nullopt;
-        if (marker == 0xda) {
-            segments.push_back({marker, pos, pos + 2 + length, Fate::Keep});
-            break;
-        }
-        const Fate fate = FateOf(marker, data + pos + 4, length - 2, lines);
-        if (fate == Fate::Decline)
-            return std::nullopt;
-        if (fate == Fate::DropExif) {
-            // A second Exif segment continues the first or is read instead of it.
-            if (exifSeen)
-                return std::nullopt;
-            exifSeen = true;
-        }
-        segments.push_back({marker, pos, pos + 2 + length, fate});
-        pos += 2 + length;
-    }
+    const std::optional<std::vector<Segment>> segments = ReadSegments(source, lines);
+    if (!segments)
+        return std::nullopt;
     // The image data runs to the first EOI after the SOS header; whatever follows is a trailer,
     // which the lines remove.
-    const qint64 scan = segments.back().end;
-    qint64 eoi = -1;
-    for (qint64 at = scan; at + 1 < size;) {
-        const void* found = std::memchr(data + at, 0xff, size_t(size - 1 - at));
-        if (!found)
-            break;
-        at = static_cast<const char*>(found) - data;
-        if (static_cast<quint8>(data[at + 1]) == 0xd9) {
-            eoi = at;
-            break;
-        }
-        ++at;
-    }
+    const Segment& sos = segments->back();
+    const qint64 eoi = FindEoi(source, sos.end);
     if (eoi < 0)
         return std::nullopt;
 
-    exifAhead = exifSeen;
+    Plan plan;
+    plan.pieces.emplace_back(0, 2);
+    // ExifTool puts the new APP1 before the first segment after SOI that is not APP0 and has no
+    // Exif APP1 still to come; the bytes before that segment's marker stay before it.
+    qsizetype exifLeft = std::count_if(segments->begin(), segments->end(),
+                                       [](const Segment& segment) { return segment.exif; });
     bool app1Placed = orientation == Orientation::None;
-    for (const Segment& segment : segments) {
-        if (!app1Placed && segment.marker != 0xe0 && !exifAhead) {
+    for (const Segment& segment : *segments) {
+        AddPiece(plan, segment.junk, segment.junkEnd - segment.junk);
+        if (!app1Placed && segment.marker != 0xe0 && exifLeft == 0) {
             plan.pieces.emplace_back(-1, 0);
-            plan.app1 = OrientationApp1(orientation);
+            plan.app1 = OrientationApp1(orientation, lines.form);
             app1Placed = true;
         }
-        if (segment.fate == Fate::DropExif)
-            exifAhead = false;
+        exifLeft -= segment.exif;
         if (segment.marker == 0xda)
-            break;
-        if (segment.fate == Fate::Keep) {
-            // Neighbouring pieces are written as one.
-            if (!plan.pieces.empty() && plan.pieces.back().first >= 0 &&
-                plan.pieces.back().first + plan.pieces.back().second == segment.start)
-                plan.pieces.back().second += segment.end - segment.start;
-            else
-                plan.pieces.emplace_back(segment.start, segment.end - segment.start);
-        }
+            AddPiece(plan, segment.start, eoi + 2 - segment.start);
+        else if (segment.keep)
+            AddPiece(plan, segment.start, segment.end - segment.start);
     }
-    const qint64 sos = segments.back().start;
-    if (!plan.pieces.empty() && plan.pieces.back().first >= 0 &&
-        plan.pieces.back().first + plan.pieces.back().second == sos)
-        plan.pieces.back().second += eoi + 2 - sos;
-    else
-        plan.pieces.emplace_back(sos, eoi + 2 - sos);
     return plan;
 }
 
@@ -232,51 +346,71 @@ std::optional<QByteArray> Clean(const QByteArray& data, const Lines& lines)
     return out;
 }
 
-bool CleanFile(const QString& input, const QString& output, const Lines& lines)
+Written CleanFile(const QString& input, const QString& output, const Lines& lines)
 {
     QFile in(input);
     if (!QFileInfo(input).isFile() || !in.open(QIODevice::ReadOnly))
-        return false;
+        return Written::Declined;
     const qint64 size = in.size();
     if (size < 4 || size > kLargestFile)
-        return false;
+        return Written::Declined;
     const QDateTime modified = in.fileTime(QFileDevice::FileModificationTime);
-    uchar* mapped = in.map(0, size);
-    if (!mapped)
-        return false;
-    // A view of the mapping; nothing is copied.
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size);
-    const std::optional<Plan> plan = PlanFor(data, lines);
+    // Reads stop short at the end of the file; a file that shrank meanwhile then reads as one cut
+    // short, which the plan declines and the copy notices.
+    bool shortRead = false;
+    const ByteSource source = [&in, &shortRead, size](qint64 offset, qint64 length) {
+        if (offset < 0 || length <= 0 || offset >= size || !in.seek(offset))
+            return QByteArray();
+        const qint64 wanted = std::min(length, size - offset);
+        QByteArray bytes = in.read(wanted);
+        if (bytes.size() != wanted)
+            shortRead = true;
+        return bytes;
+    };
+    const std::optional<Plan> plan = PlanFor(source, lines);
+    if (shortRead)
+        return Written::Changed;
     if (!plan)
-        return false;
+        return Written::Declined;
 
     QFile out(output);
     // A file already at output is ExifTool's to report.
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
+        return Written::Declined;
     bool ok = true;
     for (const auto& [offset, length] : plan->pieces) {
-        const char* from = offset < 0 ? plan->app1.constData() : data.constData() + offset;
-        const qint64 count = offset < 0 ? plan->app1.size() : length;
-        if (out.write(from, count) != count) {
-            ok = false;
-            break;
+        if (offset < 0) {
+            ok = out.write(plan->app1) == plan->app1.size();
+        } else {
+            for (qint64 done = 0; ok && done < length;) {
+                const qint64 count = std::min(kBlock, length - done);
+                const QByteArray bytes = source(offset + done, count);
+                ok = bytes.size() == count && out.write(bytes) == count;
+                done += count;
+            }
         }
+        if (!ok)
+            break;
     }
     ok = ok && out.flush();
+    // A file rewritten in place while it was read is not what was planned either.
+    const bool changed = shortRead || QFileInfo(input).size() != size ||
+                         in.fileTime(QFileDevice::FileModificationTime) != modified;
     // -P: the modification time in whole seconds, as ExifTool sets it.
-    if (ok && modified.isValid()) {
+    if (ok && !changed && modified.isValid()) {
         const QDateTime whole = QDateTime::fromSecsSinceEpoch(modified.toSecsSinceEpoch());
         ok = out.setFileTime(whole, QFileDevice::FileModificationTime);
     }
     out.close();
     ok = ok && out.error() == QFileDevice::NoError;
-    if (!ok)
+    if (!ok || changed)
         out.remove();
-    return ok;
+    if (changed)
+        return Written::Changed;
+    return ok ? Written::Cleaned : Written::Declined;
 }
 
-std::optional<QJsonObject> TagsOfCleaned(const QString& path)
+std::optional<QJsonObject> TagsOfCleaned(const QString& path, OrientationForm form)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -303,13 +437,15 @@ std::optional<QJsonObject> TagsOfCleaned(const QString& path)
             break;
         if (marker == 0xe1) {
             const int orientation = Orientation::FromJpeg(head);
-            if (orientation < 1 || segment != OrientationApp1(orientation))
+            if (orientation < 1 || segment != OrientationApp1(orientation, form))
                 return std::nullopt;
             tags.insert(QStringLiteral("File:ExifByteOrder"), QStringLiteral("MM"));
             tags.insert(QStringLiteral("EXIF:IFD0:Orientation"), orientation);
-            tags.insert(QStringLiteral("EXIF:IFD0:XResolution"), 72);
-            tags.insert(QStringLiteral("EXIF:IFD0:YResolution"), 72);
-            tags.insert(QStringLiteral("EXIF:IFD0:ResolutionUnit"), 2);
+            if (form == OrientationForm::WithResolution) {
+                tags.insert(QStringLiteral("EXIF:IFD0:XResolution"), 72);
+                tags.insert(QStringLiteral("EXIF:IFD0:YResolution"), 72);
+                tags.insert(QStringLiteral("EXIF:IFD0:ResolutionUnit"), 2);
+            }
             tags.insert(QStringLiteral("EXIF:IFD0:YCbCrPositioning"), 1);
         } else if (marker == 0xee) {
             // "Adobe", the DCT encode version, two flag words and the colour transform.

@@ -7,8 +7,7 @@
 
 namespace {
 
-// Bytes of a file or of a buffer by position; fewer than asked (or none) past the end.
-using ByteSource = std::function<QByteArray(qint64 offset, qint64 length)>;
+using Orientation::ByteSource;
 
 quint16 Get16(const QByteArray& data, qint64 at, bool bigEndian)
 {
@@ -72,8 +71,8 @@ bool StartsWith(const QByteArray& data, const char* prefix, qsizetype length)
     return data.size() >= length && std::equal(prefix, prefix + length, data.constData());
 }
 
-// The APP1 payloads that read as Exif: ExifTool takes "Exif\0\0" in any case and after up to
-// four bytes of junk; only the plain form is read here, the others make the answer Unknown.
+// The APP1 payloads ExifTool reads as Exif: "Exif\0" in any case after up to four odd bytes.
+// Only the plain form, with its two zeros, is read here; the others make the answer Unknown.
 enum class ExifHeader
 {
     None,
@@ -85,78 +84,78 @@ ExifHeader ExifHeaderOf(const QByteArray& head)
 {
     if (StartsWith(head, "Exif\0\0", 6))
         return ExifHeader::Plain;
-    for (qsizetype at = 0; at <= 4 && at + 6 <= head.size(); ++at) {
-        if (head.mid(at, 4).toLower() == "exif" && head.at(at + 4) == 0 && head.at(at + 5) == 0)
+    for (qsizetype at = 0; at <= 4 && at + 5 <= head.size(); ++at) {
+        if (head.mid(at, 4).toLower() == "exif" && head.at(at + 4) == 0)
             return ExifHeader::Odd;
     }
     return ExifHeader::None;
 }
 
-// Walks a JPEG's segments up to its first SOS. Only segments whose kind is known to hold no
-// IFD0 of their own are passed over; one Exif APP1 is read.
+// Walks a JPEG's segments up to its first SOS, as ExifTool reads them: fill bytes before a marker
+// are passed over, and so is every segment that holds no IFD0 of the image's own (the image data
+// tables, comments, and the APP segments of every kind but Exif and Photoshop's copy of it).
 int OrientationInJpeg(const ByteSource& source)
 {
     if (source(0, 2) != QByteArrayLiteral("\xff\xd8"))
         return Orientation::Unknown;
     qint64 pos = 2;
     qint64 exifAt = -1;
+    qint64 exifEnd = -1;
+    int photoshopSegments = 0;
     for (int segments = 0; segments < 100000; ++segments) {
-        const QByteArray header = source(pos, 4);
+        QByteArray header = source(pos, 2);
         if (header.size() < 2 || static_cast<quint8>(header[0]) != 0xff)
             return Orientation::Unknown;
-        const int marker = static_cast<quint8>(header[1]);
-        if (marker == 0xda)
-            return exifAt < 0 ? Orientation::None : OrientationInTiff(source, exifAt);
-        const bool known = (marker >= 0xc0 && marker <= 0xcf && marker != 0xc8) || marker == 0xdb ||
-                           marker == 0xdd || marker == 0xfe || (marker >= 0xe0 && marker <= 0xef);
-        if (!known || header.size() < 4)
+        // Fill bytes: a marker may be padded with any number of 0xff.
+        while (header.size() == 2 && static_cast<quint8>(header[1]) == 0xff)
+            header = source(++pos, 2);
+        if (header.size() < 2)
             return Orientation::Unknown;
-        const qint64 length = Get16(header, 2, true);
+        const int marker = static_cast<quint8>(header[1]);
+        if (marker == 0xda) {
+            if (exifAt < 0)
+                return Orientation::None;
+            // ExifTool reads the Exif segment alone: an offset past its end finds nothing.
+            const ByteSource segment = [&source, exifAt, exifEnd](qint64 offset, qint64 length) {
+                if (offset < 0 || length < 0 || exifAt + offset >= exifEnd)
+                    return QByteArray();
+                return source(exifAt + offset, std::min(length, exifEnd - exifAt - offset));
+            };
+            return OrientationInTiff(segment, 0);
+        }
+        // Markers without a length, an image that ends before it begins.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd9))
+            return Orientation::Unknown;
+        const QByteArray lengthBytes = source(pos + 2, 2);
+        if (lengthBytes.size() < 2)
+            return Orientation::Unknown;
+        const qint64 length = Get16(lengthBytes, 0, true);
         if (length < 2)
             return Orientation::Unknown;
         const qint64 payload = pos + 4;
         const qint64 payloadSize = length - 2;
         if (source(pos + 2 + length - 1, 1).size() != 1)
             return Orientation::Unknown; // the segment runs past the end
-        if (marker >= 0xe0 && marker <= 0xef) {
+        if (marker == 0xe1) {
             const QByteArray head = source(payload, std::min<qint64>(payloadSize, 64));
-            bool plain = false;
-            switch (marker) {
-            case 0xe0:
-                plain = StartsWith(head, "JFIF\0", 5) || StartsWith(head, "JFXX\0", 5);
-                break;
-            case 0xe1:
-                switch (ExifHeaderOf(head)) {
-                case ExifHeader::Plain:
-                    // A second Exif segment may continue the first or be read instead of it.
-                    if (exifAt >= 0)
-                        return Orientation::Unknown;
-                    exifAt = payload + 6;
-                    plain = true;
-                    break;
-                case ExifHeader::Odd:
+            switch (ExifHeaderOf(head)) {
+            case ExifHeader::Plain:
+                // A second Exif segment may continue the first or be read instead of it.
+                if (exifAt >= 0)
                     return Orientation::Unknown;
-                case ExifHeader::None:
-                    plain = StartsWith(head, "http://ns.adobe.com/xap/1.0/\0", 29) ||
-                            StartsWith(head, "http://ns.adobe.com/xmp/extension/\0", 35);
-                    break;
-                }
+                exifAt = payload + 6;
+                exifEnd = payload + payloadSize;
                 break;
-            case 0xe2:
-                plain = StartsWith(head, "ICC_PROFILE\0", 12) || StartsWith(head, "MPF\0", 4);
-                break;
-            case 0xed:
-                // Photoshop's resource 0x0422 holds a copy of Exif, IFD0 included.
-                plain = StartsWith(head, "Photoshop 3.0\0", 14) &&
-                        !source(payload, payloadSize).contains(QByteArrayLiteral("8BIM\x04\x22"));
-                break;
-            case 0xee:
-                plain = StartsWith(head, "Adobe", 5);
-                break;
-            default:
-                break;
+            case ExifHeader::Odd:
+                return Orientation::Unknown;
+            case ExifHeader::None:
+                break; // XMP and the makers' own kinds
             }
-            if (!plain)
+        } else if (marker == 0xed) {
+            // Photoshop's resource 0x0422 holds a copy of Exif, IFD0 included; its blocks may run
+            // over several segments.
+            if (++photoshopSegments > 1 ||
+                source(payload, payloadSize).contains(QByteArrayLiteral("8BIM\x04\x22")))
                 return Orientation::Unknown;
         }
         pos += 2 + length;
@@ -180,6 +179,11 @@ namespace Orientation {
 int FromJpeg(const QByteArray& data)
 {
     return OrientationInJpeg(BufferSource(data));
+}
+
+int FromJpeg(const ByteSource& source)
+{
+    return OrientationInJpeg(source);
 }
 
 int FromTiff(const QByteArray& data)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // IFD0's Orientation (the tag viewers follow to show a photo upright), read before cleaning so
 // that it can be written back as a value: copying it back from the same file makes ExifTool
 // read every tag of the file a second time, maker notes included.
@@ -20,8 +22,12 @@ inline constexpr int Unknown = -1;
 // segment headers and its first image directory.
 int Read(const QString& path);
 
+// Bytes of a file or of a buffer by position: fewer than asked (or none) past the end.
+using ByteSource = std::function<QByteArray(qint64 offset, qint64 length)>;
+
 // The same for a JPEG's bytes up to (at least) its first SOS segment, or a whole TIFF file.
 int FromJpeg(const QByteArray& data);
+int FromJpeg(const ByteSource& source);
 int FromTiff(const QByteArray& data);
 
 // The ExifTool lines that put IFD0's Orientation back into a file whose Exif the other lines

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cstring>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -271,6 +273,28 @@ std::optional<QByteArray> ReadOwnFile(const QString& path)
     close(fd);
     return data;
 #endif
+}
+
+bool SameContents(const QString& a, const QString& b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) ||
+        first.size() != second.size())
+        return false;
+    constexpr qint64 kBlock = 1 << 16;
+    QByteArray left(kBlock, Qt::Uninitialized);
+    QByteArray right(kBlock, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = first.read(left.data(), kBlock);
+        const qint64 m = second.read(right.data(), kBlock);
+        if (n != m || n < 0)
+            return false;
+        if (n == 0)
+            return first.atEnd() && second.atEnd();
+        if (std::memcmp(left.constData(), right.constData(), size_t(n)) != 0)
+            return false;
+    }
 }
 
 QStringList UndecodableFileNames(const QString& folder)

@@ -41,6 +41,10 @@ QString PrivateFolderIn(const QString& base, QString* error = nullptr);
 // another user, or cannot be read.
 std::optional<QByteArray> ReadOwnFile(const QString& path);
 
+// True when the files a and b hold the same bytes; false when they differ or either cannot be
+// read to its end.
+bool SameContents(const QString& a, const QString& b);
+
 // True when path names something, a dangling link included.
 bool PathExists(const QString& path);
 

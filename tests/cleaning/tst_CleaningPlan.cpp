@@ -416,15 +416,12 @@ private slots:
     {
         const ExifToolCommand command =
             MakeCleaningCommand(QStringList{"-gps:all=", "-m"}, false, QStringLiteral("%d.pelaro-t-%f.%e"),
-                                QStringList{"/p/a.jpg", "/p/b.jpg"}, {5, 3}, QStringLiteral("/w/e.txt"),
-                                QStringLiteral("/w/u.txt"));
-        QCOMPARE(command.arguments,
-                 QStringList({"-gps:all=", "-m", "-P", "-progress", "-efile!", "/w/e.txt", "-efile2!",
-                              "/w/u.txt", "-o", "%d.pelaro-t-%f.%e", "/p/a.jpg", "/p/b.jpg"}));
+                                QStringList{"/p/a.jpg", "/p/b.jpg"}, {5, 3}, QStringLiteral("/w/e.txt"));
+        QCOMPARE(command.arguments, QStringList({"-gps:all=", "-m", "-P", "-progress", "-efile!", "/w/e.txt",
+                                                 "-o", "%d.pelaro-t-%f.%e", "/p/a.jpg", "/p/b.jpg"}));
         QCOMPARE(command.files, QStringList({"/p/a.jpg", "/p/b.jpg"}));
-        const ExifToolCommand over =
-            MakeCleaningCommand(QStringList{"-all="}, true, QString(), QStringList{"/p/a.jpg"}, {5},
-                                QStringLiteral("/w/e.txt"), QStringLiteral("/w/u.txt"));
+        const ExifToolCommand over = MakeCleaningCommand(
+            QStringList{"-all="}, true, QString(), QStringList{"/p/a.jpg"}, {5}, QStringLiteral("/w/e.txt"));
         QVERIFY(over.arguments.contains(QStringLiteral("-overwrite_original")));
         QVERIFY(!over.arguments.contains(QStringLiteral("-o")));
         QVERIFY(ExifToolRefusal(command).isEmpty());

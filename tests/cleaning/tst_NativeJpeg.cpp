@@ -97,7 +97,14 @@ class tst_NativeJpeg : public QObject
     QTemporaryDir m_dir;
     QString m_corpus;
     // Variant name -> whether the cleaner is to take it.
-    QMap<QString, bool> m_expected;
+    enum Taken
+    {
+        Declined,
+        Taken,
+        // Declined where the orientation is kept and cannot be read for certain.
+        TakenWithoutOrientation,
+    };
+    QMap<QString, int> m_expected;
 
     QString Path(const QString& name) const
     {
@@ -116,7 +123,7 @@ class tst_NativeJpeg : public QObject
         return true;
     }
 
-    bool Add(const QString& name, const QByteArray& data, bool taken)
+    bool Add(const QString& name, const QByteArray& data, int taken)
     {
         m_expected.insert(name, taken);
         return WriteAll(Path(name), data);
@@ -252,19 +259,71 @@ class tst_NativeJpeg : public QObject
             !WriteAll(profileFile, profile) || !Add(bigIcc, exif6, true) ||
             !ExifTool({QStringLiteral("-ICC_Profile<=") + profileFile}, Path(bigIcc)))
             return false;
-        // What the cleaner leaves to ExifTool.
-        const qsizetype sos = exif6.indexOf("\xff\xda");
+        // What cameras and programs put into their files besides the common kinds: the
+        // cleaner drops them as ExifTool does under "-all=".
+        // The main image's SOS: the thumbnail inside Exif has one of its own.
+        const qsizetype sos = exif6.lastIndexOf("\xff\xda");
         const qsizetype eoi = exif6.lastIndexOf("\xff\xd9");
+        const QByteArray soi = exif6.left(2);
+        const QByteArray rest = exif6.mid(2);
+        const struct
+        {
+            const char* name;
+            QByteArray segment;
+        } kinds[] = {
+            {"ducky", Segment(0xec, QByteArray("Ducky\0\x01\0\x04\0\0\0\x3c\0\0", 15))},
+            {"olympus-opti", Segment(0xec, QByteArray("OLYMPUS OPTICAL CO.,LTD.\0\x01\x02", 27))},
+            {"kodak-meta", Segment(0xe3, QByteArray("Meta\0\0MM\0\x2a\0\0\0\x08\0\0\0\0\0\0", 20))},
+            {"app0-not-jfif", Segment(0xe0, QByteArray("II\x1a\0\0\0HEAPJPGS\0\x01", 16))},
+            {"jfxx", Segment(0xe0, QByteArray("JFXX\0\x10\xff\xd8\xff\xd9", 10))},
+            {"qvci", Segment(0xe1, QByteArray("QVCI\0\0\0\0 casio", 14))},
+            {"flir", Segment(0xe1, QByteArray("FLIR\0\x01\x01\x01"
+                                              "FFF\0",
+                                              13))},
+            {"fpxr", Segment(0xe2, QByteArray("FPXR\0\0\x01\0\x01", 9))},
+            {"infiray", Segment(0xe2, QByteArray("\x01\x02IJPEG\0 thermal", 14))},
+            {"rmeta", Segment(0xe5, QByteArray("RMETA\0II\x2a\0\x08\0\0\0", 14))},
+            {"gopro", Segment(0xe6, QByteArray("GoPro\0DEVC\0\0\0\0", 14))},
+            {"spiff",
+             Segment(0xe8,
+                     QByteArray("SPIFF\0\x01\0\x01\0\0\0\0\x10\0\0\0\x10\x01\x08\x05\x01\0\0\0\x01\0\0\0\x01",
+                                30))},
+            {"seal", Segment(0xe8, QByteArray("SEAL\0<seal seal=1/>", 19))},
+            {"arot", Segment(0xea, QByteArray("AROT\0\0\0\0\0\x01\0\0", 12))},
+            {"jumbf", Segment(0xeb, QByteArray("JP\0\x01\0\0\0\x01\0\0\0\x10jumb", 18))},
+            {"app15", Segment(0xef, QByteArray("Q 80", 4))},
+            {"dac", Segment(0xcc, QByteArray("\x00\x11", 2))},
+            {"jpg-extension", Segment(0xf3, QByteArray("ext", 3))},
+        };
+        for (const auto& kind : kinds) {
+            if (!Add(QString::fromLatin1(kind.name), soi + kind.segment + rest, Taken) ||
+                !Add(QString::fromLatin1(kind.name) + QStringLiteral("-late"),
+                     exif6.left(sos) + kind.segment + exif6.mid(sos), Taken))
+                return false;
+        }
+        // Bytes between segments stay where they were (the orientation is not read past them);
+        // fill bytes before a marker go; a second Exif segment goes with the first, and so does
+        // one that continues it.
+        const QByteArray continuation = Segment(0xe1, QByteArray("Exif\0\0more of it", 16));
+        const QByteArray lowerContinuation = Segment(0xe1, QByteArray("exif\0\0more of it", 16));
         return Add(QStringLiteral("bytes-between-segments"), exif6.left(sos) + "junk" + exif6.mid(sos),
-                   false) &&
-               Add(QStringLiteral("fill-bytes"), exif6.left(sos) + "\xff\xff" + exif6.mid(sos), false) &&
-               Add(QStringLiteral("no-eoi"), exif6.left(eoi), false) &&
-               Add(QStringLiteral("segment-past-end"), exif6.left(sos + 3), false) &&
-               Add(QStringLiteral("unknown-app"), exif6.left(2) + Segment(0xe5, "RMETA") + exif6.mid(2),
-                   false) &&
-               Add(QStringLiteral("two-exif"), exif6.left(2) + app1Segment + exif6.mid(2), false) &&
-               Add(QStringLiteral("jfxx"),
-                   exif6.left(2) + Segment(0xe0, QByteArray("JFXX\0\x10", 6)) + exif6.mid(2), false);
+                   TakenWithoutOrientation) &&
+               Add(QStringLiteral("fill-bytes"), exif6.left(sos) + "\xff\xff" + exif6.mid(sos), Taken) &&
+               Add(QStringLiteral("two-exif"), soi + app1Segment + rest, TakenWithoutOrientation) &&
+               Add(QStringLiteral("exif-continued"), soi + app1Segment + continuation + qtBytes.mid(2),
+                   TakenWithoutOrientation) &&
+               Add(QStringLiteral("exif-continued-lowercase"),
+                   soi + app1Segment + lowerContinuation + qtBytes.mid(2), Declined) &&
+               Add(QStringLiteral("empty-exif"), soi + Segment(0xe1, QByteArray("Exif\0\0", 6)) + rest,
+                   TakenWithoutOrientation) &&
+               // What the cleaner leaves to ExifTool.
+               Add(QStringLiteral("no-eoi"), exif6.left(eoi), Declined) &&
+               Add(QStringLiteral("segment-past-end"), exif6.left(sos + 3), Declined) &&
+               Add(QStringLiteral("restart-marker-before-scan"),
+                   exif6.left(sos) + "\xff\xd0" + exif6.mid(sos), Declined) &&
+               Add(QStringLiteral("end-before-scan"), soi + "\xff\xd9" + rest, Declined) &&
+               // ExifTool takes a file for a JPEG only when a marker follows SOI.
+               Add(QStringLiteral("two-bytes-after-soi"), soi + "\x01\x02" + rest, Declined);
     }
 
     // ExifTool's cleaned copy of every file in names, with the options' lines, by file name.
@@ -273,11 +332,13 @@ class tst_NativeJpeg : public QObject
     {
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        QStringList arguments = CategoryArguments(options);
+        // The lines a run gives this ExifTool.
+        QStringList arguments =
+            CategoryArguments(options) + VersionArguments(options, TestImages::ExifToolVersion());
         arguments << QStringLiteral("-P") << QStringLiteral("-o") << folder + QStringLiteral("/%f.%e")
                   << paths;
         QProcess process;
-        process.start(QStringLiteral("exiftool"), arguments);
+        process.start(TestImages::ExifToolProgram(), arguments);
         process.waitForFinished(600000);
         QMap<QString, QByteArray> copies;
         for (const QString& path : paths) {
@@ -292,6 +353,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(!FindExifTool().isEmpty(), qPrintable(ExifToolMissingMessage()));
+        if (!TestImages::ChosenExifToolMissing().isEmpty())
+            QSKIP(qPrintable(TestImages::ChosenExifToolMissing()));
+        // The cleaner stands in only for the versions it was proven on: these tests prove it.
+        if (!JpegCleaner::ProvenVersions().contains(TestImages::ExifToolVersion()))
+            QSKIP(qPrintable(QStringLiteral("The cleaner is not meant for ExifTool %1")
+                                 .arg(TestImages::ExifToolVersion())));
         if (QStandardPaths::findExecutable(QStringLiteral("cjpeg")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("jpegtran")).isEmpty())
             QFAIL("cjpeg and jpegtran are needed (Debian: libjpeg-turbo-progs)");
@@ -313,7 +380,8 @@ private slots:
     {
         QFETCH(int, set);
         const CleanOptions options = OptionSets()[size_t(set)].options;
-        const std::optional<JpegCleaner::Lines> lines = JpegCleaner::For(options);
+        const std::optional<JpegCleaner::Lines> lines =
+            JpegCleaner::For(options, TestImages::ExifToolVersion());
         QVERIFY(lines);
         QStringList paths;
         for (auto it = m_expected.cbegin(); it != m_expected.cend(); ++it)
@@ -324,14 +392,16 @@ private slots:
         for (auto it = m_expected.cbegin(); it != m_expected.cend(); ++it) {
             const QString name = it.key() + QStringLiteral(".jpg");
             const std::optional<QByteArray> native = JpegCleaner::Clean(ReadAll(Path(it.key())), *lines);
+            const bool toTake =
+                it.value() == Taken || (it.value() == TakenWithoutOrientation && !lines->keepOrientation);
             if (!native) {
                 // Declined files are ExifTool's: make sure it can still clean them (or fails on
                 // them, as it did before).
-                QVERIFY2(!it.value(), qPrintable(name + QStringLiteral(" was declined")));
+                QVERIFY2(!toTake, qPrintable(name + QStringLiteral(" was declined")));
                 continue;
             }
             ++taken;
-            QVERIFY2(it.value(), qPrintable(name + QStringLiteral(" was taken")));
+            QVERIFY2(toTake, qPrintable(name + QStringLiteral(" was taken")));
             QVERIFY2(expected.contains(name), qPrintable(name + QStringLiteral(": ExifTool wrote nothing")));
             QVERIFY2(*native == expected.value(name),
                      qPrintable(name + QStringLiteral(" differs from ExifTool's")));
@@ -343,7 +413,7 @@ private slots:
     void mutatedFilesAreWrittenAlikeOrDeclined()
     {
         const CleanOptions options;
-        const JpegCleaner::Lines lines = *JpegCleaner::For(options);
+        const JpegCleaner::Lines lines = *JpegCleaner::For(options, TestImages::ExifToolVersion());
         const QString folder = m_dir.filePath(QStringLiteral("mutants"));
         QVERIFY(QDir().mkpath(folder));
         QRandomGenerator random(2718);

@@ -7,6 +7,11 @@
 
 #include "support/TestImages.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -261,11 +266,71 @@ private slots:
         const QByteArray sos("\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00", 10);
         QTest::newRow("JPEG, two Exif segments") << QByteArray("\xff\xd8", 2) + app1 + app1 + sos;
         QTest::newRow("JPEG, bytes between segments") << QByteArray("\xff\xd8", 2) + app1 + "x" + sos;
-        QTest::newRow("JPEG, unknown APP segment")
-            << QByteArray("\xff\xd8\xff\xe5\x00\x04xy", 8) + app1 + sos;
+        QTest::newRow("JPEG, Exif identifier with another second zero")
+            << QByteArray("\xff\xd8\xff\xe1\x00\x0a"
+                          "Exif\0Xxy",
+                          12) +
+                   app1 + sos;
+        QTest::newRow("JPEG, Photoshop's copy of Exif") << QByteArray("\xff\xd8\xff\xed\x00\x16"
+                                                                      "Photoshop 3.0\0"
+                                                                      "8BIM\x04\x22",
+                                                                      24) +
+                                                               app1 + sos;
         QTest::newRow("JPEG, segment past the end") << QByteArray("\xff\xd8", 2) + app1.left(40);
         QTest::newRow("JPEG, Exif after junk")
             << QByteArray("\xff\xd8\xff\xe1\x00\x0a\x00Exif\0\0x", 12) + sos;
+    }
+
+    // The segments cameras and programs add beside Exif hold no IFD0 of the image's own: the
+    // reader passes over them and reads what ExifTool reads.
+    void readPastEveryAppKind()
+    {
+        const QByteArray tiff = MakeTiff(true, 6);
+        const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+        auto segment = [](int marker, const QByteArray& payload) {
+            const int length = int(payload.size()) + 2;
+            return QByteArray(1, char(0xff)) + char(marker) + char(length >> 8) + char(length & 0xff) +
+                   payload;
+        };
+        QImage picture(QSize(8, 8), QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "JPEG"));
+        const QByteArray image = buffer.data().mid(2);
+        const QList<QByteArray> kinds = {
+            segment(0xec, QByteArray("Ducky\0\x01\0\x04\0\0\0\x3c\0\0", 15)),
+            segment(0xec, QByteArray("OLYMPUS OPTICAL CO.,LTD.\0", 25)),
+            segment(0xe3, QByteArray("Meta\0\0MM\0\x2a\0\0\0\x08\0\0\0\0\0\0", 20)),
+            segment(0xe0, QByteArray("II\x1a\0\0\0HEAPJPGS\0\x01", 16)),
+            segment(0xe1, QByteArray("QVCI\0\0\0\0", 8)),
+            segment(0xe1, QByteArray("FLIR\0\x01\x01\x01", 8)),
+            segment(0xe2, QByteArray("FPXR\0\0\x01\0\x01", 9)),
+            segment(0xe5, QByteArray("RMETA\0II\x2a\0\x08\0\0\0", 14)),
+            segment(0xe6, QByteArray("GoPro\0DEVC", 10)),
+            segment(0xe8, QByteArray("SPIFF\0\x01\0", 8)),
+            segment(0xcc, QByteArray("\x00\x11", 2)),
+            QByteArray("\xff\xff\xff", 3) + segment(0xfe, "fill bytes before a comment"),
+        };
+        QTemporaryDir dir;
+        QStringList paths;
+        QList<int> read;
+        for (int i = 0; i < kinds.size(); ++i) {
+            const QString path = dir.filePath(QStringLiteral("kind%1.jpg").arg(i));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\xff\xd8", 2) + kinds.at(i) + segment(0xe1, exif) + image);
+            file.close();
+            paths << path;
+            read << Orientation::Read(path);
+        }
+        const QString json = TestImages::ExifTool(QStringList{"-j", "-n", "-IFD0:Orientation"} + paths);
+        const QJsonArray entries = QJsonDocument::fromJson(json.toUtf8()).array();
+        QCOMPARE(entries.size(), paths.size());
+        for (int i = 0; i < paths.size(); ++i) {
+            QCOMPARE(read.at(i), 6);
+            QCOMPARE(entries.at(i).toObject().value(QStringLiteral("Orientation")).toInt(), read.at(i));
+        }
     }
 
     void doubtfulFilesAreUnknown()

@@ -102,6 +102,12 @@ QString ExifToolProgram()
     return chosen.isEmpty() ? QStringLiteral("exiftool") : chosen;
 }
 
+QString ExifToolVersion()
+{
+    static const QString version = ExifTool({QStringLiteral("-ver")}).trimmed();
+    return version;
+}
+
 QString ChosenExifToolMissing()
 {
     const QString chosen = qEnvironmentVariable("PELARO_EXIFTOOL");

@@ -32,6 +32,9 @@ bool AddVideoMetadata(const QString& path, QString* error = nullptr);
 // The ExifTool the tests run: PELARO_EXIFTOOL when it is set, otherwise exiftool on the PATH.
 QString ExifToolProgram();
 
+// The version that ExifTool reports ("12.57"); empty when it cannot be run.
+QString ExifToolVersion();
+
 // Why a test against a chosen ExifTool cannot run (PELARO_EXIFTOOL names no file: the pinned
 // one could not be fetched), or empty.
 QString ChosenExifToolMissing();
