@@ -388,6 +388,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Counting tags...</source>
         <translation>Tags werden gezählt...</translation>
     </message>
+    <message>
+        <source>The file changed while it was being cleaned</source>
+        <translation>Die Datei hat sich geändert, während sie bereinigt wurde</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -1483,10 +1487,6 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) werden von ihren Metadaten (GPS, Datum, Ge
         <translation>ExifTool kann es aus dieser Art von Datei nicht entfernen</translation>
     </message>
     <message>
-        <source>in a category to remove</source>
-        <translation>in einer zu entfernenden Kategorie</translation>
-    </message>
-    <message>
         <source>ExifTool %1 or newer removes it</source>
         <translation>ExifTool %1 oder neuer entfernt es</translation>
     </message>
@@ -1522,6 +1522,22 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) werden von ihren Metadaten (GPS, Datum, Ge
         <source>The check was stopped before %1 files were read.</source>
         <translation>Die Prüfung wurde beendet, bevor %1 Dateien gelesen waren.</translation>
     </message>
+    <message>
+        <source>cleaning removes it</source>
+        <translation>das Bereinigen entfernt es</translation>
+    </message>
+    <message>
+        <source>part of the Photoshop file&apos;s structure</source>
+        <translation>Teil der Struktur der Photoshop-Datei</translation>
+    </message>
+    <message>
+        <source>ExifTool cannot remove a segment inside the image data</source>
+        <translation>ExifTool kann kein Segment innerhalb der Bilddaten entfernen</translation>
+    </message>
+    <message>
+        <source>metadata inside the image data</source>
+        <translation>Metadaten innerhalb der Bilddaten</translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1548,6 +1564,10 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) werden von ihren Metadaten (GPS, Datum, Ge
     <message>
         <source>The check was not sent to ExifTool (%1)</source>
         <translation>Die Prüfung wurde nicht an ExifTool gesendet (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a FIFO, a device or a socket)</source>
+        <translation>es ist keine gewöhnliche Datei (ein FIFO, ein Gerät oder ein Socket)</translation>
     </message>
 </context>
 <context>

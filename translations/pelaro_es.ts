@@ -388,6 +388,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>Counting tags...</source>
         <translation>Contando las etiquetas…</translation>
     </message>
+    <message>
+        <source>The file changed while it was being cleaned</source>
+        <translation>El archivo cambió mientras se limpiaba</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -1375,10 +1379,6 @@ A los vídeos (MP4, MOV, M4V, 3GP &amp; 3G2) se les quitan los metadatos (GPS, f
         <translation>conservado por elección suya</translation>
     </message>
     <message>
-        <source>in a category to remove</source>
-        <translation>en una categoría que eliminar</translation>
-    </message>
-    <message>
         <source>could not be removed (%1)</source>
         <translation>no se pudo eliminar (%1)</translation>
     </message>
@@ -1522,6 +1522,22 @@ A los vídeos (MP4, MOV, M4V, 3GP &amp; 3G2) se les quitan los metadatos (GPS, f
         <source>part of the video&apos;s structure</source>
         <translation>parte de la estructura del vídeo</translation>
     </message>
+    <message>
+        <source>cleaning removes it</source>
+        <translation>la limpieza lo elimina</translation>
+    </message>
+    <message>
+        <source>part of the Photoshop file&apos;s structure</source>
+        <translation>parte de la estructura del archivo de Photoshop</translation>
+    </message>
+    <message>
+        <source>ExifTool cannot remove a segment inside the image data</source>
+        <translation>ExifTool no puede eliminar un segmento dentro de los datos de la imagen</translation>
+    </message>
+    <message>
+        <source>metadata inside the image data</source>
+        <translation>metadatos dentro de los datos de la imagen</translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1548,6 +1564,10 @@ A los vídeos (MP4, MOV, M4V, 3GP &amp; 3G2) se les quitan los metadatos (GPS, f
     <message>
         <source>The check was not sent to ExifTool (%1)</source>
         <translation>La comprobación no se envió a ExifTool (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a FIFO, a device or a socket)</source>
+        <translation>no es un archivo normal (un FIFO, un dispositivo o un socket)</translation>
     </message>
 </context>
 <context>

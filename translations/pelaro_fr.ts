@@ -388,6 +388,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>Counting tags...</source>
         <translation>Comptage des balises…</translation>
     </message>
+    <message>
+        <source>The file changed while it was being cleaned</source>
+        <translation>Le fichier a changé pendant son nettoyage</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -1375,10 +1379,6 @@ Les vidéos (MP4, MOV, M4V, 3GP &amp; 3G2) sont débarrassées de leurs métadon
         <translation>conservé selon votre choix</translation>
     </message>
     <message>
-        <source>in a category to remove</source>
-        <translation>dans une catégorie à supprimer</translation>
-    </message>
-    <message>
         <source>could not be removed (%1)</source>
         <translation>n&apos;a pas pu être supprimé (%1)</translation>
     </message>
@@ -1522,6 +1522,22 @@ Les vidéos (MP4, MOV, M4V, 3GP &amp; 3G2) sont débarrassées de leurs métadon
         <source>part of the video&apos;s structure</source>
         <translation>fait partie de la structure de la vidéo</translation>
     </message>
+    <message>
+        <source>cleaning removes it</source>
+        <translation>le nettoyage le supprime</translation>
+    </message>
+    <message>
+        <source>part of the Photoshop file&apos;s structure</source>
+        <translation>fait partie de la structure du fichier Photoshop</translation>
+    </message>
+    <message>
+        <source>ExifTool cannot remove a segment inside the image data</source>
+        <translation>ExifTool ne peut pas supprimer un segment situé dans les données de l&apos;image</translation>
+    </message>
+    <message>
+        <source>metadata inside the image data</source>
+        <translation>métadonnées dans les données de l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1548,6 +1564,10 @@ Les vidéos (MP4, MOV, M4V, 3GP &amp; 3G2) sont débarrassées de leurs métadon
     <message>
         <source>The check was not sent to ExifTool (%1)</source>
         <translation>La vérification n&apos;a pas été transmise à ExifTool (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a FIFO, a device or a socket)</source>
+        <translation>ce n&apos;est pas un fichier ordinaire (un FIFO, un périphérique ou un socket)</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>Counting tags...</source>
         <translation>Conteggio dei tag…</translation>
     </message>
+    <message>
+        <source>The file changed while it was being cleaned</source>
+        <translation>Il file è cambiato mentre veniva pulito</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -1375,10 +1379,6 @@ Dai video (MP4, MOV, M4V, 3GP &amp; 3G2) vengono rimossi i metadati (GPS, date, 
         <translation>mantenuto per tua scelta</translation>
     </message>
     <message>
-        <source>in a category to remove</source>
-        <translation>in una categoria da rimuovere</translation>
-    </message>
-    <message>
         <source>could not be removed (%1)</source>
         <translation>impossibile rimuoverlo (%1)</translation>
     </message>
@@ -1522,6 +1522,22 @@ Dai video (MP4, MOV, M4V, 3GP &amp; 3G2) vengono rimossi i metadati (GPS, date, 
         <source>part of the video&apos;s structure</source>
         <translation>parte della struttura del video</translation>
     </message>
+    <message>
+        <source>cleaning removes it</source>
+        <translation>la pulizia lo rimuove</translation>
+    </message>
+    <message>
+        <source>part of the Photoshop file&apos;s structure</source>
+        <translation>parte della struttura del file Photoshop</translation>
+    </message>
+    <message>
+        <source>ExifTool cannot remove a segment inside the image data</source>
+        <translation>ExifTool non può rimuovere un segmento all&apos;interno dei dati dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>metadata inside the image data</source>
+        <translation>metadati all&apos;interno dei dati dell&apos;immagine</translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1548,6 +1564,10 @@ Dai video (MP4, MOV, M4V, 3GP &amp; 3G2) vengono rimossi i metadati (GPS, date, 
     <message>
         <source>The check was not sent to ExifTool (%1)</source>
         <translation>Il controllo non è stato inviato a ExifTool (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a FIFO, a device or a socket)</source>
+        <translation>non è un file normale (una FIFO, un dispositivo o un socket)</translation>
     </message>
 </context>
 <context>

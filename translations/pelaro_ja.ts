@@ -388,6 +388,10 @@ Problems were reported. See log for details.</source>
         <source>Counting tags...</source>
         <translation>タグを数えています...</translation>
     </message>
+    <message>
+        <source>The file changed while it was being cleaned</source>
+        <translation>クリーニング中にファイルが変更されました</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -1375,10 +1379,6 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
         <translation>選択により保持</translation>
     </message>
     <message>
-        <source>in a category to remove</source>
-        <translation>削除するカテゴリーに含まれます</translation>
-    </message>
-    <message>
         <source>could not be removed (%1)</source>
         <translation>削除できませんでした（%1）</translation>
     </message>
@@ -1522,6 +1522,22 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
         <source>part of the video&apos;s structure</source>
         <translation>動画の構造の一部</translation>
     </message>
+    <message>
+        <source>cleaning removes it</source>
+        <translation>クリーニングで削除されます</translation>
+    </message>
+    <message>
+        <source>part of the Photoshop file&apos;s structure</source>
+        <translation>Photoshop ファイルの構造の一部</translation>
+    </message>
+    <message>
+        <source>ExifTool cannot remove a segment inside the image data</source>
+        <translation>ExifTool は画像データ内のセグメントを削除できません</translation>
+    </message>
+    <message>
+        <source>metadata inside the image data</source>
+        <translation>画像データ内のメタデータ</translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1548,6 +1564,10 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     <message>
         <source>The check was not sent to ExifTool (%1)</source>
         <translation>確認を ExifTool に送信しませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a FIFO, a device or a socket)</source>
+        <translation>通常のファイルではありません（FIFO、デバイス、またはソケット）</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>Counting tags...</source>
         <translation>Tags tellen…</translation>
     </message>
+    <message>
+        <source>The file changed while it was being cleaned</source>
+        <translation>Het bestand is gewijzigd terwijl het werd opgeschoond</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -1375,10 +1379,6 @@ Van video&apos;s (MP4, MOV, M4V, 3GP &amp; 3G2) worden de metadata (GPS, datums,
         <translation>op uw verzoek behouden</translation>
     </message>
     <message>
-        <source>in a category to remove</source>
-        <translation>in een te verwijderen categorie</translation>
-    </message>
-    <message>
         <source>could not be removed (%1)</source>
         <translation>kon niet worden verwijderd (%1)</translation>
     </message>
@@ -1522,6 +1522,22 @@ Van video&apos;s (MP4, MOV, M4V, 3GP &amp; 3G2) worden de metadata (GPS, datums,
         <source>part of the video&apos;s structure</source>
         <translation>onderdeel van de structuur van de video</translation>
     </message>
+    <message>
+        <source>cleaning removes it</source>
+        <translation>opschonen verwijdert het</translation>
+    </message>
+    <message>
+        <source>part of the Photoshop file&apos;s structure</source>
+        <translation>deel van de structuur van het Photoshop-bestand</translation>
+    </message>
+    <message>
+        <source>ExifTool cannot remove a segment inside the image data</source>
+        <translation>ExifTool kan geen segment binnen de beeldgegevens verwijderen</translation>
+    </message>
+    <message>
+        <source>metadata inside the image data</source>
+        <translation>metadata binnen de beeldgegevens</translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1548,6 +1564,10 @@ Van video&apos;s (MP4, MOV, M4V, 3GP &amp; 3G2) worden de metadata (GPS, datums,
     <message>
         <source>The check was not sent to ExifTool (%1)</source>
         <translation>De controle is niet naar ExifTool gestuurd (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a FIFO, a device or a socket)</source>
+        <translation>het is geen gewoon bestand (een FIFO, een apparaat of een socket)</translation>
     </message>
 </context>
 <context>

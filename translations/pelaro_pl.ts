@@ -388,6 +388,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>Counting tags...</source>
         <translation>Liczenie znaczników…</translation>
     </message>
+    <message>
+        <source>The file changed while it was being cleaned</source>
+        <translation>Plik zmienił się podczas czyszczenia</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -1375,10 +1379,6 @@ Z filmów (MP4, MOV, M4V, 3GP &amp; 3G2) usuwane są metadane (GPS, daty, urząd
         <translation>zachowane zgodnie z wyborem</translation>
     </message>
     <message>
-        <source>in a category to remove</source>
-        <translation>w kategorii do usunięcia</translation>
-    </message>
-    <message>
         <source>could not be removed (%1)</source>
         <translation>nie udało się usunąć (%1)</translation>
     </message>
@@ -1522,6 +1522,22 @@ Z filmów (MP4, MOV, M4V, 3GP &amp; 3G2) usuwane są metadane (GPS, daty, urząd
         <source>part of the video&apos;s structure</source>
         <translation>część struktury filmu</translation>
     </message>
+    <message>
+        <source>cleaning removes it</source>
+        <translation>czyszczenie to usuwa</translation>
+    </message>
+    <message>
+        <source>part of the Photoshop file&apos;s structure</source>
+        <translation>część struktury pliku Photoshop</translation>
+    </message>
+    <message>
+        <source>ExifTool cannot remove a segment inside the image data</source>
+        <translation>ExifTool nie może usunąć segmentu wewnątrz danych obrazu</translation>
+    </message>
+    <message>
+        <source>metadata inside the image data</source>
+        <translation>metadane wewnątrz danych obrazu</translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1548,6 +1564,10 @@ Z filmów (MP4, MOV, M4V, 3GP &amp; 3G2) usuwane są metadane (GPS, daty, urząd
     <message>
         <source>The check was not sent to ExifTool (%1)</source>
         <translation>Sprawdzenie nie zostało wysłane do ExifTool (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a FIFO, a device or a socket)</source>
+        <translation>to nie jest zwykły plik (FIFO, urządzenie lub gniazdo)</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>Counting tags...</source>
         <translation>Contando as tags…</translation>
     </message>
+    <message>
+        <source>The file changed while it was being cleaned</source>
+        <translation>O arquivo mudou enquanto era limpo</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -1375,10 +1379,6 @@ Os vídeos (MP4, MOV, M4V, 3GP &amp; 3G2) têm os metadados (GPS, datas, disposi
         <translation>mantido por sua escolha</translation>
     </message>
     <message>
-        <source>in a category to remove</source>
-        <translation>em uma categoria a remover</translation>
-    </message>
-    <message>
         <source>could not be removed (%1)</source>
         <translation>não pôde ser removido (%1)</translation>
     </message>
@@ -1522,6 +1522,22 @@ Os vídeos (MP4, MOV, M4V, 3GP &amp; 3G2) têm os metadados (GPS, datas, disposi
         <source>part of the video&apos;s structure</source>
         <translation>parte da estrutura do vídeo</translation>
     </message>
+    <message>
+        <source>cleaning removes it</source>
+        <translation>a limpeza o remove</translation>
+    </message>
+    <message>
+        <source>part of the Photoshop file&apos;s structure</source>
+        <translation>parte da estrutura do arquivo do Photoshop</translation>
+    </message>
+    <message>
+        <source>ExifTool cannot remove a segment inside the image data</source>
+        <translation>O ExifTool não consegue remover um segmento dentro dos dados da imagem</translation>
+    </message>
+    <message>
+        <source>metadata inside the image data</source>
+        <translation>metadados dentro dos dados da imagem</translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1548,6 +1564,10 @@ Os vídeos (MP4, MOV, M4V, 3GP &amp; 3G2) têm os metadados (GPS, datas, disposi
     <message>
         <source>The check was not sent to ExifTool (%1)</source>
         <translation>A verificação não foi enviada ao ExifTool (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a FIFO, a device or a socket)</source>
+        <translation>não é um arquivo comum (um FIFO, um dispositivo ou um soquete)</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,10 @@ Problems were reported. See log for details.</source>
         <source>Counting tags...</source>
         <translation>正在统计标签...</translation>
     </message>
+    <message>
+        <source>The file changed while it was being cleaned</source>
+        <translation>文件在清理过程中发生了变化</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -1375,10 +1379,6 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
         <translation>按您的选择保留</translation>
     </message>
     <message>
-        <source>in a category to remove</source>
-        <translation>属于要删除的类别</translation>
-    </message>
-    <message>
         <source>could not be removed (%1)</source>
         <translation>无法删除（%1）</translation>
     </message>
@@ -1522,6 +1522,22 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
         <source>part of the video&apos;s structure</source>
         <translation>视频结构的一部分</translation>
     </message>
+    <message>
+        <source>cleaning removes it</source>
+        <translation>清理会将其删除</translation>
+    </message>
+    <message>
+        <source>part of the Photoshop file&apos;s structure</source>
+        <translation>Photoshop 文件结构的一部分</translation>
+    </message>
+    <message>
+        <source>ExifTool cannot remove a segment inside the image data</source>
+        <translation>ExifTool 无法删除图像数据内部的段</translation>
+    </message>
+    <message>
+        <source>metadata inside the image data</source>
+        <translation>图像数据内部的元数据</translation>
+    </message>
 </context>
 <context>
     <name>WhatIsLeftCheck</name>
@@ -1548,6 +1564,10 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     <message>
         <source>The check was not sent to ExifTool (%1)</source>
         <translation>检查请求未发送给 ExifTool（%1）</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a FIFO, a device or a socket)</source>
+        <translation>这不是普通文件（FIFO、设备或套接字）</translation>
     </message>
 </context>
 <context>

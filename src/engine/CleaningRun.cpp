@@ -941,6 +941,11 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
             return FailInHand(
                 task, written,
                 tr("The cleaned copy could not be given the original's permissions (%1)").arg(error));
+    } else if (!Platform::NarrowPermissions(task.plan->input, written, &error)) {
+        // A private photo must not become readable by others by being cleaned.
+        return FailInHand(
+            task, written,
+            tr("The cleaned copy could not be given the original's permissions (%1)").arg(error));
     }
     // An output that existed when the run was planned is replaced only when the user said so;
     // one that appeared meanwhile is never replaced. An original is replaced as asked.

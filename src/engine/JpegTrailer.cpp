@@ -92,13 +92,15 @@ private:
     qint64 m_length = 0;
 };
 
-template <typename Source> qint64 TrailingBytes(Source& data)
+template <typename Source>
+qint64 TrailingBytes(Source& data, std::vector<std::pair<int, qint64>>* late = nullptr)
 {
     const qint64 size = data.Size();
     if (size < 4 || data.At(0) != kMarker || data.At(1) != kStartOfImage)
         return -1;
     qint64 pos = 2;
     bool inScan = false;
+    bool scanSeen = false;
     while (pos < size) {
         if (inScan) {
             // Compressed data: a 0xFF in it is followed by 0x00 (a stuffed byte), a restart
@@ -141,9 +143,12 @@ template <typename Source> qint64 TrailingBytes(Source& data)
         const qint64 length = (qint64{high} << 8) | low;
         if (length < 2)
             return -1;
+        if (late && scanSeen && ((marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE))
+            late->emplace_back(marker, length + 2);
         pos += length;
         // A progressive image has several scans, with tables between them.
         inScan = marker == kStartOfScan;
+        scanSeen = scanSeen || inScan;
     }
     return -1;
 }
@@ -163,4 +168,15 @@ qint64 JpegTrailingBytes(const QString& path)
         return -1;
     FileSource source(file);
     return TrailingBytes(source);
+}
+
+JpegHiddenParts JpegHiddenPartsOf(const QString& path)
+{
+    JpegHiddenParts parts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return parts;
+    FileSource source(file);
+    parts.trailingBytes = TrailingBytes(source, &parts.lateSegments);
+    return parts;
 }

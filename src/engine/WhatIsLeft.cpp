@@ -9,6 +9,7 @@
 #include "engine/JpegTrailer.h"
 #include "engine/WhatIsLeftTable.h"
 #include "platform/ExtendedAttributes.h"
+#include "platform/FileOps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -198,16 +199,22 @@ public:
         finding.tag = rule.block ? QString::fromLatin1(rule.block) : tag;
         finding.value = value;
         finding.kind = QString::fromLatin1(rule.kind);
-        // A TIFF's IFD0 is the image's own directory: ExifTool cannot delete it as a whole, so
-        // the Exif box does not reach it; only tags named one by one leave it.
+        // A TIFF's IFD0 and its sub-images are the image's own directories: ExifTool cannot
+        // delete them as a whole, so the Exif box does not reach them; only tags named one by one
+        // leave them.
+        const bool tiffStructure = m_tiffBased && !m_raw && IsTiffStructure(group1);
         const bool tiffIfd0 = m_tiffBased && group1 == QLatin1String("IFD0");
-        const unsigned boxes = tiffIfd0 ? rule.boxes & ~static_cast<unsigned>(kBoxExif) : rule.boxes;
+        // The pictures those directories hold are the file's own images, which no box takes.
+        const unsigned structural = kBoxExif | (tiffStructure ? kBoxThumbnail : kNoBox);
+        const unsigned boxes = tiffIfd0 || tiffStructure ? rule.boxes & ~structural : rule.boxes;
         finding.keptByChoice = boxes != kNoBox && !AnyRemoves(m_options, boxes);
-        const QString cause = Cause(rule, group0, tiffIfd0);
+        // Only what no box can take out of those directories stays for that reason.
+        const QString cause = Cause(rule, group0, group1, (tiffIfd0 || tiffStructure) && boxes == kNoBox);
         if (finding.keptByChoice)
             finding.why = QCoreApplication::translate("WhatIsLeft", "kept by your choice");
         else if (cause.isEmpty())
-            finding.why = QCoreApplication::translate("WhatIsLeft", "in a category to remove");
+            // Of a file taken as it is: nothing stops a run with these options from removing it.
+            finding.why = QCoreApplication::translate("WhatIsLeft", "cleaning removes it");
         else
             finding.why = QCoreApplication::translate("WhatIsLeft", "could not be removed (%1)").arg(cause);
         m_findings.push_back(std::move(finding));
@@ -223,12 +230,29 @@ private:
         QStringList groups; // family 1
     };
 
-    QString Cause(const LeftoverRule& rule, const QString& group0, bool tiffIfd0) const
+    // The directories of a TIFF-based file that hold the images themselves.
+    static bool IsTiffStructure(const QString& group1)
+    {
+        static const QRegularExpression structure(QStringLiteral("^(IFD0|SubIFD\\d*)$"));
+        return structure.match(group1).hasMatch();
+    }
+
+    // What ExifTool keeps of a RAW file whatever it is asked: the directories and maker notes the
+    // raw converters need, and the format's own header. Only the metadata added beside them
+    // (GPS, XMP, IPTC, Photoshop's block, ICC, content credentials) goes.
+    static bool KeptByRawFormat(const QString& group0, const QString& group1)
+    {
+        static const QRegularExpression removable(
+            QStringLiteral("^(XMP.*|IPTC|Photoshop|ICC_Profile|JUMBF|Trailer|ImageData)$"));
+        return group1 != QLatin1String("GPS") && !removable.match(group0).hasMatch();
+    }
+
+    QString Cause(const LeftoverRule& rule, const QString& group0, const QString& group1, bool tiffIfd0) const
     {
         if (group0 == kAttributeGroup)
             return QCoreApplication::translate(
                 "WhatIsLeft", "an attribute the file system keeps beside the file, not image metadata");
-        if (m_raw)
+        if (m_raw && KeptByRawFormat(group0, group1))
             return QCoreApplication::translate("WhatIsLeft", "part of the RAW format");
         if (tiffIfd0)
             return QCoreApplication::translate("WhatIsLeft", "part of the TIFF structure");
@@ -284,8 +308,10 @@ QString SourceName(const QString& path)
 QStringList WhatIsLeftReadArguments(const QStringList& files)
 {
     // -G0:1 tells a maker's notes (family 0 MakerNotes) from Exif.
+    // No -e: the embedded images (a thumbnail, a RAW file's previews) are tags ExifTool makes from
+    // the offsets it finds, and a preview is a second copy of the picture.
     QStringList arguments{QStringLiteral("-j"), QStringLiteral("-a"), QStringLiteral("-G0:1"),
-                          QStringLiteral("-n"), QStringLiteral("-u"), QStringLiteral("-e")};
+                          QStringLiteral("-n"), QStringLiteral("-u")};
     // -fast stops reading a JPEG where its compressed image begins (WithJpegTrailer looks
     // past its end instead). In a GIF it would also stop at the first comment and miss what
     // follows, so a command with a GIF reads in full.
@@ -299,10 +325,19 @@ QStringList WhatIsLeftReadArguments(const QStringList& files)
 
 QJsonObject WithJpegTrailer(QJsonObject tags, const QString& path)
 {
-    const qint64 trailing = JpegTrailingBytes(path);
+    const JpegHiddenParts parts = JpegHiddenPartsOf(path);
     const QString key = QStringLiteral("Trailer:File:Trailer");
-    if (trailing > 0 && !tags.contains(key))
-        tags.insert(key, QStringLiteral("(Binary data %1 bytes)").arg(trailing));
+    if (parts.trailingBytes > 0 && !tags.contains(key))
+        tags.insert(key, QStringLiteral("(Binary data %1 bytes)").arg(parts.trailingBytes));
+    // Each segment once, under its marker's name ("APP1", "COM"), numbered when there are more.
+    QHash<QString, int> seen;
+    for (const auto& [marker, bytes] : parts.lateSegments) {
+        const QString name =
+            marker == 0xfe ? QStringLiteral("COM") : QStringLiteral("APP%1").arg(marker - 0xe0);
+        const int number = ++seen[name];
+        const QString tag = number == 1 ? name : QStringLiteral("%1-%2").arg(name).arg(number);
+        tags.insert(QStringLiteral("ImageData:ImageData:") + tag, QStringLiteral("(%1 bytes)").arg(bytes));
+    }
     return tags;
 }
 
@@ -479,6 +514,13 @@ void WhatIsLeftCheck::Start(const QStringList& files, const CleanOptions& option
     std::vector<int> chunk;
     for (int i = 0; i < files.size(); ++i) {
         m_results[static_cast<size_t>(i)].path = files.at(i);
+        // A FIFO would make ExifTool wait for a writer, and a device holds no image: neither is
+        // read, and neither is called missing.
+        if (Platform::IsSpecialFile(files.at(i))) {
+            m_results[static_cast<size_t>(i)].error =
+                tr("it is not a regular file (a FIFO, a device or a socket)");
+            continue;
+        }
         chunk.push_back(i);
         if (static_cast<int>(chunk.size()) == perCommand) {
             Submit(chunk, 0);

@@ -63,7 +63,9 @@ QStringList WhatIsLeftReadArguments(const QStringList& files);
 std::vector<std::optional<QJsonObject>> EntriesOfFiles(const QJsonArray& entries, const QStringList& files);
 
 // ExifTool's object for a file with "Trailer:File:Trailer" added when the file is a JPEG with
-// data after the end of its image, as ExifTool reports it when asked (RequestTags=Trailer).
+// data after the end of its image, as ExifTool reports it when asked (RequestTags=Trailer), and
+// "ImageData:ImageData:APP1" (and so on) for each APP or comment segment between the scans of its
+// image, which ExifTool's reading stops before.
 QJsonObject WithJpegTrailer(QJsonObject tags, const QString& path);
 
 // What the checked files are: the outputs just cleaned with the options, or files taken as

@@ -14,11 +14,18 @@
     "City|Sub-location|Sublocation|Province-State|State|Country|Country-PrimaryLocationName|Location"
 // The video containers ExifTool reads as QuickTime (its FileType).
 #define VIDEOS "MP4|MOV|M4V|3GP|3G2"
+// Every kind built on QuickTime's boxes whose movie and track headers carry dates: the videos,
+// Canon's CR3 and CRM, and image sequences in HEIF and AVIF.
+#define QUICKTIME_KINDS VIDEOS "|CR3|CRM|HEIC|HEIF|AVIF"
+// The names of a camera, a lens or the program that wrote a file.
+#define DEVICE_NAMES                                                                                         \
+    "Make|Model|LensMake|LensModel|LensInfo|LensType|LensID|Lens|UniqueCameraModel|LocalizedCameraModel|"    \
+    "CameraModelName|HostComputer"
 // The dates of a video's movie, track and media headers.
 #define HEADER_DATES "CreateDate|ModifyDate|TrackCreateDate|TrackModifyDate|MediaCreateDate|MediaModifyDate"
 #define DOCUMENT_IDS                                                                                         \
     "DocumentID|InstanceID|OriginalDocumentID|DerivedFrom(Document|Instance|OriginalDocument)ID|"            \
-    "DocumentAncestors|ImageUniqueID"
+    "DocumentAncestors|ImageUniqueID|RawDataUniqueID|OriginalRawFileName"
 
 namespace {
 
@@ -39,6 +46,10 @@ const char* const kTrailingData = QT_TRANSLATE_NOOP("WhatIsLeft", "trailing data
 const char* const kCannotWriteHere =
     QT_TRANSLATE_NOOP("WhatIsLeft", "ExifTool cannot remove it from this kind of file");
 const char* const kVideoStructure = QT_TRANSLATE_NOOP("WhatIsLeft", "part of the video's structure");
+const char* const kPsdStructure = QT_TRANSLATE_NOOP("WhatIsLeft", "part of the Photoshop file's structure");
+const char* const kInsideImageData =
+    QT_TRANSLATE_NOOP("WhatIsLeft", "ExifTool cannot remove a segment inside the image data");
+const char* const kHiddenSegment = QT_TRANSLATE_NOOP("WhatIsLeft", "metadata inside the image data");
 
 } // namespace
 
@@ -56,6 +67,10 @@ const std::vector<LeftoverRule>& LeftoverRules()
         {"ExifTool", "Warning", kTrailingData, kBoxOther, "(?i)trailer"},
         {"ExifTool|System|Composite", ".*", "", kNoBox},
 
+        // APP segments between the scans of a progressive image, where no reader of metadata looks
+        // and no writer reaches.
+        {"ImageData", ".*", kHiddenSegment, kNoBox, nullptr, nullptr, kInsideImageData},
+
         // Blocks reported whole.
         {"JUMBF", ".*", kContentCredentials, kBoxOther, nullptr, "All", kCannotWriteHere},
         {"Trailer|AFCP|CanonVRD|FotoStation|Insta360|NikonApp|PhotoMechanic", ".*", kTrailingData, kBoxOther,
@@ -65,8 +80,15 @@ const std::vector<LeftoverRule>& LeftoverRules()
 
         // Videos. The headers of the movie and its tracks hold fields for when they were made,
         // which ExifTool can change but not delete; a header that records none holds zeros.
-        {"QuickTime|Track\\d+", HEADER_DATES, kDate, kNoBox, "[1-9]", "Dates", kVideoStructure, VIDEOS},
-        {"QuickTime|Track\\d+", HEADER_DATES, "", kNoBox, nullptr, nullptr, nullptr, VIDEOS},
+        {"QuickTime|Track\\d+", HEADER_DATES, kDate, kNoBox, "[1-9]", "Dates", kVideoStructure,
+         QUICKTIME_KINDS},
+        {"QuickTime|Track\\d+", HEADER_DATES, "", kNoBox, nullptr, nullptr, nullptr, QUICKTIME_KINDS},
+        // The name of the encoder in a track's sample description, part of the track itself; a
+        // bare codec name tells nothing of the device.
+        {"QuickTime|Track\\d+", "CompressorName", kDevice, kNoBox,
+         "^(?!\\s*(?i:lavc|avc coding|hevc coding|h\\.26[45]|hevc|avc|mpeg-4 video|jpeg|photo - jpeg|apple "
+         "prores))",
+         nullptr, kVideoStructure, QUICKTIME_KINDS},
         // A phone's position and capture date live in the metadata atoms; the GPS box removes
         // the position there and in XMP (KindArguments), and "-all=" removes every atom.
         {"Keys|ItemList|UserData", "GPSCoordinates|Location.*", kLocation, kBoxGps | kBoxOther, nullptr,
@@ -104,10 +126,17 @@ const std::vector<LeftoverRule>& LeftoverRules()
         {".*", OWNERS, kPerson, kBoxOther},
         {".*", "Comment|UserComment|XPComment", kComment, kBoxOther},
 
-        // Devices.
+        // Devices: the names of camera, lens and program, and serial numbers. Make and Model are
+        // among the tags the IFD0 box names.
+        {"IFD0", "Make|Model", kDevice, kBoxExif | kBoxTiffIfd0},
+        {"EXIF", DEVICE_NAMES, kDevice, kBoxExif},
+        {"XMP", DEVICE_NAMES, kDevice, kBoxXmp},
+        {"Photoshop", "WriterName|ReaderName", kDevice, kBoxPhotoshop, nullptr, nullptr, kPsdStructure,
+         "PSD|PSB"},
+        {"Photoshop", "WriterName|ReaderName", kDevice, kBoxPhotoshop},
         {"EXIF|MakerNotes", ".*SerialNumber", kDevice, kBoxExif},
         {"XMP", ".*SerialNumber", kDevice, kBoxXmp},
-        {".*", ".*SerialNumber", kDevice, kBoxOther},
+        {".*", ".*SerialNumber|" DEVICE_NAMES, kDevice, kBoxOther},
 
         // Dates of capture.
         {"EXIF|MakerNotes", CAPTURE_DATES, kDate, kBoxExif},
@@ -155,4 +184,6 @@ const std::vector<RemovableSince>& RemovableSinceRows()
 #undef PLACES
 #undef DOCUMENT_IDS
 #undef VIDEOS
+#undef QUICKTIME_KINDS
+#undef DEVICE_NAMES
 #undef HEADER_DATES

@@ -275,6 +275,23 @@ std::optional<QByteArray> ReadOwnFile(const QString& path)
 #endif
 }
 
+bool NarrowPermissions(const QString& from, const QString& to, QString* error)
+{
+    const QFileDevice::Permissions original = QFile::permissions(from);
+    const QFileDevice::Permissions copy = QFile::permissions(to);
+    const QFileDevice::Permissions narrowed = copy & original;
+    if (narrowed == copy && original != QFileDevice::Permissions())
+        return true;
+    // An original whose permissions cannot be read gives the copy none beyond its owner's.
+    if (!QFile::setPermissions(to, original == QFileDevice::Permissions()
+                                       ? copy & (QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                                       : narrowed)) {
+        SetError(error, QCoreApplication::translate("FileOps", "cannot set the permissions"));
+        return false;
+    }
+    return true;
+}
+
 bool SameContents(const QString& a, const QString& b)
 {
     QFile first(a);

@@ -63,6 +63,11 @@ bool IsOwnedByCurrentUser(const QString& path);
 // be set.
 bool CopyOwnerAndPermissions(const QString& from, const QString& to, QString* error = nullptr);
 
+// Takes from to every access permission that from does not have, so a new copy (made with the
+// umask's permissions) is never open to more people than its original (nor to anybody but its
+// owner when the original's cannot be read). False when the permissions could not be set.
+bool NarrowPermissions(const QString& from, const QString& to, QString* error = nullptr);
+
 // True when path is there but is no regular file and no folder (a FIFO, a device, a socket), a
 // link followed: something a read could block on or that holds no image.
 bool IsSpecialFile(const QString& path);

@@ -339,6 +339,41 @@ private slots:
         QCOMPARE(QDir(m_images).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
 
+    // A private photo stays private: a cleaned copy is never readable by more people than its
+    // original, whether Pelaro or ExifTool wrote it.
+    void copiesAreNeverMoreOpenThanTheirOriginals_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("allSupported");
+        QTest::newRow("into a folder, cleaned by Pelaro") << 1 << true;
+        QTest::newRow("with a prefix, cleaned by ExifTool") << 2 << false;
+        QTest::newRow("with a suffix, cleaned by ExifTool") << 3 << false;
+    }
+
+    void copiesAreNeverMoreOpenThanTheirOriginals()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, allSupported);
+        const QStringList inputs = MakeImages(2);
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const QFileDevice::Permissions group = ownerOnly | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(inputs.at(0), ownerOnly));
+        QVERIFY(QFile::setPermissions(inputs.at(1), group));
+        CleanOptions options = allSupported ? CleanOptions() : GpsOnly(mode);
+        options.optOutputMode = mode;
+        options.txtOutput = m_root.filePath(QStringLiteral("out"));
+        options.txtPrefix = QStringLiteral("cleaned_");
+        options.txtSuffix = QStringLiteral("_cleaned");
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(inputs), options, Environment(), view);
+        QCOMPARE(result.processed, 2);
+        const QFileDevice::Permissions others = QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QCOMPARE(QFile::permissions(result.files.at(0).output) & (others | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(result.files.at(1).output) & others, QFileDevice::Permissions());
+        QVERIFY(QFile::permissions(result.files.at(1).output) & QFileDevice::ReadGroup);
+    }
+
     void whatIsLeftIsCheckedAfterTheRun()
     {
         // A serial number in a TIFF's first directory, which ExifTool cannot delete from a TIFF:

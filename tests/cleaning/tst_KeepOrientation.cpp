@@ -160,6 +160,11 @@ private slots:
                      qPrintable(tag + QStringLiteral(" survived All supported")));
 
         QStringList upright = TestImages::Tags(kept);
+        // From 13.23 on ExifTool leaves out the resolution tags Exif 3.0 made optional.
+        if (TestImages::ExifToolVersion().toDouble() >= 13.23) {
+            for (const char* optional : {"IFD0:XResolution", "IFD0:YResolution", "IFD0:ResolutionUnit"})
+                addedWithOrientation.removeAll(QString::fromLatin1(optional));
+        }
         QStringList expected = base + addedWithOrientation;
         expected.sort();
         upright.sort();

@@ -28,6 +28,7 @@ const QString kLeft =
     QStringLiteral("could not be removed (ExifTool left it in the file although its category was ticked)");
 const QString kTiff = QStringLiteral("could not be removed (part of the TIFF structure)");
 const QString kVideo = QStringLiteral("could not be removed (part of the video's structure)");
+const QString kRaw = QStringLiteral("could not be removed (part of the RAW format)");
 
 // Options from the words of the metadata page's boxes; everything not named is clear.
 CleanOptions Boxes(const QString& words)
@@ -282,7 +283,8 @@ private slots:
                    "person | ExifIFD:OwnerName | " + kKept, "person | ExifIFD:CameraOwnerName | " + kKept,
                    "person | IPTC:By-line | " + kLeft,      "location | IPTC:City | " + kLeft,
                    "person | XMP-dc:Creator | " + kKept,    "person | XMP-dc:Rights | " + kKept,
-                   "person | PNG:Author | " + kKept,        "person | Canon:OwnerName | " + kKept};
+                   "person | PNG:Author | " + kKept,        "person | Canon:OwnerName | " + kKept,
+                   "device | IFD0:Make | " + kKept,         "device | IFD0:Model | " + kKept};
         QTest::newRow("names in face regions each, the rest of the regions once")
             << QByteArray(R"j({"XMP:XMP-mwg-rs:RegionName": "Alice", "XMP:XMP-mwg-rs:RegionAreaX": 0.5,
                              "XMP:XMP-mwg-rs:RegionType": "Face", "XMP:XMP-MP:RegionPersonDisplayName": "Bob",
@@ -372,16 +374,23 @@ private slots:
                            "device | ExifIFD:SerialNumber | " + kLeft};
         QTest::newRow("a TIFF's IFD0 with its boxes ticked")
             << tiff << QStringList() << "All"
-            << QStringList{"person | IFD0:Artist | " + kTiff, "device | IFD0:CameraSerialNumber | " + kTiff,
-                           "location | IFD0:ModelTiePoint | " + kTiff,
+            << QStringList{"person | IFD0:Artist | " + kLeft, "device | IFD0:CameraSerialNumber | " + kTiff,
+                           "location | IFD0:ModelTiePoint | " + kLeft,
                            "device | ExifIFD:SerialNumber | " + kLeft};
         QTest::newRow("a JPEG's IFD0 goes with Exif")
             << QByteArray(R"j({"File:FileType": "JPEG", "EXIF:IFD0:Artist": "Bob"})j") << QStringList()
             << "Other PS ICC Exif XMP" << QStringList{"person | IFD0:Artist | " + kLeft};
         QTest::newRow("what a RAW format keeps")
-            << QByteArray(R"j({"File:FileType": "CR2", "MakerNotes:Canon:OwnerName": "Bob"})j")
+            << QByteArray(R"j({"File:FileType": "CR2", "MakerNotes:Canon:OwnerName": "Bob",
+                             "EXIF:ExifIFD:DateTimeOriginal": "2005:08:03 18:59:18",
+                             "EXIF:IFD0:PreviewImage": "(Binary data 26 bytes)"})j")
             << QStringList() << "All"
-            << QStringList{"person | Canon:OwnerName | could not be removed (part of the RAW format)"};
+            << QStringList{"person | Canon:OwnerName | " + kRaw, "date | ExifIFD:DateTimeOriginal | " + kRaw,
+                           "embedded image | IFD0:PreviewImage | " + kRaw};
+        QTest::newRow("what a RAW format does not keep")
+            << QByteArray(R"j({"File:FileType": "NEF", "IPTC:City": "Paris", "EXIF:GPS:GPSLatitude": 1.5})j")
+            << QStringList() << "All"
+            << QStringList{"location | IPTC:City | " + kLeft, "location | GPS:GPSLatitude | " + kLeft};
         const QStringList origin = {"user.xdg.origin.url=https://example.invalid/photo.jpg",
                                     "user.xdg.referrer.url=https://example.invalid/",
                                     "user.mime_type=image/jpeg"};
@@ -414,14 +423,16 @@ private slots:
                            "location | UserData:GPSCoordinates | " + kLeft,
                            "location | Keys:LocationAccuracyHorizontal | " + kLeft,
                            "location | XMP-exif:GPSLatitude | " + kLeft,
-                           "date | Keys:CreationDate | " + kKept};
+                           "date | Keys:CreationDate | " + kKept,
+                           "device | Keys:Make | " + kKept};
         QTest::newRow("a video's atoms go with Other, its XMP with XMP")
             << video << QStringList() << "XMP"
             << QStringList{"location | Keys:GPSCoordinates | " + kKept,
                            "location | UserData:GPSCoordinates | " + kKept,
                            "location | Keys:LocationAccuracyHorizontal | " + kKept,
                            "location | XMP-exif:GPSLatitude | " + kLeft,
-                           "date | Keys:CreationDate | " + kKept};
+                           "date | Keys:CreationDate | " + kKept,
+                           "device | Keys:Make | " + kKept};
         QTest::newRow("a photo's XMP position stays with the GPS box")
             << QByteArray(R"j({"File:FileType": "JPEG", "XMP:XMP-exif:GPSLatitude": 48.8584})j")
             << QStringList() << "GPS" << QStringList{"location | XMP-exif:GPSLatitude | " + kKept};
@@ -430,11 +441,58 @@ private slots:
                              "MakerNotes:Canon:Orientation": 6})j")
             << QStringList() << "All" << QStringList();
         QTest::newRow("nothing identifying")
-            << QByteArray(
-                   R"j({"SourceFile": "/x/a.jpg", "File:FileType": "JPEG", "EXIF:IFD0:Make": "PelaroCam",
-                             "EXIF:IFD0:Model": "Tester 1", "JFIF:XResolution": 96, "Adobe:ColorTransform": 1,
-                             "ICC_Profile:ProfileDescription": "sRGB", "EXIF:IFD0:Software": "GIMP"})j")
+            << QByteArray(R"j({"SourceFile": "/x/a.jpg", "File:FileType": "JPEG", "JFIF:XResolution": 96,
+                             "Adobe:ColorTransform": 1, "ICC_Profile:ProfileDescription": "sRGB",
+                             "EXIF:IFD0:Software": "GIMP"})j")
             << QStringList{"user.mime_type=image/jpeg"} << "" << QStringList();
+        // The names of camera, lens and program, wherever a format keeps them.
+        QTest::newRow("device names in Exif follow Exif, in IFD0 the IFD0 box too")
+            << QByteArray(
+                   R"j({"File:FileType": "JPEG", "EXIF:IFD0:Make": "PelaroCam", "EXIF:IFD0:Model": "T1",
+                             "EXIF:ExifIFD:LensModel": "50mm", "EXIF:ExifIFD:LensInfo": "50 50 1.8 1.8",
+                             "XMP:XMP-aux:Lens": "50mm"})j")
+            << QStringList() << "IFD0 XMP"
+            << QStringList{"device | IFD0:Make | " + kLeft, "device | IFD0:Model | " + kLeft,
+                           "device | ExifIFD:LensModel | " + kKept, "device | ExifIFD:LensInfo | " + kKept,
+                           "device | XMP-aux:Lens | " + kLeft};
+        QTest::newRow("a DNG's camera names and raw ids are part of its IFD0")
+            << QByteArray(R"j({"File:FileType": "DNG", "EXIF:IFD0:UniqueCameraModel": "Canon EOS 350D",
+                             "EXIF:IFD0:LocalizedCameraModel": "Canon EOS 350D Digital",
+                             "EXIF:IFD0:RawDataUniqueID": "0358DB4E", "EXIF:IFD0:ThumbnailTIFF": "(Binary data)",
+                             "EXIF:SubIFD1:PreviewImage": "(Binary data 26 bytes)"})j")
+            << QStringList() << "All"
+            << QStringList{"device | IFD0:UniqueCameraModel | " + kTiff,
+                           "device | IFD0:LocalizedCameraModel | " + kTiff,
+                           "identifier | IFD0:RawDataUniqueID | " + kTiff,
+                           "embedded image | IFD0:ThumbnailTIFF | " + kTiff,
+                           "embedded image | SubIFD1:PreviewImage | " + kTiff};
+        QTest::newRow("an X3F's header names its camera")
+            << QByteArray(
+                   R"j({"File:FileType": "X3F", "SigmaRaw:Make": "SIGMA", "SigmaRaw:Model": "SIGMA SD10",
+                             "SigmaRaw:LensType": 1003})j")
+            << QStringList() << "All"
+            << QStringList{"device | SigmaRaw:Make | " + kRaw, "device | SigmaRaw:Model | " + kRaw,
+                           "device | SigmaRaw:LensType | " + kRaw};
+        QTest::newRow("a PSD's writer name is part of the file")
+            << QByteArray(R"j({"File:FileType": "PSD", "Photoshop:WriterName": "Adobe Photoshop",
+                             "Photoshop:ReaderName": "Adobe Photoshop CS"})j")
+            << QStringList() << "All"
+            << QStringList{"device | Photoshop:WriterName | could not be removed (part of the Photoshop "
+                           "file's structure)",
+                           "device | Photoshop:ReaderName | could not be removed (part of the Photoshop "
+                           "file's structure)"};
+        QTest::newRow("a CR3's header dates stay")
+            << QByteArray(R"j({"File:FileType": "CR3", "QuickTime:CreateDate": "2018:02:21 12:08:56"})j")
+            << QStringList() << "All" << QStringList{"date | QuickTime:Dates | " + kRaw};
+        QTest::newRow("a video encoder's name stays, a codec's name is none")
+            << QByteArray(R"j({"File:FileType": "MP4", "QuickTime:Track1:CompressorName": "GoPro AVC encoder",
+                             "QuickTime:Track2:CompressorName": "AVC Coding"})j")
+            << QStringList() << "All" << QStringList{"device | Track1:CompressorName | " + kVideo};
+        QTest::newRow("an Exif block between the scans of the image")
+            << QByteArray(R"j({"File:FileType": "JPEG", "ImageData:ImageData:APP1": "(4000 bytes)"})j")
+            << QStringList() << "All"
+            << QStringList{"metadata inside the image data | ImageData:APP1 | could not be removed (ExifTool "
+                           "cannot remove a segment inside the image data)"};
     }
 
     void findingsFor()
@@ -457,6 +515,48 @@ private slots:
             QCOMPARE(finding.keptByChoice, finding.why == kKept);
             QVERIFY(!finding.value.isEmpty());
         }
+    }
+
+    // Files taken as they are (pelaro-cli check): what cleaning with these options would remove is
+    // said so, and "could not be removed" only of what ExifTool keeps in that kind of file.
+    void originalsAreToldWhatCleaningDoes_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("expected");
+        const QString removes = QStringLiteral("cleaning removes it");
+        QTest::newRow("a NEF keeps its Exif and maker notes, not its IPTC")
+            << QByteArray(R"j({"File:FileType": "NEF", "IPTC:City": "Kingston", "EXIF:IFD0:Make": "NIKON",
+                             "MakerNotes:Nikon:SerialNumber": "123"})j")
+            << QStringList{"location | IPTC:City | " + removes, "device | IFD0:Make | " + kRaw,
+                           "device | Nikon:SerialNumber | " + kRaw};
+        QTest::newRow("a DNG's IFD0 keeps what no box names")
+            << QByteArray(R"j({"File:FileType": "DNG", "EXIF:IFD0:Artist": "Bob",
+                             "EXIF:IFD0:UniqueCameraModel": "Canon EOS 350D",
+                             "EXIF:ExifIFD:DateTimeOriginal": "2005:08:03 18:59:18"})j")
+            << QStringList{"person | IFD0:Artist | " + removes, "device | IFD0:UniqueCameraModel | " + kTiff,
+                           "date | ExifIFD:DateTimeOriginal | " + removes};
+    }
+
+    void originalsAreToldWhatCleaningDoes()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, expected);
+        const std::vector<Finding> findings =
+            FindingsFor(QJsonDocument::fromJson(json).object(), {}, Boxes(QStringLiteral("All")),
+                        CheckedFiles::AsTheyAre);
+        expected.sort();
+        QCOMPARE(Described(findings), expected);
+    }
+
+    // A FIFO named for a check is said to be one; reading it would wait for a writer forever.
+    void aFifoIsNoImage()
+    {
+        const QString fifo = m_dir.filePath(QStringLiteral("pipe.jpg"));
+        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+        const std::vector<FileFindings> results = Check({fifo}, Boxes(QStringLiteral("All")));
+        QCOMPARE(results.size(), size_t(1));
+        QVERIFY2(results[0].error.contains(QLatin1String("not a regular file")),
+                 qPrintable(results[0].error));
     }
 
     void contentCredentialsByVersion_data()
@@ -671,13 +771,20 @@ private slots:
         QTest::newRow("video: the GPS box takes the position, the headers keep their dates")
             << "mp4" << phone << "GPS Orient Minor"
             << QStringList{"date | QuickTime:Dates | " + kVideo, "date | Keys:CreationDate | " + kKept,
-                           "person | UserData:Author | " + kKept};
+                           "person | UserData:Author | " + kKept, "device | Keys:Model | " + kKept};
         QTest::newRow("video: Other takes the atoms, XMP stays")
             << "mov" << phone << "Other Orient Minor"
             << QStringList{"date | QuickTime:Dates | " + kVideo,
                            "location | XMP-exif:GPSLatitude | " + kKept};
         QTest::newRow("video: All supported leaves only the headers' dates")
             << "3gp" << phone << "All Orient Minor" << QStringList{"date | QuickTime:Dates | " + kVideo};
+
+        // The thumbnail is read as the picture it is, not only as its offset and length.
+        const QString thumb = m_dir.filePath(QStringLiteral("thumb.jpg"));
+        QVERIFY(TestImages::MakeImage(thumb, "JPEG", QSize(16, 12)));
+        QTest::newRow("JPEG thumbnail kept by choice when only GPS goes")
+            << "jpg" << QStringList{"-GPSLatitude=48.8584", "-GPSLatitudeRef=N", "-ThumbnailImage<=" + thumb}
+            << "GPS Orient Minor" << QStringList{"embedded image | IFD1:ThumbnailImage | " + kKept};
 
         QTest::newRow("TIFF IFD0 tags that no box names stay")
             << "tif"
@@ -705,6 +812,42 @@ private slots:
         QCOMPARE(results[0].error, QString());
         expected.sort();
         QCOMPARE(Described(results[0].findings), expected);
+    }
+
+    // An Exif segment between the scans of a progressive JPEG stays where ExifTool cannot reach it;
+    // the check looks there too, not only where ExifTool stops reading.
+    void exifBetweenTheScansIsReported()
+    {
+        const QString exif = Picture(QStringLiteral("jpg"), {"-GPSLatitude=48.8584", "-GPSLatitudeRef=N"});
+        const QString plain = Picture(QStringLiteral("jpg"), {});
+        QVERIFY(!exif.isEmpty() && !plain.isEmpty());
+        const QString progressive = m_dir.filePath(QStringLiteral("progressive.jpg"));
+        QProcess jpegtran;
+        jpegtran.setStandardInputFile(plain);
+        jpegtran.setStandardOutputFile(progressive);
+        jpegtran.start(QStringLiteral("jpegtran"), {QStringLiteral("-progressive")});
+        QVERIFY(jpegtran.waitForFinished(60000) && jpegtran.exitCode() == 0);
+        const QByteArray withExif = TestSupport::ReadAll(exif);
+        const qsizetype app1 = withExif.indexOf("\xff\xe1");
+        QVERIFY(app1 > 0);
+        const QByteArray segment =
+            withExif.mid(app1, 2 + ((uchar(withExif[app1 + 2]) << 8) | uchar(withExif[app1 + 3])));
+        QByteArray data = TestSupport::ReadAll(progressive);
+        const qsizetype secondScan = data.indexOf("\xff\xda", data.indexOf("\xff\xda") + 2);
+        QVERIFY(secondScan > 0);
+        data.insert(secondScan, segment);
+        const QString input = m_dir.filePath(QStringLiteral("exif-between-scans.jpg"));
+        QVERIFY(TestSupport::WriteAll(input, data));
+
+        const CleanOptions options = Boxes(QStringLiteral("All Orient Minor"));
+        const QString output = Clean(input, options);
+        QVERIFY(!output.isEmpty());
+        const std::vector<FileFindings> results = Check({output}, options);
+        QCOMPARE(results.size(), size_t(1));
+        QCOMPARE(
+            Described(results[0].findings),
+            QStringList{"metadata inside the image data | ImageData:APP1 | could not be removed (ExifTool "
+                        "cannot remove a segment inside the image data)"});
     }
 
     void everyCategoryLeavesNothing_data()

@@ -305,7 +305,7 @@ private slots:
             QVERIFY2(run.out.contains("GPS:GPSLatitude"), run.out.constData());
         // The file was never cleaned: nothing may claim that ExifTool failed to remove it.
         if (exitCode == 1) {
-            QVERIFY2(run.out.contains("in a category to remove"), run.out.constData());
+            QVERIFY2(run.out.contains("cleaning removes it"), run.out.constData());
             QVERIFY2(!run.out.contains("could not be removed"), run.out.constData());
         }
 
