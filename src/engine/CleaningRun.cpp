@@ -599,7 +599,9 @@ void CleaningRun::StartCleaning()
     m_versionLines = VersionArguments(m_options, KnownVersions().value(m_environment.exifTool));
     // Worth reading before cleaning only when the lines write it back; the same for every chunk.
     m_readOrientation = !OrientationArguments(m_options).isEmpty();
-    m_native = m_environment.nativeJpeg && m_options.optOutputMode != 0
+    // Overwriting goes through the staging folder as ExifTool's copies do, so an original is
+    // replaced by a complete cleaned file either way.
+    m_native = m_environment.nativeJpeg
                    ? JpegCleaner::For(m_options, KnownVersions().value(m_environment.exifTool))
                    : std::nullopt;
     m_start = ClockMilliseconds();

@@ -459,9 +459,18 @@ private slots:
         }
     }
 
-    // A whole run, in Pelaro and through ExifTool alone: the same outputs, outcomes and dates.
+    // A whole run, in Pelaro and through ExifTool alone: the same outputs, outcomes and dates,
+    // beside the originals and over them.
+    void runMatchesTheExifToolRun_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("with a suffix") << 3;
+        QTest::newRow("over the originals") << 0;
+    }
+
     void runMatchesTheExifToolRun()
     {
+        QFETCH(int, mode);
         QStringList names;
         for (auto it = m_expected.cbegin(); it != m_expected.cend(); ++it)
             names << it.key();
@@ -471,7 +480,7 @@ private slots:
         // What the check found, file by file: kind, group, tag and value of every finding.
         QMap<QString, QStringList> findings[2];
         for (int native = 0; native < 2; ++native) {
-            const QString folder = m_dir.filePath(QStringLiteral("run-%1").arg(native));
+            const QString folder = m_dir.filePath(QStringLiteral("run-%1-%2").arg(mode).arg(native));
             QVERIFY(QDir().mkpath(folder));
             QStringList copies;
             for (const QString& name : names) {
@@ -489,6 +498,7 @@ private slots:
             environment.workers = 2;
             RecordingView view;
             CleanOptions options;
+            options.optOutputMode = mode;
             options.txtSuffix = QStringLiteral("_cleaned");
             const CleanResult result = CleanImages(ListOf(copies), options, environment, view);
             QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
