@@ -694,6 +694,41 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     </message>
 </context>
 <context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>der Ordner gehört einem anderen Benutzer, der ersetzen könnte, was Pelaro darin anlegt; wählen Sie einen eigenen Ordner</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>andere Benutzer können umbenennen, was im Ordner liegt (er ist für andere beschreibbar und nicht „sticky“); wählen Sie einen eigenen Ordner</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>der angelegte Ordner wurde sofort ersetzt</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>es ist nicht mehr der Ordner, den Pelaro angelegt hat</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>er wurde durch eine Verknüpfung oder eine Datei ersetzt</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>er wurde durch einen anderen Ordner ersetzt</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>sein Besitzer oder seine Zugriffsrechte wurden geändert</translation>
+    </message>
+</context>
+<context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>

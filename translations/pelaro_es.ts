@@ -694,6 +694,41 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     </message>
 </context>
 <context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>la carpeta pertenece a otro usuario, que podría sustituir lo que Pelaro crea en ella; elija una carpeta propia</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>otros usuarios pueden renombrar lo que hay en la carpeta (otros pueden escribir en ella y no es «sticky»); elija una carpeta propia</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>la carpeta creada fue sustituida de inmediato</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>ya no es la carpeta que creó Pelaro</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>fue sustituida por un enlace o un archivo</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>fue sustituida por otra carpeta</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>se cambió su propietario o sus permisos</translation>
+    </message>
+</context>
+<context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>

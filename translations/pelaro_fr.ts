@@ -694,6 +694,41 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
 </context>
 <context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>le dossier appartient à un autre utilisateur, qui pourrait remplacer ce que Pelaro y crée ; choisissez un dossier à vous</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>d’autres utilisateurs peuvent renommer ce que contient le dossier (il est accessible en écriture aux autres et n’est pas « sticky ») ; choisissez un dossier à vous</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>le dossier créé a été remplacé aussitôt</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>ce n’est plus le dossier créé par Pelaro</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>il a été remplacé par un lien ou un fichier</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>il a été remplacé par un autre dossier</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>son propriétaire ou ses droits d’accès ont été modifiés</translation>
+    </message>
+</context>
+<context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>

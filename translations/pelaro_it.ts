@@ -694,6 +694,41 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     </message>
 </context>
 <context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>la cartella appartiene a un altro utente, che potrebbe sostituire ciò che Pelaro vi crea; scegliere una cartella propria</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>altri utenti possono rinominare ciò che è nella cartella (è scrivibile da altri e non è «sticky»); scegliere una cartella propria</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>la cartella creata è stata sostituita subito</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>non è più la cartella creata da Pelaro</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>è stata sostituita da un collegamento o da un file</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>è stata sostituita da un’altra cartella</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>il proprietario o i permessi sono stati cambiati</translation>
+    </message>
+</context>
+<context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>

@@ -694,6 +694,41 @@ Problems were reported. See log for details.</source>
     </message>
 </context>
 <context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>このフォルダーは別のユーザーのもので、Pelaro が作成したものを置き換えられます。自分のフォルダーを選んでください</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>他のユーザーがこのフォルダー内のものの名前を変更できます (他のユーザーが書き込み可能で、スティッキーではありません)。自分のフォルダーを選んでください</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>作成したフォルダーがすぐに置き換えられました</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>Pelaro が作成したフォルダーではなくなりました</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>リンクまたはファイルに置き換えられました</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>別のフォルダーに置き換えられました</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>所有者またはアクセス権が変更されました</translation>
+    </message>
+</context>
+<context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>

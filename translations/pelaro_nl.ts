@@ -694,6 +694,41 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     </message>
 </context>
 <context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>geen map</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>de map is van een andere gebruiker, die kan vervangen wat Pelaro erin maakt; kies een eigen map</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>andere gebruikers kunnen hernoemen wat in de map staat (anderen mogen erin schrijven en hij is niet ‘sticky’); kies een eigen map</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>de gemaakte map werd meteen vervangen</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>het is niet meer de map die Pelaro maakte</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>hij werd vervangen door een koppeling of een bestand</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>hij werd vervangen door een andere map</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>de eigenaar of de toegangsrechten werden gewijzigd</translation>
+    </message>
+</context>
+<context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>

@@ -694,6 +694,41 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     </message>
 </context>
 <context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>to nie jest folder</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>folder należy do innego użytkownika, który mógłby podmienić to, co Pelaro w nim tworzy; wybierz własny folder</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>inni użytkownicy mogą zmieniać nazwy tego, co jest w folderze (inni mogą w nim zapisywać i nie jest „sticky”); wybierz własny folder</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>utworzony folder został natychmiast podmieniony</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>to już nie jest folder utworzony przez Pelaro</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>został zastąpiony dowiązaniem lub plikiem</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>został zastąpiony innym folderem</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>zmieniono jego właściciela lub uprawnienia</translation>
+    </message>
+</context>
+<context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>

@@ -694,6 +694,41 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     </message>
 </context>
 <context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>a pasta pertence a outro usuário, que poderia substituir o que o Pelaro cria nela; escolha uma pasta sua</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>outros usuários podem renomear o que está na pasta (outros podem gravar nela e ela não é “sticky”); escolha uma pasta sua</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>a pasta criada foi substituída imediatamente</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>não é mais a pasta que o Pelaro criou</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>foi substituída por um link ou um arquivo</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>foi substituída por outra pasta</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>o proprietário ou as permissões foram alterados</translation>
+    </message>
+</context>
+<context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>

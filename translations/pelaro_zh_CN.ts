@@ -694,6 +694,41 @@ Problems were reported. See log for details.</source>
     </message>
 </context>
 <context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>该文件夹属于其他用户，该用户可以替换 Pelaro 在其中创建的内容；请选择您自己的文件夹</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>其他用户可以重命名该文件夹中的内容（其他用户可写入且未设置粘滞位）；请选择您自己的文件夹</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>创建的文件夹立即被替换了</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>它已不是 Pelaro 创建的文件夹</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>它被链接或文件替换了</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>它被另一个文件夹替换了</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>其所有者或访问权限已被更改</translation>
+    </message>
+</context>
+<context>
     <name>ImageFiles</name>
     <message>
         <source>1 file left out that is a cleaned copy of another image there</source>

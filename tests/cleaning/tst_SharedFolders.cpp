@@ -77,6 +77,23 @@ class tst_SharedFolders : public QObject
 
     static QString Quoted(const QString& path) { return QLatin1Char('\'') + path + QLatin1Char('\''); }
 
+    // The id of a process that has ended, as a killed run's lock names it.
+    static qint64 DeadProcess()
+    {
+        const pid_t gone = fork();
+        if (gone == 0)
+            _exit(0);
+        if (gone < 0 || waitpid(gone, nullptr, 0) != gone)
+            return -1;
+        return gone;
+    }
+
+    // What QLockFile writes for a run of process pid on this machine.
+    static QByteArray LockText(qint64 pid)
+    {
+        return QByteArray::number(pid) + "\npelaro\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    }
+
 private slots:
     void initTestCase()
     {
@@ -370,20 +387,12 @@ private slots:
         const QString stale = m_shared + QStringLiteral("/.pelaro-deadrun");
         QVERIFY(QDir().mkdir(stale));
         QVERIFY(TestSupport::WriteAll(stale + QStringLiteral("/photo.jpg"), m_photo));
-        const pid_t gone = fork();
-        if (gone == 0)
-            _exit(0);
+        const qint64 gone = DeadProcess();
         QVERIFY(gone > 0);
-        QCOMPARE(waitpid(gone, nullptr, 0), gone);
-        QVERIFY(TestSupport::WriteAll(stale + QStringLiteral(".lock"),
-                                      QByteArray::number(gone) + "\npelaro\n" +
-                                          QSysInfo::machineHostName().toUtf8() + "\n"));
-        // A run killed before it could make its folder, and one whose lock is gone.
+        QVERIFY(TestSupport::WriteAll(stale + QStringLiteral(".lock"), LockText(gone)));
+        // A run killed before it could make its folder.
         const QString lockAlone = m_shared + QStringLiteral("/.pelaro-neverrun.lock");
-        QVERIFY(TestSupport::WriteAll(lockAlone, QByteArray::number(gone) + "\npelaro\n" +
-                                                     QSysInfo::machineHostName().toUtf8() + "\n"));
-        const QString unlocked = m_shared + QStringLiteral("/.pelaro-unlocked");
-        QVERIFY(QDir().mkdir(unlocked));
+        QVERIFY(TestSupport::WriteAll(lockAlone, LockText(gone)));
         // A run still going: its lock names this very process.
         const QString live = m_shared + QStringLiteral("/.pelaro-liverun");
         QLockFile liveLock(live + QStringLiteral(".lock"));
@@ -400,7 +409,7 @@ private slots:
         const CleanResult result = CleanImages(ListOf({photo}), GpsOnly(3), Environment(), view);
 
         QCOMPARE(result.processed, qint64(1));
-        for (const QString& path : {stale, stale + QStringLiteral(".lock"), lockAlone, unlocked})
+        for (const QString& path : {stale, stale + QStringLiteral(".lock"), lockAlone})
             QVERIFY2(!Platform::PathExists(path), qPrintable(path));
         QVERIFY(QFileInfo(live).isDir());
         if (!others.isEmpty())
@@ -410,6 +419,110 @@ private slots:
             expected << QStringLiteral(".pelaro-othersrun");
         expected.sort();
         QCOMPARE(FaultKit::Leftovers(m_shared), expected);
+    }
+
+    // Only what a run of Pelaro made is taken for a stale staging folder: the user's own folders
+    // whose names merely look alike, another user's lock, and anything reached through a link
+    // stay as they are, whatever the lock beside them says.
+    void lookalikesOfStagingFoldersStay_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("folderKind"); // "", "own", "link"
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("lockKind"); // "", "dead", "nobody", "garbage", "link"
+        QTest::newRow("hidden folder without a lock") << ".pelaro-keep"
+                                                      << "own"
+                                                      << ""
+                                                      << "";
+        QTest::newRow("another user's lock alone") << ""
+                                                   << ""
+                                                   << ".pelaro-x.lock"
+                                                   << "nobody";
+        QTest::newRow("own folder, another user's lock") << ".pelaro-x"
+                                                         << "own"
+                                                         << ".pelaro-x.lock"
+                                                         << "nobody";
+        QTest::newRow("capitals") << ".pelaro-Keep"
+                                  << "own"
+                                  << ".pelaro-Keep.lock"
+                                  << "dead";
+        QTest::newRow("leading zero") << ".pelaro-0keep"
+                                      << "own"
+                                      << ".pelaro-0keep.lock"
+                                      << "dead";
+        QTest::newRow("beyond 64 bits") << ".pelaro-3w5e11264sgsg"
+                                        << "own"
+                                        << ".pelaro-3w5e11264sgsg.lock"
+                                        << "dead";
+        QTest::newRow("more after the tag") << ".pelaro-keep-2024"
+                                            << "own"
+                                            << ".pelaro-keep-2024.lock"
+                                            << "dead";
+        QTest::newRow("link to a folder") << ".pelaro-keep"
+                                          << "link"
+                                          << ".pelaro-keep.lock"
+                                          << "dead";
+        QTest::newRow("lock that is a link") << ".pelaro-keep"
+                                             << "own"
+                                             << ".pelaro-keep.lock"
+                                             << "link";
+        QTest::newRow("lock no run wrote") << ".pelaro-keep"
+                                           << "own"
+                                           << ".pelaro-keep.lock"
+                                           << "garbage";
+    }
+
+    void lookalikesOfStagingFoldersStay()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, folderKind);
+        QFETCH(QString, lock);
+        QFETCH(QString, lockKind);
+        if (lockKind == QLatin1String("nobody") && !m_canBeNobody)
+            QSKIP("Another user's lock needs root, runuser and a user named nobody");
+        const qint64 gone = DeadProcess();
+        QVERIFY(gone > 0);
+        // The folder a link leads to, and a lock file of a dead run elsewhere, with something
+        // precious in both.
+        const QString kept = m_private + QStringLiteral("/kept");
+        QVERIFY(QDir().mkdir(kept));
+        QVERIFY(TestSupport::WriteAll(kept + QStringLiteral("/notes.txt"), "precious\n"));
+        const QString elsewhereLock = m_private + QStringLiteral("/run.lock");
+        QVERIFY(TestSupport::WriteAll(elsewhereLock, LockText(gone)));
+        if (folderKind == QLatin1String("own")) {
+            QVERIFY(QDir().mkdir(m_shared + QLatin1Char('/') + folder));
+            QVERIFY(TestSupport::WriteAll(m_shared + QLatin1Char('/') + folder + QStringLiteral("/notes.txt"),
+                                          "precious\n"));
+        } else if (folderKind == QLatin1String("link")) {
+            QVERIFY(QFile::link(kept, m_shared + QLatin1Char('/') + folder));
+        }
+        const QString lockPath = m_shared + QLatin1Char('/') + lock;
+        if (lockKind == QLatin1String("dead"))
+            QVERIFY(TestSupport::WriteAll(lockPath, LockText(gone)));
+        else if (lockKind == QLatin1String("garbage"))
+            QVERIFY(TestSupport::WriteAll(lockPath, "precious\n"));
+        else if (lockKind == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhereLock, lockPath));
+        else if (lockKind == QLatin1String("nobody"))
+            QCOMPARE(AsNobody(QStringLiteral("printf '%1' > %2")
+                                  .arg(QString::fromUtf8(LockText(gone))
+                                           .replace(QLatin1Char('\n'), QStringLiteral("\\n")),
+                                       Quoted(lockPath))),
+                     0);
+        const QString photo = Photo(m_shared, QStringLiteral("photo.jpg"));
+        const auto sharedBefore = FaultKit::Snapshot(m_shared);
+        const auto privateBefore = FaultKit::Snapshot(m_private);
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf({photo}), GpsOnly(3), Environment(), view);
+
+        QVERIFY2(!result.internalError, qPrintable(result.summary));
+        QCOMPARE(result.processed, qint64(1));
+        QCOMPARE(result.files.at(0).outcome, FileOutcome::Cleaned);
+        auto sharedAfter = FaultKit::Snapshot(m_shared);
+        QVERIFY(sharedAfter.remove(QStringLiteral("photo_cleaned.jpg")) == 1);
+        QCOMPARE(sharedAfter, sharedBefore);
+        QCOMPARE(FaultKit::Snapshot(m_private), privateBefore);
     }
 };
 
