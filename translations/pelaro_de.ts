@@ -1131,6 +1131,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>the settings store is not a regular file</source>
         <translation>der Einstellungsspeicher ist keine normale Datei</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 ist größer als %2 KB, weit mehr, als die Einstellungen von Pelaro brauchen; die Datei wurde nicht gelesen, und die Standardeinstellungen werden verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 ist größer als %2 KB, weit mehr, als die Einstellungen von Pelaro brauchen; die Datei bleibt, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>

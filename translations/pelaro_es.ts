@@ -1131,6 +1131,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>the settings store is not a regular file</source>
         <translation>el almacén de la configuración no es un archivo normal</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 ocupa más de %2 KB, mucho más de lo que ocupan los ajustes de Pelaro; no se ha leído y se usan los ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 ocupa más de %2 KB, mucho más de lo que ocupan los ajustes de Pelaro; se deja tal como está.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>

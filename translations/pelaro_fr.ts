@@ -1131,6 +1131,14 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>the settings store is not a regular file</source>
         <translation>le fichier des réglages n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 dépasse %2 Ko, bien plus que n’en occupent les réglages de Pelaro ; il n’a pas été lu et les réglages par défaut sont utilisés.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 dépasse %2 Ko, bien plus que n’en occupent les réglages de Pelaro ; il est laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>

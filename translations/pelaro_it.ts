@@ -1131,6 +1131,14 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>the settings store is not a regular file</source>
         <translation>l&apos;archivio delle impostazioni non è un file normale</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 è più grande di %2 KB, molto più di quanto occupino le impostazioni di Pelaro; non è stato letto e si usano le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 è più grande di %2 KB, molto più di quanto occupino le impostazioni di Pelaro; viene lasciato com’è.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>

@@ -1131,6 +1131,14 @@ Problems were reported. See log for details.</source>
         <source>the settings store is not a regular file</source>
         <translation>設定の保存先が通常のファイルではありません</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 は %2 KB を超えており、Pelaro の設定に必要な量をはるかに上回っています。読み込まずに既定の設定を使用します。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 は %2 KB を超えており、Pelaro の設定に必要な量をはるかに上回っています。ファイルはそのまま残します。</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>

@@ -1131,6 +1131,14 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>the settings store is not a regular file</source>
         <translation>de opslag van de instellingen is geen gewoon bestand</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 is groter dan %2 KB, veel meer dan de instellingen van Pelaro innemen; het is niet gelezen en de standaardinstellingen worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 is groter dan %2 KB, veel meer dan de instellingen van Pelaro innemen; het blijft zoals het is.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>

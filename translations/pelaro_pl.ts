@@ -1131,6 +1131,14 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>the settings store is not a regular file</source>
         <translation>magazyn ustawień nie jest zwykłym plikiem</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 ma ponad %2 KB, znacznie więcej, niż zajmują ustawienia Pelaro; nie został odczytany i używane są ustawienia domyślne.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 ma ponad %2 KB, znacznie więcej, niż zajmują ustawienia Pelaro; pozostaje bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>

@@ -1131,6 +1131,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>the settings store is not a regular file</source>
         <translation>o armazenamento das configurações não é um arquivo comum</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 tem mais de %2 KB, muito mais do que as configurações do Pelaro ocupam; ele não foi lido e as configurações padrão são usadas.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 tem mais de %2 KB, muito mais do que as configurações do Pelaro ocupam; ele é mantido como está.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>

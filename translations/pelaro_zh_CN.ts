@@ -1131,6 +1131,14 @@ Problems were reported. See log for details.</source>
         <source>the settings store is not a regular file</source>
         <translation>设置存储不是普通文件</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 大于 %2 KB，远超 Pelaro 设置所需的大小；未读取该文件，将使用默认设置。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 大于 %2 KB，远超 Pelaro 设置所需的大小；该文件保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>
