@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -53,6 +54,7 @@ class tst_SharedFolders : public QObject
     QString m_temp;
     QByteArray m_photo;
     bool m_canBeNobody = false;
+    FaultKit::HelperProcesses m_helpers; // ended in cleanup(), whatever became of the test
 
     CleanEnvironment Environment() const
     {
@@ -125,7 +127,11 @@ private slots:
         QVERIFY(chmod(QFile::encodeName(m_temp).constData(), 0700) == 0);
     }
 
-    void cleanup() { FaultKit::RemoveTree(m_case); }
+    void cleanup()
+    {
+        m_helpers.EndAll();
+        FaultKit::RemoveTree(m_case);
+    }
 
     // ExifTool's own temporary name beside an original it overwrites is known in advance;
     // another user who links it to a file elsewhere must not be able to steer the run.
@@ -182,10 +188,9 @@ private slots:
                 "done; done")
                 .arg(Quoted(m_shared), Quoted(stop), Quoted(m_private));
         QProcess nobody;
-        nobody.start(QStringLiteral("runuser"),
-                     {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
-                      QStringLiteral("sh"), QStringLiteral("-c"), watcher});
-        QVERIFY(nobody.waitForStarted());
+        QVERIFY(m_helpers.Start(nobody, QStringLiteral("runuser"),
+                                {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                 QStringLiteral("sh"), QStringLiteral("-c"), watcher}));
 
         CleanEnvironment environment = Environment();
         environment.perChunk = 4;
@@ -523,6 +528,45 @@ private slots:
         QVERIFY(sharedAfter.remove(QStringLiteral("photo_cleaned.jpg")) == 1);
         QCOMPARE(sharedAfter, sharedBefore);
         QCOMPARE(FaultKit::Snapshot(m_private), privateBefore);
+    }
+
+    // A test that returns half-way (a failed check) leaves its helpers to cleanup(): runuser
+    // ends with its QProcess, and the shell it started must end too, not loop on for ever as
+    // the other user. The first half starts such a shell and returns as a failed check would;
+    // the second looks for it after cleanup() has run.
+    void helpersEndWithTheirTest_data()
+    {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("returns half-way") << false;
+        QTest::newRow("nothing left running") << true;
+    }
+
+    void helpersEndWithTheirTest()
+    {
+        QFETCH(bool, started);
+        if (!m_canBeNobody)
+            QSKIP("Another user's shell needs root, runuser and a user named nobody");
+        const QString pidFile = m_root.filePath(QStringLiteral("endless.pid"));
+        if (started) {
+            const qint64 pid = TestSupport::ReadAll(pidFile).trimmed().toLongLong();
+            QVERIFY(pid > 0);
+            const bool ended = QTest::qWaitFor([pid] { return !FaultKit::IsRunning(pid); }, 10000);
+            if (!ended)
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+            QVERIFY2(ended, "the other user's shell was still running after its test ended");
+            return;
+        }
+        QVERIFY(chmod(QFile::encodeName(m_case).constData(), 0777) == 0);
+        const QString shellPid = m_case + QStringLiteral("/shell.pid");
+        QProcess nobody;
+        QVERIFY(m_helpers.Start(nobody, QStringLiteral("runuser"),
+                                {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                 QStringLiteral("sh"), QStringLiteral("-c"),
+                                 QStringLiteral("echo $$ > %1; while :; do :; done").arg(Quoted(shellPid))}));
+        QVERIFY(QTest::qWaitFor([&] { return !TestSupport::ReadAll(shellPid).trimmed().isEmpty(); }, 20000));
+        QVERIFY(TestSupport::WriteAll(pidFile, TestSupport::ReadAll(shellPid)));
+        QVERIFY(FaultKit::IsRunning(TestSupport::ReadAll(pidFile).trimmed().toLongLong()));
+        // Returns here with the shell running, as a failed check in the middle of a test does.
     }
 };
 
