@@ -388,6 +388,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Counting tags...</source>
         <translation>Tags werden gezählt...</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>Der private Ordner, in den die bereinigte Kopie geschrieben wurde, wurde während des Laufs ersetzt (%1); die Kopie wurde nicht verwendet</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>

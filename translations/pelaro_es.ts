@@ -388,6 +388,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>Counting tags...</source>
         <translation>Contando las etiquetas…</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>La carpeta privada en la que se escribió la copia limpia fue sustituida durante la ejecución (%1); no se usó la copia</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>

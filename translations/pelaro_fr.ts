@@ -388,6 +388,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>Counting tags...</source>
         <translation>Comptage des balises…</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>Le dossier privé dans lequel la copie nettoyée a été écrite a été remplacé pendant l’exécution (%1) ; la copie n’a pas été utilisée</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>

@@ -388,6 +388,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>Counting tags...</source>
         <translation>Conteggio dei tag…</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>La cartella privata in cui è stata scritta la copia pulita è stata sostituita durante l’esecuzione (%1); la copia non è stata usata</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>

@@ -388,6 +388,10 @@ Problems were reported. See log for details.</source>
         <source>Counting tags...</source>
         <translation>タグを数えています...</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>クリーンなコピーを書き込んだ専用フォルダーが実行中に置き換えられました (%1)。コピーは使用しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>

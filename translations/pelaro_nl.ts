@@ -388,6 +388,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>Counting tags...</source>
         <translation>Tags tellen…</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>De privémap waarin de opgeschoonde kopie werd geschreven, werd tijdens de run vervangen (%1); de kopie is niet gebruikt</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>

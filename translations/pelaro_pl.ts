@@ -388,6 +388,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>Counting tags...</source>
         <translation>Liczenie znaczników…</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>Prywatny folder, do którego zapisano oczyszczoną kopię, został podmieniony w trakcie działania (%1); kopii nie użyto</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>

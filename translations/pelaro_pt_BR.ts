@@ -388,6 +388,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>Counting tags...</source>
         <translation>Contando as tags…</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>A pasta privada em que a cópia limpa foi gravada foi substituída durante a execução (%1); a cópia não foi usada</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>

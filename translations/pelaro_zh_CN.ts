@@ -388,6 +388,10 @@ Problems were reported. See log for details.</source>
         <source>Counting tags...</source>
         <translation>正在统计标签...</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>写入清理后副本的私有文件夹在运行期间被替换（%1）；未使用该副本</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>

@@ -910,20 +910,27 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
         result.readError = IsReadError(message);
         chunk.problems = true;
         if (!written.isEmpty())
-            QFile::remove(written);
+            m_staging->RemoveWritten(written);
         if (message.isEmpty())
             chunk.lines << QStringLiteral("Error: %1 - %2").arg(result.reason, task.plan->input);
         return;
     }
+    // A copy is used only from the very folder the run made: a link put in its place could
+    // have sent it anywhere.
+    QString error;
+    if (!m_staging->StillMade(written, &error))
+        return FailInHand(task, QString(),
+                          tr("The private folder the cleaned copy was written into was replaced during the "
+                             "run (%1); the copy was not used")
+                              .arg(error));
     const QFileInfo staged(written);
     if (!staged.isFile() || staged.isSymLink())
         return FailInHand(task, written, tr("ExifTool wrote no cleaned copy"));
     if (m_options.optOutputMode == 0 && unchanged) {
-        QFile::remove(written);
+        m_staging->RemoveWritten(written);
         result.outcome = FileOutcome::Cleaned;
         return;
     }
-    QString error;
     if (m_options.optOutputMode == 0) {
         // The original is replaced as ExifTool would replace it: same permissions, owner and
         // group where this user may set them; -P kept its dates. It must still be the file
@@ -966,8 +973,8 @@ void CleaningRun::FailInHand(Task& task, const QString& written, const QString& 
     task.result->outcome = FileOutcome::Failed;
     task.result->reason = why;
     FileDone(task);
-    if (!written.isEmpty())
-        QFile::remove(written);
+    if (!written.isEmpty() && m_staging)
+        m_staging->RemoveWritten(written);
     if (task.chunk >= 0) {
         Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
         chunk.problems = true;

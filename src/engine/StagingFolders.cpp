@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSet>
@@ -74,8 +75,11 @@ QString StagingFolders::In(const QString& folder, QString* error)
     if (found != m_made.end()) {
         if (found->second)
             return found->second->path;
-        Platform::SetError(error,
-                           QCoreApplication::translate("StagingFolders", "no private folder could be made"));
+        // Every file that would go there is told the same reason.
+        Platform::SetError(
+            error, m_refused.count(key) != 0
+                       ? m_refused.at(key)
+                       : QCoreApplication::translate("StagingFolders", "no private folder could be made"));
         return QString();
     }
     std::unique_ptr<Made>& made = m_made[key];
@@ -83,34 +87,69 @@ QString StagingFolders::In(const QString& folder, QString* error)
     auto parent = std::make_unique<Platform::HeldFolder>(key);
     const QString name = FolderName(m_tag);
     const QString path = parent->PathOf(name);
-    if (!parent->IsOpen()) {
-        Platform::SetError(error, QCoreApplication::translate("StagingFolders", "%1 cannot be made: %2")
-                                      .arg(path, parent->Error()));
+    const auto refuse = [&](const QString& what, const QString& why) {
+        m_refused[key] =
+            QCoreApplication::translate("StagingFolders", "%1 cannot be made: %2").arg(what, why);
+        Platform::SetError(error, m_refused[key]);
         return QString();
-    }
+    };
+    QString why;
+    if (!parent->IsOpen())
+        return refuse(path, parent->Error());
+    // In a folder where somebody else may rename what this run makes, its folder could be
+    // swapped for a link between two writes; such a folder is not used at all.
+    if (!parent->KeepsOwnNamesSafe(&why))
+        return refuse(path, why);
     RemoveStale(*parent);
     // The lock beside the folder is taken before the folder is made: a folder without its lock
     // belongs to no live run.
     auto lock = std::make_unique<QLockFile>(parent->PathOf(name + kLockSuffix));
     // Only a lock whose run is gone counts as stale, however long a run takes.
     lock->setStaleLockTime(0);
-    QString why;
-    if (!lock->tryLock(0)) {
-        Platform::SetError(
-            error, QCoreApplication::translate("StagingFolders", "%1 cannot be made: %2")
-                       .arg(path + kLockSuffix,
-                            QCoreApplication::translate("StagingFolders", "the lock cannot be taken")));
-        return QString();
-    }
+    if (!lock->tryLock(0))
+        return refuse(path + kLockSuffix,
+                      QCoreApplication::translate("StagingFolders", "the lock cannot be taken"));
     Platform::FolderId id;
     if (!parent->MakePrivateFolder(name, &id, &why)) {
         lock->unlock();
-        Platform::SetError(
-            error, QCoreApplication::translate("StagingFolders", "%1 cannot be made: %2").arg(path, why));
-        return QString();
+        return refuse(path, why);
     }
     made = std::make_unique<Made>(Made{path, name, std::move(lock), std::move(parent), id});
     return made->path;
+}
+
+const StagingFolders::Made* StagingFolders::MadeFor(const QString& written, bool* found) const
+{
+    const QFileInfo folder(QFileInfo(QDir::fromNativeSeparators(written)).absolutePath());
+    *found = folder.fileName() == FolderName(m_tag);
+    if (!*found)
+        return nullptr;
+    const auto made = m_made.find(Key(folder.absolutePath()));
+    return made == m_made.end() ? nullptr : made->second.get();
+}
+
+bool StagingFolders::StillMade(const QString& written, QString* why) const
+{
+    bool found = false;
+    const Made* made = MadeFor(written, &found);
+    if (!found)
+        return true;
+    if (!made) {
+        Platform::SetError(why,
+                           QCoreApplication::translate("StagingFolders", "no private folder could be made"));
+        return false;
+    }
+    return made->parent->IsStillPrivateFolder(made->name, made->id, why);
+}
+
+void StagingFolders::RemoveWritten(const QString& written) const
+{
+    bool found = false;
+    const Made* made = MadeFor(written, &found);
+    if (!found)
+        QFile::remove(written);
+    else if (made)
+        made->parent->RemoveFileIn(made->name, made->id, QFileInfo(written).fileName());
 }
 
 void StagingFolders::RemoveStale(const QString& folder)

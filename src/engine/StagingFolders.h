@@ -39,6 +39,15 @@ public:
     // it cannot be made or something already has its name.
     QString In(const QString& folder, QString* error = nullptr);
 
+    // True when written does not lie in one of the run's staging folders, or lies in one that
+    // is still the folder made: not renamed away and replaced by a link or another folder, still
+    // the run's own with owner-only access. why says what changed.
+    bool StillMade(const QString& written, QString* why = nullptr) const;
+
+    // Removes the file written when it lies where StillMade says it may be used; never through
+    // a link or folder put in the place of a staging folder.
+    void RemoveWritten(const QString& written) const;
+
     // The form of a run's tag: a 64-bit number written in base 36, as the run makes it.
     static bool IsTag(const QString& text);
 
@@ -49,6 +58,11 @@ private:
     static void RemoveStale(const Platform::HeldFolder& folder);
 
     struct Made;
+    // The staging folder written lies in, when it is one of the run's: found says so, and made
+    // is null when it was never made.
+    const Made* MadeFor(const QString& written, bool* found) const;
+
     QString m_tag;
     std::map<QString, std::unique_ptr<Made>> m_made; // by the folder it was made in
+    std::map<QString, QString> m_refused;            // why no folder could be made, by folder
 };

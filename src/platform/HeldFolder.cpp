@@ -12,6 +12,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -24,6 +26,23 @@ namespace {
 QString SystemError(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// True when group is this user's own: their primary group, with no other member named.
+bool IsOwnGroup(gid_t gid)
+{
+    const passwd* user = getpwuid(geteuid());
+    if (!user || user->pw_gid != gid)
+        return false;
+    const QByteArray name(user->pw_name);
+    const struct group* entry = getgrgid(gid);
+    if (!entry)
+        return false;
+    for (char** member = entry->gr_mem; member && *member; ++member) {
+        if (name != *member)
+            return false;
+    }
+    return true;
 }
 
 bool StatAt(int fd, const QString& name, struct stat* info)
@@ -124,9 +143,12 @@ bool HeldFolder::KeepsOwnNamesSafe(QString* why) const
                           "it; choose a folder of your own"));
         return false;
     }
-    // The user's own group may write in the folders of many systems (a group of their own).
-    const mode_t othersWrite = info.st_uid == geteuid() ? S_IWOTH : (S_IWGRP | S_IWOTH);
-    if ((info.st_mode & othersWrite) != 0 && !sticky) {
+    // Many systems give each user a group of their own and let it write: that group is as
+    // private as the user.
+    const bool othersWrite =
+        (info.st_mode & S_IWOTH) != 0 ||
+        ((info.st_mode & S_IWGRP) != 0 && !(info.st_uid == geteuid() && IsOwnGroup(info.st_gid)));
+    if (othersWrite && !sticky) {
         SetError(why, QCoreApplication::translate(
                           "HeldFolder",
                           "other users may rename what is in the folder (it is writable by others and "

@@ -3,6 +3,7 @@
 #include "engine/ConsoleRunner.h"
 #include "engine/ImageFiles.h"
 #include "engine/ProblemLog.h"
+#include "engine/StagingFolders.h"
 #include "platform/FileOps.h"
 
 #include "support/FaultKit.h"
@@ -11,6 +12,7 @@
 
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <csignal>
@@ -567,6 +569,193 @@ private slots:
         QVERIFY(TestSupport::WriteAll(pidFile, TestSupport::ReadAll(shellPid)));
         QVERIFY(FaultKit::IsRunning(TestSupport::ReadAll(pidFile).trimmed().toLongLong()));
         // Returns here with the shell running, as a failed check in the middle of a test does.
+    }
+
+    // Cleaned copies are written into a private folder of the run inside the output folder. In
+    // a folder where somebody else may rename what the run makes, that folder could be swapped
+    // for a link between two writes, so such an output folder is refused, with the reason, and
+    // nothing is made in it.
+    void outputFolderOthersControlIsRefused_data()
+    {
+        QTest::addColumn<QString>("owner"); // "nobody" or "" (this user)
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("groupNobody");
+        QTest::addColumn<QString>("problem"); // empty: cleaned
+        QTest::newRow("another user's folder") << "nobody" << 0755 << false << "belongs to another user";
+        QTest::newRow("another user's sticky folder")
+            << "nobody" << 01777 << false << "belongs to another user";
+        QTest::newRow("open to all, not sticky") << "" << 0777 << false << "writable by others";
+        QTest::newRow("a group may write, not sticky") << "" << 0770 << true << "writable by others";
+        QTest::newRow("open to all and sticky, like /tmp") << "" << 01777 << false << "";
+        QTest::newRow("own folder") << "" << 0755 << false << "";
+    }
+
+    void outputFolderOthersControlIsRefused()
+    {
+        QFETCH(QString, owner);
+        QFETCH(int, mode);
+        QFETCH(bool, groupNobody);
+        QFETCH(QString, problem);
+        uid_t uid = 0;
+        gid_t gid = 0;
+        if ((!owner.isEmpty() || groupNobody) && !(m_canBeNobody && FaultKit::NobodyIds(&uid, &gid)))
+            QSKIP("A folder of another user needs root and a user named nobody");
+        const QString out = m_case + QStringLiteral("/out");
+        QVERIFY(QDir().mkdir(out));
+        const QByteArray native = QFile::encodeName(out);
+        if (!owner.isEmpty())
+            QVERIFY(chown(native.constData(), uid, gid) == 0);
+        else if (groupNobody)
+            QVERIFY(chown(native.constData(), geteuid(), gid) == 0);
+        QVERIFY(chmod(native.constData(), static_cast<mode_t>(mode)) == 0);
+        const QStringList photos{Photo(m_private, QStringLiteral("a.jpg")),
+                                 Photo(m_private, QStringLiteral("b.jpg"))};
+        CleanOptions options = GpsOnly(1);
+        options.txtOutput = out;
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(photos), options, Environment(), view);
+
+        QVERIFY2(!result.internalError, qPrintable(result.summary));
+        for (const QString& photo : photos)
+            QCOMPARE(TestSupport::ReadAll(photo), m_photo);
+        for (const FileResult& file : result.files) {
+            if (problem.isEmpty()) {
+                QCOMPARE(file.outcome, FileOutcome::Cleaned);
+                QVERIFY(IsOwnRegularFile(file.output));
+                QVERIFY(!HasGps(TestImages::Tags(file.output)));
+            } else {
+                QCOMPARE(file.outcome, FileOutcome::Failed);
+                QVERIFY2(file.reason.contains(problem), qPrintable(file.reason));
+            }
+        }
+        if (!problem.isEmpty())
+            QCOMPARE(FaultKit::Snapshot(out), (QMap<QString, QByteArray>()));
+        QCOMPARE(FaultKit::Leftovers(m_case), QStringList());
+    }
+
+    // The attack itself: another user owns the output folder, renames the run's private folder
+    // away as soon as it appears and puts a link to a folder only this user may write in its
+    // place. Nothing may be written where the link leads.
+    void stagingFolderSwappedForALinkWritesNothingThere()
+    {
+        if (!m_canBeNobody)
+            QSKIP("Swapping folders as another user needs root, runuser and a user named nobody");
+        uid_t uid = 0;
+        gid_t gid = 0;
+        QVERIFY(FaultKit::NobodyIds(&uid, &gid));
+        const QString out = m_case + QStringLiteral("/out");
+        QVERIFY(QDir().mkdir(out));
+        QVERIFY(chown(QFile::encodeName(out).constData(), uid, gid) == 0);
+        QVERIFY(chmod(QFile::encodeName(out).constData(), 0755) == 0);
+        constexpr int kPhotos = 20;
+        QStringList photos;
+        for (int i = 0; i < kPhotos; ++i)
+            photos << Photo(m_temp, QStringLiteral("x%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        const QString stop = out + QStringLiteral("/stop");
+        const QString swapper =
+            QStringLiteral("cd %1 || exit 1; while [ ! -e stop ]; do for e in .pelaro-*; do "
+                           "case \"$e\" in *.lock) continue;; esac; "
+                           "if [ -d \"$e\" ] && [ ! -L \"$e\" ]; then mv \"$e\" \"moved$e\" 2>/dev/null && "
+                           "ln -s %2 \"$e\"; fi; done; done")
+                .arg(Quoted(out), Quoted(m_private));
+        QProcess nobody;
+        QVERIFY(m_helpers.Start(nobody, QStringLiteral("runuser"),
+                                {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                 QStringLiteral("sh"), QStringLiteral("-c"), swapper}));
+        CleanOptions options = GpsOnly(1);
+        options.txtOutput = out;
+        CleanEnvironment environment = Environment();
+        environment.perChunk = 2;
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(photos), options, environment, view);
+
+        QCOMPARE(AsNobody(QStringLiteral("touch %1").arg(Quoted(stop))), 0);
+        QVERIFY(nobody.waitForFinished(30000));
+        QVERIFY2(!result.internalError, qPrintable(result.summary));
+        QCOMPARE(FaultKit::Snapshot(m_private), (QMap<QString, QByteArray>()));
+        for (const QString& photo : photos)
+            QCOMPARE(TestSupport::ReadAll(photo), m_photo);
+        QCOMPARE(result.files.size(), qsizetype(kPhotos));
+        for (const FileResult& file : result.files) {
+            QCOMPARE(file.outcome, FileOutcome::Failed);
+            QVERIFY2(file.reason.contains(QStringLiteral("belongs to another user")),
+                     qPrintable(file.reason));
+        }
+    }
+
+    // A staging folder that is no longer the one the run made (renamed away and replaced, or
+    // opened up) is not used: no copy is taken from it, and nothing is removed through it.
+    void replacedStagingFolderIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("link to a folder elsewhere") << "link"
+                                                    << "link";
+        QTest::newRow("another folder") << "folder"
+                                        << "another folder";
+        QTest::newRow("opened to others") << "open"
+                                          << "owner or access";
+        QTest::newRow("given to another user") << "nobody"
+                                               << "owner or access";
+    }
+
+    void replacedStagingFolderIsNotUsed()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, problem);
+        uid_t uid = 0;
+        gid_t gid = 0;
+        if (change == QLatin1String("nobody") && !(m_canBeNobody && FaultKit::NobodyIds(&uid, &gid)))
+            QSKIP("Handing a folder to another user needs root and a user named nobody");
+        const QString elsewhere = m_case + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkdir(elsewhere));
+        QVERIFY(TestSupport::WriteAll(elsewhere + QStringLiteral("/photo.jpg"), "precious\n"));
+        const auto elsewhereBefore = FaultKit::Snapshot(elsewhere);
+        const QString tag = QString::number(QRandomGenerator::system()->generate64(), 36);
+        QString moved;
+        {
+            StagingFolders staging(tag);
+            QString error;
+            const QString folder = staging.In(m_private, &error);
+            QVERIFY2(!folder.isEmpty(), qPrintable(error));
+            const QString written = folder + QStringLiteral("/photo.jpg");
+            QVERIFY(TestSupport::WriteAll(written, m_photo));
+            QVERIFY(staging.StillMade(written));
+            const QByteArray native = QFile::encodeName(folder);
+            if (change == QLatin1String("open")) {
+                QVERIFY(chmod(native.constData(), 0755) == 0);
+            } else if (change == QLatin1String("nobody")) {
+                QVERIFY(chown(native.constData(), uid, gid) == 0);
+            } else {
+                moved = m_private + QStringLiteral("/moved");
+                QVERIFY(QFile::rename(folder, moved));
+                if (change == QLatin1String("link"))
+                    QVERIFY(QFile::link(elsewhere, folder));
+                else
+                    QVERIFY(QDir().mkdir(folder) && TestSupport::WriteAll(written, "another\n"));
+            }
+
+            QString why;
+            QVERIFY(!staging.StillMade(written, &why));
+            QVERIFY2(why.contains(problem), qPrintable(why));
+            staging.RemoveWritten(written);
+            if (!moved.isEmpty())
+                QVERIFY(Platform::PathExists(written));
+        }
+        // Whatever was put in the folder's place is left as it was, and so is the folder the run
+        // made, wherever it went.
+        QCOMPARE(FaultKit::Snapshot(elsewhere), elsewhereBefore);
+        if (!moved.isEmpty()) {
+            QCOMPARE(TestSupport::ReadAll(moved + QStringLiteral("/photo.jpg")), m_photo);
+            const QString folder = m_private + QLatin1Char('/') + StagingFolders::FolderName(tag);
+            if (change == QLatin1String("link"))
+                QVERIFY(FaultKit::IsLinkTo(folder, elsewhere));
+            else
+                QCOMPARE(TestSupport::ReadAll(folder + QStringLiteral("/photo.jpg")),
+                         QByteArray("another\n"));
+        }
     }
 };
 
