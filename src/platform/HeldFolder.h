@@ -70,7 +70,7 @@ public:
 private:
     QString m_path;
     QString m_error;
-    int m_fd = -1;
+    [[maybe_unused]] int m_fd = -1; // the folder held open (POSIX)
 };
 
 } // namespace Platform

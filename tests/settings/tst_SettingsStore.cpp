@@ -486,6 +486,10 @@ private slots:
         QFETCH(bool, portable);
         QFETCH(qint64, size);
         QFETCH(bool, read);
+#ifdef Q_OS_WIN
+        if (!portable)
+            QSKIP("The per-user store is the registry on Windows");
+#endif
         QTemporaryDir home;
         QTemporaryDir program;
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
