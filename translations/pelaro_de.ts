@@ -1158,6 +1158,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>the lock cannot be taken</source>
         <translation>die Sperre kann nicht gesetzt werden</translation>
     </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>der Ausgabeordner wurde während des Laufs verschoben oder ersetzt</translation>
+    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -1158,6 +1158,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>the lock cannot be taken</source>
         <translation>no se puede obtener el bloqueo</translation>
     </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>la carpeta de salida se movió o se sustituyó durante la ejecución</translation>
+    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -1158,6 +1158,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>the lock cannot be taken</source>
         <translation>impossible de prendre le verrou</translation>
     </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>le dossier de sortie a été déplacé ou remplacé pendant l’exécution</translation>
+    </message>
 </context>
 <context>
     <name>TextViewer</name>

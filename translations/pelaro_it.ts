@@ -1158,6 +1158,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>the lock cannot be taken</source>
         <translation>impossibile acquisire il blocco</translation>
     </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>la cartella di destinazione è stata spostata o sostituita durante l’esecuzione</translation>
+    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -1158,6 +1158,10 @@ Problems were reported. See log for details.</source>
         <source>the lock cannot be taken</source>
         <translation>ロックを取得できません</translation>
     </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>出力フォルダーが実行中に移動または置き換えられました</translation>
+    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -1158,6 +1158,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>the lock cannot be taken</source>
         <translation>de vergrendeling kan niet worden verkregen</translation>
     </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>de uitvoermap werd tijdens de run verplaatst of vervangen</translation>
+    </message>
 </context>
 <context>
     <name>TextViewer</name>

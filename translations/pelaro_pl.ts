@@ -1158,6 +1158,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>the lock cannot be taken</source>
         <translation>nie można założyć blokady</translation>
     </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>folder wyjściowy został przeniesiony lub podmieniony w trakcie działania</translation>
+    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -1158,6 +1158,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>the lock cannot be taken</source>
         <translation>não é possível obter o bloqueio</translation>
     </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>a pasta de saída foi movida ou substituída durante a execução</translation>
+    </message>
 </context>
 <context>
     <name>TextViewer</name>

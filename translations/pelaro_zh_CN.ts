@@ -1158,6 +1158,10 @@ Problems were reported. See log for details.</source>
         <source>the lock cannot be taken</source>
         <translation>无法获取锁</translation>
     </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>输出文件夹在运行期间被移动或替换</translation>
+    </message>
 </context>
 <context>
     <name>TextViewer</name>

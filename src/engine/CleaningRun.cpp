@@ -950,7 +950,7 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
     // A rename within the output's folder; a copy only from the work folder (outputs whose
     // folder's name ExifTool cannot be given).
     QDir().mkpath(QFileInfo(task.plan->output).absolutePath());
-    if (!Platform::MoveFileSafely(written, task.plan->output, replace, &error))
+    if (!m_staging->MoveIntoPlace(written, task.plan->output, replace, &error))
         return FailInHand(task, written,
                           tr("The cleaned copy could not be moved into place (%1)").arg(error));
     result.outcome = FileOutcome::Cleaned;

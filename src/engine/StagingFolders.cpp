@@ -142,6 +142,30 @@ bool StagingFolders::StillMade(const QString& written, QString* why) const
     return made->parent->IsStillPrivateFolder(made->name, made->id, why);
 }
 
+bool StagingFolders::MoveIntoPlace(const QString& written, const QString& output, bool replace,
+                                   QString* error) const
+{
+    bool found = false;
+    const Made* made = MadeFor(written, &found);
+    if (!found)
+        return Platform::MoveFileSafely(written, output, replace, error);
+    if (!made || !StillMade(written, error))
+        return false;
+    const QFileInfo target(QDir::fromNativeSeparators(output));
+    if (Key(target.absolutePath()) != Key(QFileInfo(QDir::fromNativeSeparators(made->path)).absolutePath()))
+        return Platform::MoveFileSafely(written, output, replace, error);
+    // The copy goes into the folder the staging folder was made in, so that folder must still be
+    // the one its path names, or the result would name a place the copy is not.
+    if (!made->parent->PathStillLeadsHere()) {
+        Platform::SetError(
+            error, QCoreApplication::translate("StagingFolders",
+                                               "the output folder was moved or replaced during the run"));
+        return false;
+    }
+    return made->parent->MoveOutOf(made->name, made->id, QFileInfo(written).fileName(), target.fileName(),
+                                   replace, error);
+}
+
 void StagingFolders::RemoveWritten(const QString& written) const
 {
     bool found = false;

@@ -44,6 +44,13 @@ public:
     // the run's own with owner-only access. why says what changed.
     bool StillMade(const QString& written, QString* why = nullptr) const;
 
+    // Moves the file written to output. From a staging folder in output's own folder, the move
+    // goes between the two folders as they were opened, after the checks of StillMade and that
+    // the output folder's path still leads to the folder opened; otherwise it is
+    // Platform::MoveFileSafely. replace and error as there.
+    bool MoveIntoPlace(const QString& written, const QString& output, bool replace,
+                       QString* error = nullptr) const;
+
     // Removes the file written when it lies where StillMade says it may be used; never through
     // a link or folder put in the place of a staging folder.
     void RemoveWritten(const QString& written) const;

@@ -320,4 +320,72 @@ bool HeldFolder::RemoveFileIn(const QString& folder, const FolderId& id, const Q
 #endif
 }
 
+bool HeldFolder::PathStillLeadsHere() const
+{
+#ifdef Q_OS_WIN
+    return QFileInfo(m_path).isDir();
+#else
+    struct stat held;
+    struct stat now;
+    return m_fd >= 0 && fstat(m_fd, &held) == 0 && stat(QFile::encodeName(m_path).constData(), &now) == 0 &&
+           held.st_dev == now.st_dev && held.st_ino == now.st_ino;
+#endif
+}
+
+bool HeldFolder::MoveOutOf(const QString& name, const FolderId& id, const QString& from, const QString& to,
+                           bool replace, QString* error) const
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(id)
+    if (!IsOwnFolder(name)) {
+        SetError(error, QCoreApplication::translate("HeldFolder", "it is no longer the folder Pelaro made"));
+        return false;
+    }
+    return RenameFile(PathOf(name) + QDir::separator() + from, PathOf(to), replace, error);
+#else
+    const int fd =
+        openat(m_fd, QFile::encodeName(name).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || static_cast<quint64>(info.st_dev) != id.device ||
+        static_cast<quint64>(info.st_ino) != id.inode || info.st_uid != geteuid()) {
+        close(fd);
+        SetError(error, QCoreApplication::translate("HeldFolder", "it is no longer the folder Pelaro made"));
+        return false;
+    }
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    bool ok = false;
+    int code = 0;
+    if (replace) {
+        ok = renameat(fd, source.constData(), m_fd, target.constData()) == 0;
+        code = errno;
+    } else if (linkat(fd, source.constData(), m_fd, target.constData(), 0) == 0) {
+        // A hard link fails when the target exists, so nothing that appeared there meanwhile is
+        // ever replaced; the old name goes only once the new one is in place.
+        unlinkat(fd, source.constData(), 0);
+        ok = true;
+    } else if (errno == EEXIST) {
+        code = EEXIST;
+    } else {
+        // File systems without hard links: test and rename (a narrow window, but never a loss
+        // of the source).
+        struct stat existing;
+        if (fstatat(m_fd, target.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) {
+            code = EEXIST;
+        } else {
+            ok = renameat(fd, source.constData(), m_fd, target.constData()) == 0;
+            code = errno;
+        }
+    }
+    close(fd);
+    if (!ok)
+        SetError(error, SystemError(code));
+    return ok;
+#endif
+}
+
 } // namespace Platform

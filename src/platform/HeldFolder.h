@@ -67,6 +67,18 @@ public:
     // made as id; a link there is removed as a link.
     bool RemoveFileIn(const QString& folder, const FolderId& id, const QString& name) const;
 
+    // True when the path the folder was opened by still leads to the folder held (it was not
+    // renamed away or replaced meanwhile).
+    bool PathStillLeadsHere() const;
+
+    // Moves the file from, inside the folder name made as id, to the name to in this folder:
+    // a rename between the two folders as they are held, so neither a link nor another folder
+    // put in place of either can take the file elsewhere. With replace, an existing to is
+    // replaced atomically; without, an existing to makes the move fail and nothing changes.
+    // Fails, changing nothing, when name is no longer the folder made as id.
+    bool MoveOutOf(const QString& name, const FolderId& id, const QString& from, const QString& to,
+                   bool replace, QString* error = nullptr) const;
+
 private:
     QString m_path;
     QString m_error;

@@ -740,6 +740,9 @@ private slots:
             QString why;
             QVERIFY(!staging.StillMade(written, &why));
             QVERIFY2(why.contains(problem), qPrintable(why));
+            const QString output = m_private + QStringLiteral("/photo_cleaned.jpg");
+            QVERIFY(!staging.MoveIntoPlace(written, output, false));
+            QVERIFY(!Platform::PathExists(output));
             staging.RemoveWritten(written);
             if (!moved.isEmpty())
                 QVERIFY(Platform::PathExists(written));
@@ -756,6 +759,64 @@ private slots:
                 QCOMPARE(TestSupport::ReadAll(folder + QStringLiteral("/photo.jpg")),
                          QByteArray("another\n"));
         }
+    }
+
+    // An output folder renamed away in the middle of a run: the copy is not put into it under
+    // its new name while the result names the old one, nor into a folder made in its place.
+    void outputFolderMovedAwayIsNotWrittenInto()
+    {
+        const QString out = m_case + QStringLiteral("/out");
+        QVERIFY(QDir().mkdir(out));
+        const QString tag = QString::number(QRandomGenerator::system()->generate64(), 36);
+        StagingFolders staging(tag);
+        QString error;
+        const QString folder = staging.In(out, &error);
+        QVERIFY2(!folder.isEmpty(), qPrintable(error));
+        const QString written = folder + QStringLiteral("/photo.jpg");
+        QVERIFY(TestSupport::WriteAll(written, m_photo));
+        QVERIFY(QFile::rename(out, out + QStringLiteral("-moved")));
+        QVERIFY(QDir().mkdir(out));
+
+        QString why;
+        QVERIFY(!staging.MoveIntoPlace(written, out + QStringLiteral("/photo_cleaned.jpg"), false, &why));
+        QVERIFY2(why.contains(QStringLiteral("moved or replaced")), qPrintable(why));
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(!Platform::PathExists(out + QStringLiteral("-moved/photo_cleaned.jpg")));
+    }
+
+    // Without any change the copy is moved into place, and an output that appeared meanwhile is
+    // replaced only when asked to.
+    void stagedCopyIsMovedIntoPlace_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("new output") << false << false;
+        QTest::newRow("existing output kept") << true << false;
+        QTest::newRow("existing output replaced") << true << true;
+    }
+
+    void stagedCopyIsMovedIntoPlace()
+    {
+        QFETCH(bool, existing);
+        QFETCH(bool, replace);
+        const QString out = m_case + QStringLiteral("/out");
+        QVERIFY(QDir().mkdir(out));
+        const QString output = out + QStringLiteral("/photo_cleaned.jpg");
+        if (existing)
+            QVERIFY(TestSupport::WriteAll(output, "earlier\n"));
+        {
+            StagingFolders staging(QString::number(QRandomGenerator::system()->generate64(), 36));
+            QString error;
+            const QString folder = staging.In(out, &error);
+            QVERIFY2(!folder.isEmpty(), qPrintable(error));
+            const QString written = folder + QStringLiteral("/photo.jpg");
+            QVERIFY(TestSupport::WriteAll(written, m_photo));
+            const bool moved = staging.MoveIntoPlace(written, output, replace, &error);
+            QCOMPARE(moved, !existing || replace);
+            QCOMPARE(Platform::PathExists(written), !moved);
+        }
+        QCOMPARE(TestSupport::ReadAll(output), existing && !replace ? QByteArray("earlier\n") : m_photo);
+        QCOMPARE(FaultKit::Leftovers(m_case), QStringList());
     }
 };
 
