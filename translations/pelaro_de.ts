@@ -392,6 +392,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>The file changed while it was being cleaned</source>
         <translation>Die Datei hat sich geändert, während sie bereinigt wurde</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>Der private Ordner, in den die bereinigte Kopie geschrieben wurde, wurde während des Laufs ersetzt (%1); die Kopie wurde nicht verwendet</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -695,6 +699,41 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>Interrupted before anything was cleaned.</source>
         <translation>Unterbrochen, bevor etwas bereinigt wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>der Ordner gehört einem anderen Benutzer, der ersetzen könnte, was Pelaro darin anlegt; wählen Sie einen eigenen Ordner</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>andere Benutzer können umbenennen, was im Ordner liegt (er ist für andere beschreibbar und nicht „sticky“); wählen Sie einen eigenen Ordner</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>der angelegte Ordner wurde sofort ersetzt</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>es ist nicht mehr der Ordner, den Pelaro angelegt hat</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>er wurde durch eine Verknüpfung oder eine Datei ersetzt</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>er wurde durch einen anderen Ordner ersetzt</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>sein Besitzer oder seine Zugriffsrechte wurden geändert</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1139,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>the settings store is not a regular file</source>
         <translation>der Einstellungsspeicher ist keine normale Datei</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 ist größer als %2 KB, weit mehr, als die Einstellungen von Pelaro brauchen; die Datei wurde nicht gelesen, und die Standardeinstellungen werden verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 ist größer als %2 KB, weit mehr, als die Einstellungen von Pelaro brauchen; die Datei bleibt, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>
@@ -1114,6 +1161,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>the lock cannot be taken</source>
         <translation>die Sperre kann nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>der Ausgabeordner wurde während des Laufs verschoben oder ersetzt</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>The file changed while it was being cleaned</source>
         <translation>El archivo cambió mientras se limpiaba</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>La carpeta privada en la que se escribió la copia limpia fue sustituida durante la ejecución (%1); no se usó la copia</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -695,6 +699,41 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <translation>Pelaro no encuentra estos archivos o carpetas:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>la carpeta pertenece a otro usuario, que podría sustituir lo que Pelaro crea en ella; elija una carpeta propia</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>otros usuarios pueden renombrar lo que hay en la carpeta (otros pueden escribir en ella y no es «sticky»); elija una carpeta propia</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>la carpeta creada fue sustituida de inmediato</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>ya no es la carpeta que creó Pelaro</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>fue sustituida por un enlace o un archivo</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>fue sustituida por otra carpeta</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>se cambió su propietario o sus permisos</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1139,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>the settings store is not a regular file</source>
         <translation>el almacén de la configuración no es un archivo normal</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 ocupa más de %2 KB, mucho más de lo que ocupan los ajustes de Pelaro; no se ha leído y se usan los ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 ocupa más de %2 KB, mucho más de lo que ocupan los ajustes de Pelaro; se deja tal como está.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>
@@ -1114,6 +1161,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>the lock cannot be taken</source>
         <translation>no se puede obtener el bloqueo</translation>
+    </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>la carpeta de salida se movió o se sustituyó durante la ejecución</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>The file changed while it was being cleaned</source>
         <translation>Le fichier a changé pendant son nettoyage</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>Le dossier privé dans lequel la copie nettoyée a été écrite a été remplacé pendant l’exécution (%1) ; la copie n’a pas été utilisée</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -695,6 +699,41 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <translation>Pelaro ne trouve pas ces fichiers ou dossiers&#xa0;:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>le dossier appartient à un autre utilisateur, qui pourrait remplacer ce que Pelaro y crée ; choisissez un dossier à vous</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>d’autres utilisateurs peuvent renommer ce que contient le dossier (il est accessible en écriture aux autres et n’est pas « sticky ») ; choisissez un dossier à vous</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>le dossier créé a été remplacé aussitôt</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>ce n’est plus le dossier créé par Pelaro</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>il a été remplacé par un lien ou un fichier</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>il a été remplacé par un autre dossier</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>son propriétaire ou ses droits d’accès ont été modifiés</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1139,14 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>the settings store is not a regular file</source>
         <translation>le fichier des réglages n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 dépasse %2 Ko, bien plus que n’en occupent les réglages de Pelaro ; il n’a pas été lu et les réglages par défaut sont utilisés.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 dépasse %2 Ko, bien plus que n’en occupent les réglages de Pelaro ; il est laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>
@@ -1114,6 +1161,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>the lock cannot be taken</source>
         <translation>impossible de prendre le verrou</translation>
+    </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>le dossier de sortie a été déplacé ou remplacé pendant l’exécution</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>The file changed while it was being cleaned</source>
         <translation>Il file è cambiato mentre veniva pulito</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>La cartella privata in cui è stata scritta la copia pulita è stata sostituita durante l’esecuzione (%1); la copia non è stata usata</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -695,6 +699,41 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <translation>Pelaro non trova questi file o cartelle:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>la cartella appartiene a un altro utente, che potrebbe sostituire ciò che Pelaro vi crea; scegliere una cartella propria</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>altri utenti possono rinominare ciò che è nella cartella (è scrivibile da altri e non è «sticky»); scegliere una cartella propria</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>la cartella creata è stata sostituita subito</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>non è più la cartella creata da Pelaro</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>è stata sostituita da un collegamento o da un file</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>è stata sostituita da un’altra cartella</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>il proprietario o i permessi sono stati cambiati</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1139,14 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>the settings store is not a regular file</source>
         <translation>l&apos;archivio delle impostazioni non è un file normale</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 è più grande di %2 KB, molto più di quanto occupino le impostazioni di Pelaro; non è stato letto e si usano le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 è più grande di %2 KB, molto più di quanto occupino le impostazioni di Pelaro; viene lasciato com’è.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>
@@ -1114,6 +1161,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <message>
         <source>the lock cannot be taken</source>
         <translation>impossibile acquisire il blocco</translation>
+    </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>la cartella di destinazione è stata spostata o sostituita durante l’esecuzione</translation>
     </message>
 </context>
 <context>

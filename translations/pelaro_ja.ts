@@ -392,6 +392,10 @@ Problems were reported. See log for details.</source>
         <source>The file changed while it was being cleaned</source>
         <translation>クリーニング中にファイルが変更されました</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>クリーンなコピーを書き込んだ専用フォルダーが実行中に置き換えられました (%1)。コピーは使用しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -695,6 +699,41 @@ Problems were reported. See log for details.</source>
         <translation>Pelaro は次のファイルまたはフォルダーを見つけられません:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>このフォルダーは別のユーザーのもので、Pelaro が作成したものを置き換えられます。自分のフォルダーを選んでください</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>他のユーザーがこのフォルダー内のものの名前を変更できます (他のユーザーが書き込み可能で、スティッキーではありません)。自分のフォルダーを選んでください</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>作成したフォルダーがすぐに置き換えられました</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>Pelaro が作成したフォルダーではなくなりました</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>リンクまたはファイルに置き換えられました</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>別のフォルダーに置き換えられました</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>所有者またはアクセス権が変更されました</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1139,14 @@ Problems were reported. See log for details.</source>
         <source>the settings store is not a regular file</source>
         <translation>設定の保存先が通常のファイルではありません</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 は %2 KB を超えており、Pelaro の設定に必要な量をはるかに上回っています。読み込まずに既定の設定を使用します。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 は %2 KB を超えており、Pelaro の設定に必要な量をはるかに上回っています。ファイルはそのまま残します。</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>
@@ -1114,6 +1161,10 @@ Problems were reported. See log for details.</source>
     <message>
         <source>the lock cannot be taken</source>
         <translation>ロックを取得できません</translation>
+    </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>出力フォルダーが実行中に移動または置き換えられました</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>The file changed while it was being cleaned</source>
         <translation>Het bestand is gewijzigd terwijl het werd opgeschoond</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>De privémap waarin de opgeschoonde kopie werd geschreven, werd tijdens de run vervangen (%1); de kopie is niet gebruikt</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -695,6 +699,41 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <translation>Pelaro kan deze bestanden of mappen niet vinden:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>geen map</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>de map is van een andere gebruiker, die kan vervangen wat Pelaro erin maakt; kies een eigen map</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>andere gebruikers kunnen hernoemen wat in de map staat (anderen mogen erin schrijven en hij is niet ‘sticky’); kies een eigen map</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>de gemaakte map werd meteen vervangen</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>het is niet meer de map die Pelaro maakte</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>hij werd vervangen door een koppeling of een bestand</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>hij werd vervangen door een andere map</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>de eigenaar of de toegangsrechten werden gewijzigd</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1139,14 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>the settings store is not a regular file</source>
         <translation>de opslag van de instellingen is geen gewoon bestand</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 is groter dan %2 KB, veel meer dan de instellingen van Pelaro innemen; het is niet gelezen en de standaardinstellingen worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 is groter dan %2 KB, veel meer dan de instellingen van Pelaro innemen; het blijft zoals het is.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>
@@ -1114,6 +1161,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <message>
         <source>the lock cannot be taken</source>
         <translation>de vergrendeling kan niet worden verkregen</translation>
+    </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>de uitvoermap werd tijdens de run verplaatst of vervangen</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>The file changed while it was being cleaned</source>
         <translation>Plik zmienił się podczas czyszczenia</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>Prywatny folder, do którego zapisano oczyszczoną kopię, został podmieniony w trakcie działania (%1); kopii nie użyto</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -695,6 +699,41 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <translation>Pelaro nie może znaleźć tych plików lub katalogów:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>to nie jest folder</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>folder należy do innego użytkownika, który mógłby podmienić to, co Pelaro w nim tworzy; wybierz własny folder</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>inni użytkownicy mogą zmieniać nazwy tego, co jest w folderze (inni mogą w nim zapisywać i nie jest „sticky”); wybierz własny folder</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>utworzony folder został natychmiast podmieniony</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>to już nie jest folder utworzony przez Pelaro</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>został zastąpiony dowiązaniem lub plikiem</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>został zastąpiony innym folderem</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>zmieniono jego właściciela lub uprawnienia</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1139,14 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>the settings store is not a regular file</source>
         <translation>magazyn ustawień nie jest zwykłym plikiem</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 ma ponad %2 KB, znacznie więcej, niż zajmują ustawienia Pelaro; nie został odczytany i używane są ustawienia domyślne.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 ma ponad %2 KB, znacznie więcej, niż zajmują ustawienia Pelaro; pozostaje bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>
@@ -1114,6 +1161,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <message>
         <source>the lock cannot be taken</source>
         <translation>nie można założyć blokady</translation>
+    </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>folder wyjściowy został przeniesiony lub podmieniony w trakcie działania</translation>
     </message>
 </context>
 <context>

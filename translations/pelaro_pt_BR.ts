@@ -392,6 +392,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>The file changed while it was being cleaned</source>
         <translation>O arquivo mudou enquanto era limpo</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>A pasta privada em que a cópia limpa foi gravada foi substituída durante a execução (%1); a cópia não foi usada</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -695,6 +699,41 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <translation>O Pelaro não encontra estes arquivos ou pastas:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>a pasta pertence a outro usuário, que poderia substituir o que o Pelaro cria nela; escolha uma pasta sua</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>outros usuários podem renomear o que está na pasta (outros podem gravar nela e ela não é “sticky”); escolha uma pasta sua</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>a pasta criada foi substituída imediatamente</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>não é mais a pasta que o Pelaro criou</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>foi substituída por um link ou um arquivo</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>foi substituída por outra pasta</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>o proprietário ou as permissões foram alterados</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1139,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>the settings store is not a regular file</source>
         <translation>o armazenamento das configurações não é um arquivo comum</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 tem mais de %2 KB, muito mais do que as configurações do Pelaro ocupam; ele não foi lido e as configurações padrão são usadas.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 tem mais de %2 KB, muito mais do que as configurações do Pelaro ocupam; ele é mantido como está.</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>
@@ -1114,6 +1161,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>the lock cannot be taken</source>
         <translation>não é possível obter o bloqueio</translation>
+    </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>a pasta de saída foi movida ou substituída durante a execução</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,10 @@ Problems were reported. See log for details.</source>
         <source>The file changed while it was being cleaned</source>
         <translation>文件在清理过程中发生了变化</translation>
     </message>
+    <message>
+        <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
+        <translation>写入清理后副本的私有文件夹在运行期间被替换（%1）；未使用该副本</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -695,6 +699,41 @@ Problems were reported. See log for details.</source>
         <translation>Pelaro 找不到以下文件或文件夹：
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeldFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user, who could replace what Pelaro makes in it; choose a folder of your own</source>
+        <translation>该文件夹属于其他用户，该用户可以替换 Pelaro 在其中创建的内容；请选择您自己的文件夹</translation>
+    </message>
+    <message>
+        <source>other users may rename what is in the folder (it is writable by others and not sticky); choose a folder of your own</source>
+        <translation>其他用户可以重命名该文件夹中的内容（其他用户可写入且未设置粘滞位）；请选择您自己的文件夹</translation>
+    </message>
+    <message>
+        <source>the folder made was replaced at once</source>
+        <translation>创建的文件夹立即被替换了</translation>
+    </message>
+    <message>
+        <source>it is no longer the folder Pelaro made</source>
+        <translation>它已不是 Pelaro 创建的文件夹</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link or a file</source>
+        <translation>它被链接或文件替换了</translation>
+    </message>
+    <message>
+        <source>it was replaced by another folder</source>
+        <translation>它被另一个文件夹替换了</translation>
+    </message>
+    <message>
+        <source>its owner or access was changed</source>
+        <translation>其所有者或访问权限已被更改</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1139,14 @@ Problems were reported. See log for details.</source>
         <source>the settings store is not a regular file</source>
         <translation>设置存储不是普通文件</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it was not read, and the default settings are used.</source>
+        <translation>%1 大于 %2 KB，远超 Pelaro 设置所需的大小；未读取该文件，将使用默认设置。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB, far more than Pelaro&apos;s settings take; it is left as it is.</source>
+        <translation>%1 大于 %2 KB，远超 Pelaro 设置所需的大小；该文件保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>StagingFolders</name>
@@ -1114,6 +1161,10 @@ Problems were reported. See log for details.</source>
     <message>
         <source>the lock cannot be taken</source>
         <translation>无法获取锁</translation>
+    </message>
+    <message>
+        <source>the output folder was moved or replaced during the run</source>
+        <translation>输出文件夹在运行期间被移动或替换</translation>
     </message>
 </context>
 <context>

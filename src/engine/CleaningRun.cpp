@@ -914,11 +914,19 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
         result.readError = IsReadError(message);
         chunk.problems = true;
         if (!written.isEmpty())
-            QFile::remove(written);
+            m_staging->RemoveWritten(written);
         if (message.isEmpty())
             chunk.lines << QStringLiteral("Error: %1 - %2").arg(result.reason, task.plan->input);
         return;
     }
+    // A copy is used only from the very folder the run made: a link put in its place could
+    // have sent it anywhere.
+    QString error;
+    if (!m_staging->StillMade(written, &error))
+        return FailInHand(task, QString(),
+                          tr("The private folder the cleaned copy was written into was replaced during the "
+                             "run (%1); the copy was not used")
+                              .arg(error));
     const QFileInfo staged(written);
     if (!staged.isFile() || staged.isSymLink())
         return FailInHand(task, written, tr("ExifTool wrote no cleaned copy"));
@@ -926,11 +934,10 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
     // What the copy holds decides, not what ExifTool says it did: the bytes are what the user
     // gets.
     if (m_options.optOutputMode == 0 && Platform::SameContents(written, task.plan->input)) {
-        QFile::remove(written);
+        m_staging->RemoveWritten(written);
         result.outcome = FileOutcome::Cleaned;
         return;
     }
-    QString error;
     if (m_options.optOutputMode == 0) {
         // The original is replaced as ExifTool would replace it: same permissions, owner and
         // group where this user may set them; -P kept its dates. It must still be the file
@@ -955,7 +962,7 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
     // A rename within the output's folder; a copy only from the work folder (outputs whose
     // folder's name ExifTool cannot be given).
     QDir().mkpath(QFileInfo(task.plan->output).absolutePath());
-    if (!Platform::MoveFileSafely(written, task.plan->output, replace, &error))
+    if (!m_staging->MoveIntoPlace(written, task.plan->output, replace, &error))
         return FailInHand(task, written,
                           tr("The cleaned copy could not be moved into place (%1)").arg(error));
     result.outcome = FileOutcome::Cleaned;
@@ -978,8 +985,8 @@ void CleaningRun::FailInHand(Task& task, const QString& written, const QString& 
     task.result->outcome = FileOutcome::Failed;
     task.result->reason = why;
     FileDone(task);
-    if (!written.isEmpty())
-        QFile::remove(written);
+    if (!written.isEmpty() && m_staging)
+        m_staging->RemoveWritten(written);
     if (task.chunk >= 0) {
         Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
         chunk.problems = true;

@@ -60,7 +60,10 @@ std::vector<std::optional<QString>> StoreSettingsBackend::ReadAll(const std::vec
     values.reserve(keysAndDefaults.size());
     if (IsPortableMode()) {
         IniFile file;
-        const bool loaded = file.Load(m_iniFile);
+        bool tooLarge = false;
+        const bool loaded = file.Load(m_iniFile, &tooLarge);
+        if (tooLarge)
+            qWarning().noquote() << SettingsFileTooLargeForReading(m_iniFile);
         for (const KeyText& key : keysAndDefaults)
             values.push_back(loaded ? file.Value(kSection, key.first).value_or(key.second)
                                     : std::optional<QString>());
@@ -68,6 +71,10 @@ std::vector<std::optional<QString>> StoreSettingsBackend::ReadAll(const std::vec
     }
     if (NativeStoreIsNoFile(kApp, kSection))
         return std::vector<std::optional<QString>>(keysAndDefaults.size());
+    if (NativeStoreIsTooLarge(kApp, kSection)) {
+        qWarning().noquote() << SettingsFileTooLargeForReading(NativeStoreFile(kApp, kSection));
+        return std::vector<std::optional<QString>>(keysAndDefaults.size());
+    }
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kApp, kSection);
     const bool ok = settings.status() == QSettings::NoError;
     settings.beginGroup(kSection);
@@ -83,8 +90,11 @@ std::vector<bool> StoreSettingsBackend::WriteAll(const std::vector<KeyText>& val
     std::vector<bool> written(values.size(), false);
     if (IsPortableMode()) {
         IniFile file;
-        if (!file.Load(m_iniFile)) {
-            if (error)
+        bool tooLarge = false;
+        if (!file.Load(m_iniFile, &tooLarge)) {
+            if (error && tooLarge)
+                *error = SettingsFileTooLargeForWriting(m_iniFile);
+            else if (error)
                 *error = (Platform::IsSpecialFile(m_iniFile)
                               ? QCoreApplication::translate("Settings", "%1 is not a regular file")
                               : QCoreApplication::translate("Settings", "%1 cannot be read"))
@@ -100,6 +110,11 @@ std::vector<bool> StoreSettingsBackend::WriteAll(const std::vector<KeyText>& val
     if (NativeStoreIsNoFile(kApp, kSection)) {
         if (error)
             *error = QCoreApplication::translate("Settings", "the settings store is not a regular file");
+        return written;
+    }
+    if (NativeStoreIsTooLarge(kApp, kSection)) {
+        if (error)
+            *error = SettingsFileTooLargeForWriting(NativeStoreFile(kApp, kSection));
         return written;
     }
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kApp, kSection);

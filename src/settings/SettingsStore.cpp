@@ -68,9 +68,11 @@ bool IsControl(QChar c)
 
 } // namespace
 
-bool IniFile::Load(const QString& filePath)
+bool IniFile::Load(const QString& filePath, bool* tooLarge)
 {
     m_lines.clear();
+    if (tooLarge)
+        *tooLarge = false;
     if (!EnsureIniFile(filePath))
         return false;
     // A FIFO or a device would block the read (and so the window) for ever.
@@ -79,9 +81,16 @@ bool IniFile::Load(const QString& filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    // One byte more than allowed tells a file too large from one just large enough, also when
+    // it grows while read.
+    const QByteArray bytes = file.read(kMaxSettingsFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return false;
+    if (bytes.size() > kMaxSettingsFileBytes) {
+        if (tooLarge)
+            *tooLarge = true;
+        return false;
+    }
     Parse(QString::fromUtf8(bytes));
     return true;
 }
@@ -223,13 +232,42 @@ QString PortableSettingsFile()
     return QDir(Platform::ProgramFolder()).filePath(kIniName);
 }
 
-bool NativeStoreIsNoFile(const QString& appName, const QString& section)
+QString SettingsFileTooLargeForReading(const QString& filePath)
+{
+    return QCoreApplication::translate("Settings",
+                                       "%1 is larger than %2 KB, far more than Pelaro's settings take; "
+                                       "it was not read, and the default settings are used.")
+        .arg(QDir::toNativeSeparators(filePath))
+        .arg(kMaxSettingsFileBytes / 1024);
+}
+
+QString SettingsFileTooLargeForWriting(const QString& filePath)
+{
+    return QCoreApplication::translate("Settings",
+                                       "%1 is larger than %2 KB, far more than Pelaro's settings take; "
+                                       "it is left as it is.")
+        .arg(QDir::toNativeSeparators(filePath))
+        .arg(kMaxSettingsFileBytes / 1024);
+}
+
+QString NativeStoreFile(const QString& appName, const QString& section)
 {
     if (Platform::IsWindows())
-        return false;
-    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QLatin1Char('/') + appName + QLatin1Char('/') + section + QStringLiteral(".conf");
-    return Platform::IsSpecialFile(file);
+        return QString();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           appName + QLatin1Char('/') + section + QStringLiteral(".conf");
+}
+
+bool NativeStoreIsTooLarge(const QString& appName, const QString& section)
+{
+    const QString file = NativeStoreFile(appName, section);
+    return !file.isEmpty() && QFileInfo(file).size() > kMaxSettingsFileBytes;
+}
+
+bool NativeStoreIsNoFile(const QString& appName, const QString& section)
+{
+    const QString file = NativeStoreFile(appName, section);
+    return !file.isEmpty() && Platform::IsSpecialFile(file);
 }
 
 std::optional<QString> ReadSetting(const QString& appName, const QString& section, const QString& key,
@@ -238,7 +276,7 @@ std::optional<QString> ReadSetting(const QString& appName, const QString& sectio
     if (bPortableMode)
         return ReadIniValue(PortableSettingsFile(), section, key, defaultValue);
 
-    if (NativeStoreIsNoFile(appName, section))
+    if (NativeStoreIsNoFile(appName, section) || NativeStoreIsTooLarge(appName, section))
         return std::nullopt;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, appName, section);
     if (settings.status() != QSettings::NoError)
@@ -255,7 +293,7 @@ bool WriteSetting(const QString& appName, const QString& section, const QString&
     if (bPortableMode)
         return WriteIniValue(PortableSettingsFile(), section, key, value);
 
-    if (NativeStoreIsNoFile(appName, section))
+    if (NativeStoreIsNoFile(appName, section) || NativeStoreIsTooLarge(appName, section))
         return false;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, appName, section);
     settings.beginGroup(section);

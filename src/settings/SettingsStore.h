@@ -22,6 +22,22 @@ void ResetPortableModeForTesting();
 // The settings.ini used in portable mode.
 QString PortableSettingsFile();
 
+// The largest settings file that is read: far more than Pelaro's settings ever take (a few
+// kilobytes), and small enough that a file of another origin cannot hold up a start. A larger
+// file is neither read nor replaced: the defaults are used and the file is left as it is.
+constexpr qint64 kMaxSettingsFileBytes = 8 * 1024 * 1024;
+
+// What is said about a settings file larger than kMaxSettingsFileBytes, when it is read (the
+// defaults are used) or would be written (it is left as it is).
+QString SettingsFileTooLargeForReading(const QString& filePath);
+QString SettingsFileTooLargeForWriting(const QString& filePath);
+
+// The per-user store's file (empty on Windows, where it is the registry).
+QString NativeStoreFile(const QString& appName, const QString& section);
+
+// True when the per-user store's file is larger than kMaxSettingsFileBytes.
+bool NativeStoreIsTooLarge(const QString& appName, const QString& section);
+
 // True when the per-user store's file (not on Windows, where it is the registry) is there but
 // is no regular file: QSettings would block for ever reading a FIFO planted there, so such a
 // store is neither read nor written.
@@ -36,8 +52,10 @@ bool WriteSetting(const QString& appName, const QString& section, const QString&
 class IniFile
 {
 public:
-    // Reads the file, creating it empty when it is missing. False when it cannot be read.
-    bool Load(const QString& filePath);
+    // Reads the file, creating it empty when it is missing. False when it cannot be read;
+    // tooLarge (when given) says whether that is because it is larger than
+    // kMaxSettingsFileBytes.
+    bool Load(const QString& filePath, bool* tooLarge = nullptr);
     // Takes text as the file's contents.
     void Parse(const QString& text);
     // The value of key in section, or nothing when the section does not hold it.

@@ -2,6 +2,7 @@
 #include "engine/CleaningPlan.h"
 #include "engine/OptionRules.h"
 #include "engine/ProblemLog.h"
+#include "engine/StagingFolders.h"
 #include "platform/Text.h"
 
 #include "CleaningFixture.h"
@@ -469,6 +470,34 @@ private slots:
         QVERIFY(!SaveTextToFile(hard, QStringLiteral("attack"), false));
         QCOMPARE(TestSupport::ReadAll(victim), QByteArray("precious"));
 #endif
+    }
+
+    // A staging folder's name is the prefix and a tag exactly as a run writes it, and nothing
+    // that merely looks like one: the clean-up of killed runs goes by it.
+    void stagingFolderNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isStaging");
+        QTest::newRow("largest tag") << StagingFolders::FolderName(QString::number(~quint64(0), 36)) << true;
+        QTest::newRow("smallest tag") << StagingFolders::FolderName(QString::number(0, 36)) << true;
+        QTest::newRow("word that is a number") << ".pelaro-keep" << true;
+        QTest::newRow("beyond 64 bits") << ".pelaro-3w5e11264sgsg" << false;
+        QTest::newRow("fourteen digits") << ".pelaro-10000000000000" << false;
+        QTest::newRow("leading zero") << ".pelaro-0keep" << false;
+        QTest::newRow("capitals") << ".pelaro-Keep" << false;
+        QTest::newRow("sign") << ".pelaro-+keep" << false;
+        QTest::newRow("space") << ".pelaro- keep" << false;
+        QTest::newRow("more after the tag") << ".pelaro-keep-2024" << false;
+        QTest::newRow("lock") << ".pelaro-keep.lock" << false;
+        QTest::newRow("prefix alone") << ".pelaro-" << false;
+        QTest::newRow("no dot") << "pelaro-keep" << false;
+    }
+
+    void stagingFolderNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, isStaging);
+        QCOMPARE(StagingFolders::IsFolderName(name), isStaging);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/ConsoleRunner.h"
 #include "engine/ImageFiles.h"
 #include "engine/ProblemLog.h"
+#include "engine/StagingFolders.h"
 #include "platform/FileOps.h"
 
 #include "support/FaultKit.h"
@@ -11,8 +12,10 @@
 
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -53,6 +56,7 @@ class tst_SharedFolders : public QObject
     QString m_temp;
     QByteArray m_photo;
     bool m_canBeNobody = false;
+    FaultKit::HelperProcesses m_helpers; // ended in cleanup(), whatever became of the test
 
     CleanEnvironment Environment() const
     {
@@ -76,6 +80,23 @@ class tst_SharedFolders : public QObject
     }
 
     static QString Quoted(const QString& path) { return QLatin1Char('\'') + path + QLatin1Char('\''); }
+
+    // The id of a process that has ended, as a killed run's lock names it.
+    static qint64 DeadProcess()
+    {
+        const pid_t gone = fork();
+        if (gone == 0)
+            _exit(0);
+        if (gone < 0 || waitpid(gone, nullptr, 0) != gone)
+            return -1;
+        return gone;
+    }
+
+    // What QLockFile writes for a run of process pid on this machine.
+    static QByteArray LockText(qint64 pid)
+    {
+        return QByteArray::number(pid) + "\npelaro\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    }
 
 private slots:
     void initTestCase()
@@ -108,7 +129,11 @@ private slots:
         QVERIFY(chmod(QFile::encodeName(m_temp).constData(), 0700) == 0);
     }
 
-    void cleanup() { FaultKit::RemoveTree(m_case); }
+    void cleanup()
+    {
+        m_helpers.EndAll();
+        FaultKit::RemoveTree(m_case);
+    }
 
     // ExifTool's own temporary name beside an original it overwrites is known in advance;
     // another user who links it to a file elsewhere must not be able to steer the run.
@@ -165,10 +190,9 @@ private slots:
                 "done; done")
                 .arg(Quoted(m_shared), Quoted(stop), Quoted(m_private));
         QProcess nobody;
-        nobody.start(QStringLiteral("runuser"),
-                     {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
-                      QStringLiteral("sh"), QStringLiteral("-c"), watcher});
-        QVERIFY(nobody.waitForStarted());
+        QVERIFY(m_helpers.Start(nobody, QStringLiteral("runuser"),
+                                {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                 QStringLiteral("sh"), QStringLiteral("-c"), watcher}));
 
         CleanEnvironment environment = Environment();
         environment.perChunk = 4;
@@ -370,20 +394,12 @@ private slots:
         const QString stale = m_shared + QStringLiteral("/.pelaro-deadrun");
         QVERIFY(QDir().mkdir(stale));
         QVERIFY(TestSupport::WriteAll(stale + QStringLiteral("/photo.jpg"), m_photo));
-        const pid_t gone = fork();
-        if (gone == 0)
-            _exit(0);
+        const qint64 gone = DeadProcess();
         QVERIFY(gone > 0);
-        QCOMPARE(waitpid(gone, nullptr, 0), gone);
-        QVERIFY(TestSupport::WriteAll(stale + QStringLiteral(".lock"),
-                                      QByteArray::number(gone) + "\npelaro\n" +
-                                          QSysInfo::machineHostName().toUtf8() + "\n"));
-        // A run killed before it could make its folder, and one whose lock is gone.
+        QVERIFY(TestSupport::WriteAll(stale + QStringLiteral(".lock"), LockText(gone)));
+        // A run killed before it could make its folder.
         const QString lockAlone = m_shared + QStringLiteral("/.pelaro-neverrun.lock");
-        QVERIFY(TestSupport::WriteAll(lockAlone, QByteArray::number(gone) + "\npelaro\n" +
-                                                     QSysInfo::machineHostName().toUtf8() + "\n"));
-        const QString unlocked = m_shared + QStringLiteral("/.pelaro-unlocked");
-        QVERIFY(QDir().mkdir(unlocked));
+        QVERIFY(TestSupport::WriteAll(lockAlone, LockText(gone)));
         // A run still going: its lock names this very process.
         const QString live = m_shared + QStringLiteral("/.pelaro-liverun");
         QLockFile liveLock(live + QStringLiteral(".lock"));
@@ -400,7 +416,7 @@ private slots:
         const CleanResult result = CleanImages(ListOf({photo}), GpsOnly(3), Environment(), view);
 
         QCOMPARE(result.processed, qint64(1));
-        for (const QString& path : {stale, stale + QStringLiteral(".lock"), lockAlone, unlocked})
+        for (const QString& path : {stale, stale + QStringLiteral(".lock"), lockAlone})
             QVERIFY2(!Platform::PathExists(path), qPrintable(path));
         QVERIFY(QFileInfo(live).isDir());
         if (!others.isEmpty())
@@ -410,6 +426,397 @@ private slots:
             expected << QStringLiteral(".pelaro-othersrun");
         expected.sort();
         QCOMPARE(FaultKit::Leftovers(m_shared), expected);
+    }
+
+    // Only what a run of Pelaro made is taken for a stale staging folder: the user's own folders
+    // whose names merely look alike, another user's lock, and anything reached through a link
+    // stay as they are, whatever the lock beside them says.
+    void lookalikesOfStagingFoldersStay_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("folderKind"); // "", "own", "link"
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("lockKind"); // "", "dead", "nobody", "garbage", "link"
+        QTest::newRow("hidden folder without a lock") << ".pelaro-keep"
+                                                      << "own"
+                                                      << ""
+                                                      << "";
+        QTest::newRow("another user's lock alone") << ""
+                                                   << ""
+                                                   << ".pelaro-x.lock"
+                                                   << "nobody";
+        QTest::newRow("own folder, another user's lock") << ".pelaro-x"
+                                                         << "own"
+                                                         << ".pelaro-x.lock"
+                                                         << "nobody";
+        QTest::newRow("capitals") << ".pelaro-Keep"
+                                  << "own"
+                                  << ".pelaro-Keep.lock"
+                                  << "dead";
+        QTest::newRow("leading zero") << ".pelaro-0keep"
+                                      << "own"
+                                      << ".pelaro-0keep.lock"
+                                      << "dead";
+        QTest::newRow("beyond 64 bits") << ".pelaro-3w5e11264sgsg"
+                                        << "own"
+                                        << ".pelaro-3w5e11264sgsg.lock"
+                                        << "dead";
+        QTest::newRow("more after the tag") << ".pelaro-keep-2024"
+                                            << "own"
+                                            << ".pelaro-keep-2024.lock"
+                                            << "dead";
+        QTest::newRow("link to a folder") << ".pelaro-keep"
+                                          << "link"
+                                          << ".pelaro-keep.lock"
+                                          << "dead";
+        QTest::newRow("lock that is a link") << ".pelaro-keep"
+                                             << "own"
+                                             << ".pelaro-keep.lock"
+                                             << "link";
+        QTest::newRow("lock no run wrote") << ".pelaro-keep"
+                                           << "own"
+                                           << ".pelaro-keep.lock"
+                                           << "garbage";
+    }
+
+    void lookalikesOfStagingFoldersStay()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, folderKind);
+        QFETCH(QString, lock);
+        QFETCH(QString, lockKind);
+        if (lockKind == QLatin1String("nobody") && !m_canBeNobody)
+            QSKIP("Another user's lock needs root, runuser and a user named nobody");
+        const qint64 gone = DeadProcess();
+        QVERIFY(gone > 0);
+        // The folder a link leads to, and a lock file of a dead run elsewhere, with something
+        // precious in both.
+        const QString kept = m_private + QStringLiteral("/kept");
+        QVERIFY(QDir().mkdir(kept));
+        QVERIFY(TestSupport::WriteAll(kept + QStringLiteral("/notes.txt"), "precious\n"));
+        const QString elsewhereLock = m_private + QStringLiteral("/run.lock");
+        QVERIFY(TestSupport::WriteAll(elsewhereLock, LockText(gone)));
+        if (folderKind == QLatin1String("own")) {
+            QVERIFY(QDir().mkdir(m_shared + QLatin1Char('/') + folder));
+            QVERIFY(TestSupport::WriteAll(m_shared + QLatin1Char('/') + folder + QStringLiteral("/notes.txt"),
+                                          "precious\n"));
+        } else if (folderKind == QLatin1String("link")) {
+            QVERIFY(QFile::link(kept, m_shared + QLatin1Char('/') + folder));
+        }
+        const QString lockPath = m_shared + QLatin1Char('/') + lock;
+        if (lockKind == QLatin1String("dead"))
+            QVERIFY(TestSupport::WriteAll(lockPath, LockText(gone)));
+        else if (lockKind == QLatin1String("garbage"))
+            QVERIFY(TestSupport::WriteAll(lockPath, "precious\n"));
+        else if (lockKind == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhereLock, lockPath));
+        else if (lockKind == QLatin1String("nobody"))
+            QCOMPARE(AsNobody(QStringLiteral("printf '%1' > %2")
+                                  .arg(QString::fromUtf8(LockText(gone))
+                                           .replace(QLatin1Char('\n'), QStringLiteral("\\n")),
+                                       Quoted(lockPath))),
+                     0);
+        const QString photo = Photo(m_shared, QStringLiteral("photo.jpg"));
+        const auto sharedBefore = FaultKit::Snapshot(m_shared);
+        const auto privateBefore = FaultKit::Snapshot(m_private);
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf({photo}), GpsOnly(3), Environment(), view);
+
+        QVERIFY2(!result.internalError, qPrintable(result.summary));
+        QCOMPARE(result.processed, qint64(1));
+        QCOMPARE(result.files.at(0).outcome, FileOutcome::Cleaned);
+        auto sharedAfter = FaultKit::Snapshot(m_shared);
+        QVERIFY(sharedAfter.remove(QStringLiteral("photo_cleaned.jpg")) == 1);
+        QCOMPARE(sharedAfter, sharedBefore);
+        QCOMPARE(FaultKit::Snapshot(m_private), privateBefore);
+    }
+
+    // A test that returns half-way (a failed check) leaves its helpers to cleanup(): runuser
+    // ends with its QProcess, and the shell it started must end too, not loop on for ever as
+    // the other user. The first half starts such a shell and returns as a failed check would;
+    // the second looks for it after cleanup() has run.
+    void helpersEndWithTheirTest_data()
+    {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("returns half-way") << false;
+        QTest::newRow("nothing left running") << true;
+    }
+
+    void helpersEndWithTheirTest()
+    {
+        QFETCH(bool, started);
+        if (!m_canBeNobody)
+            QSKIP("Another user's shell needs root, runuser and a user named nobody");
+        const QString pidFile = m_root.filePath(QStringLiteral("endless.pid"));
+        if (started) {
+            const qint64 pid = TestSupport::ReadAll(pidFile).trimmed().toLongLong();
+            QVERIFY(pid > 0);
+            const bool ended = QTest::qWaitFor([pid] { return !FaultKit::IsRunning(pid); }, 10000);
+            if (!ended)
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+            QVERIFY2(ended, "the other user's shell was still running after its test ended");
+            return;
+        }
+        QVERIFY(chmod(QFile::encodeName(m_case).constData(), 0777) == 0);
+        const QString shellPid = m_case + QStringLiteral("/shell.pid");
+        QProcess nobody;
+        QVERIFY(m_helpers.Start(nobody, QStringLiteral("runuser"),
+                                {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                 QStringLiteral("sh"), QStringLiteral("-c"),
+                                 QStringLiteral("echo $$ > %1; while :; do :; done").arg(Quoted(shellPid))}));
+        QVERIFY(QTest::qWaitFor([&] { return !TestSupport::ReadAll(shellPid).trimmed().isEmpty(); }, 20000));
+        QVERIFY(TestSupport::WriteAll(pidFile, TestSupport::ReadAll(shellPid)));
+        QVERIFY(FaultKit::IsRunning(TestSupport::ReadAll(pidFile).trimmed().toLongLong()));
+        // Returns here with the shell running, as a failed check in the middle of a test does.
+    }
+
+    // Cleaned copies are written into a private folder of the run inside the output folder. In
+    // a folder where somebody else may rename what the run makes, that folder could be swapped
+    // for a link between two writes, so such an output folder is refused, with the reason, and
+    // nothing is made in it.
+    void outputFolderOthersControlIsRefused_data()
+    {
+        QTest::addColumn<QString>("owner"); // "nobody" or "" (this user)
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("groupNobody");
+        QTest::addColumn<QString>("problem"); // empty: cleaned
+        QTest::newRow("another user's folder") << "nobody" << 0755 << false << "belongs to another user";
+        QTest::newRow("another user's sticky folder")
+            << "nobody" << 01777 << false << "belongs to another user";
+        QTest::newRow("open to all, not sticky") << "" << 0777 << false << "writable by others";
+        QTest::newRow("a group may write, not sticky") << "" << 0770 << true << "writable by others";
+        QTest::newRow("open to all and sticky, like /tmp") << "" << 01777 << false << "";
+        QTest::newRow("own folder") << "" << 0755 << false << "";
+    }
+
+    void outputFolderOthersControlIsRefused()
+    {
+        QFETCH(QString, owner);
+        QFETCH(int, mode);
+        QFETCH(bool, groupNobody);
+        QFETCH(QString, problem);
+        uid_t uid = 0;
+        gid_t gid = 0;
+        if ((!owner.isEmpty() || groupNobody) && !(m_canBeNobody && FaultKit::NobodyIds(&uid, &gid)))
+            QSKIP("A folder of another user needs root and a user named nobody");
+        const QString out = m_case + QStringLiteral("/out");
+        QVERIFY(QDir().mkdir(out));
+        const QByteArray native = QFile::encodeName(out);
+        if (!owner.isEmpty())
+            QVERIFY(chown(native.constData(), uid, gid) == 0);
+        else if (groupNobody)
+            QVERIFY(chown(native.constData(), geteuid(), gid) == 0);
+        QVERIFY(chmod(native.constData(), static_cast<mode_t>(mode)) == 0);
+        const QStringList photos{Photo(m_private, QStringLiteral("a.jpg")),
+                                 Photo(m_private, QStringLiteral("b.jpg"))};
+        CleanOptions options = GpsOnly(1);
+        options.txtOutput = out;
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(photos), options, Environment(), view);
+
+        QVERIFY2(!result.internalError, qPrintable(result.summary));
+        for (const QString& photo : photos)
+            QCOMPARE(TestSupport::ReadAll(photo), m_photo);
+        for (const FileResult& file : result.files) {
+            if (problem.isEmpty()) {
+                QCOMPARE(file.outcome, FileOutcome::Cleaned);
+                QVERIFY(IsOwnRegularFile(file.output));
+                QVERIFY(!HasGps(TestImages::Tags(file.output)));
+            } else {
+                QCOMPARE(file.outcome, FileOutcome::Failed);
+                QVERIFY2(file.reason.contains(problem), qPrintable(file.reason));
+            }
+        }
+        if (!problem.isEmpty())
+            QCOMPARE(FaultKit::Snapshot(out), (QMap<QString, QByteArray>()));
+        QCOMPARE(FaultKit::Leftovers(m_case), QStringList());
+    }
+
+    // The attack itself: another user owns the output folder, renames the run's private folder
+    // away as soon as it appears and puts a link to a folder only this user may write in its
+    // place. Nothing may be written where the link leads.
+    void stagingFolderSwappedForALinkWritesNothingThere()
+    {
+        if (!m_canBeNobody)
+            QSKIP("Swapping folders as another user needs root, runuser and a user named nobody");
+        uid_t uid = 0;
+        gid_t gid = 0;
+        QVERIFY(FaultKit::NobodyIds(&uid, &gid));
+        const QString out = m_case + QStringLiteral("/out");
+        QVERIFY(QDir().mkdir(out));
+        QVERIFY(chown(QFile::encodeName(out).constData(), uid, gid) == 0);
+        QVERIFY(chmod(QFile::encodeName(out).constData(), 0755) == 0);
+        constexpr int kPhotos = 20;
+        QStringList photos;
+        for (int i = 0; i < kPhotos; ++i)
+            photos << Photo(m_temp, QStringLiteral("x%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        const QString stop = out + QStringLiteral("/stop");
+        const QString swapper =
+            QStringLiteral("cd %1 || exit 1; while [ ! -e stop ]; do for e in .pelaro-*; do "
+                           "case \"$e\" in *.lock) continue;; esac; "
+                           "if [ -d \"$e\" ] && [ ! -L \"$e\" ]; then mv \"$e\" \"moved$e\" 2>/dev/null && "
+                           "ln -s %2 \"$e\"; fi; done; done")
+                .arg(Quoted(out), Quoted(m_private));
+        QProcess nobody;
+        QVERIFY(m_helpers.Start(nobody, QStringLiteral("runuser"),
+                                {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                 QStringLiteral("sh"), QStringLiteral("-c"), swapper}));
+        CleanOptions options = GpsOnly(1);
+        options.txtOutput = out;
+        CleanEnvironment environment = Environment();
+        environment.perChunk = 2;
+
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(photos), options, environment, view);
+
+        QCOMPARE(AsNobody(QStringLiteral("touch %1").arg(Quoted(stop))), 0);
+        QVERIFY(nobody.waitForFinished(30000));
+        QVERIFY2(!result.internalError, qPrintable(result.summary));
+        QCOMPARE(FaultKit::Snapshot(m_private), (QMap<QString, QByteArray>()));
+        for (const QString& photo : photos)
+            QCOMPARE(TestSupport::ReadAll(photo), m_photo);
+        QCOMPARE(result.files.size(), qsizetype(kPhotos));
+        for (const FileResult& file : result.files) {
+            QCOMPARE(file.outcome, FileOutcome::Failed);
+            QVERIFY2(file.reason.contains(QStringLiteral("belongs to another user")),
+                     qPrintable(file.reason));
+        }
+    }
+
+    // A staging folder that is no longer the one the run made (renamed away and replaced, or
+    // opened up) is not used: no copy is taken from it, and nothing is removed through it.
+    void replacedStagingFolderIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("link to a folder elsewhere") << "link"
+                                                    << "link";
+        QTest::newRow("another folder") << "folder"
+                                        << "another folder";
+        QTest::newRow("opened to others") << "open"
+                                          << "owner or access";
+        QTest::newRow("given to another user") << "nobody"
+                                               << "owner or access";
+    }
+
+    void replacedStagingFolderIsNotUsed()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, problem);
+        uid_t uid = 0;
+        gid_t gid = 0;
+        if (change == QLatin1String("nobody") && !(m_canBeNobody && FaultKit::NobodyIds(&uid, &gid)))
+            QSKIP("Handing a folder to another user needs root and a user named nobody");
+        const QString elsewhere = m_case + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkdir(elsewhere));
+        QVERIFY(TestSupport::WriteAll(elsewhere + QStringLiteral("/photo.jpg"), "precious\n"));
+        const auto elsewhereBefore = FaultKit::Snapshot(elsewhere);
+        const QString tag = QString::number(QRandomGenerator::system()->generate64(), 36);
+        QString moved;
+        {
+            StagingFolders staging(tag);
+            QString error;
+            const QString folder = staging.In(m_private, &error);
+            QVERIFY2(!folder.isEmpty(), qPrintable(error));
+            const QString written = folder + QStringLiteral("/photo.jpg");
+            QVERIFY(TestSupport::WriteAll(written, m_photo));
+            QVERIFY(staging.StillMade(written));
+            const QByteArray native = QFile::encodeName(folder);
+            if (change == QLatin1String("open")) {
+                QVERIFY(chmod(native.constData(), 0755) == 0);
+            } else if (change == QLatin1String("nobody")) {
+                QVERIFY(chown(native.constData(), uid, gid) == 0);
+            } else {
+                moved = m_private + QStringLiteral("/moved");
+                QVERIFY(QFile::rename(folder, moved));
+                if (change == QLatin1String("link"))
+                    QVERIFY(QFile::link(elsewhere, folder));
+                else
+                    QVERIFY(QDir().mkdir(folder) && TestSupport::WriteAll(written, "another\n"));
+            }
+
+            QString why;
+            QVERIFY(!staging.StillMade(written, &why));
+            QVERIFY2(why.contains(problem), qPrintable(why));
+            const QString output = m_private + QStringLiteral("/photo_cleaned.jpg");
+            QVERIFY(!staging.MoveIntoPlace(written, output, false));
+            QVERIFY(!Platform::PathExists(output));
+            staging.RemoveWritten(written);
+            if (!moved.isEmpty())
+                QVERIFY(Platform::PathExists(written));
+        }
+        // Whatever was put in the folder's place is left as it was, and so is the folder the run
+        // made, wherever it went.
+        QCOMPARE(FaultKit::Snapshot(elsewhere), elsewhereBefore);
+        if (!moved.isEmpty()) {
+            QCOMPARE(TestSupport::ReadAll(moved + QStringLiteral("/photo.jpg")), m_photo);
+            const QString folder = m_private + QLatin1Char('/') + StagingFolders::FolderName(tag);
+            if (change == QLatin1String("link"))
+                QVERIFY(FaultKit::IsLinkTo(folder, elsewhere));
+            else
+                QCOMPARE(TestSupport::ReadAll(folder + QStringLiteral("/photo.jpg")),
+                         QByteArray("another\n"));
+        }
+    }
+
+    // An output folder renamed away in the middle of a run: the copy is not put into it under
+    // its new name while the result names the old one, nor into a folder made in its place.
+    void outputFolderMovedAwayIsNotWrittenInto()
+    {
+        const QString out = m_case + QStringLiteral("/out");
+        QVERIFY(QDir().mkdir(out));
+        const QString tag = QString::number(QRandomGenerator::system()->generate64(), 36);
+        StagingFolders staging(tag);
+        QString error;
+        const QString folder = staging.In(out, &error);
+        QVERIFY2(!folder.isEmpty(), qPrintable(error));
+        const QString written = folder + QStringLiteral("/photo.jpg");
+        QVERIFY(TestSupport::WriteAll(written, m_photo));
+        QVERIFY(QFile::rename(out, out + QStringLiteral("-moved")));
+        QVERIFY(QDir().mkdir(out));
+
+        QString why;
+        QVERIFY(!staging.MoveIntoPlace(written, out + QStringLiteral("/photo_cleaned.jpg"), false, &why));
+        QVERIFY2(why.contains(QStringLiteral("moved or replaced")), qPrintable(why));
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(!Platform::PathExists(out + QStringLiteral("-moved/photo_cleaned.jpg")));
+    }
+
+    // Without any change the copy is moved into place, and an output that appeared meanwhile is
+    // replaced only when asked to.
+    void stagedCopyIsMovedIntoPlace_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("new output") << false << false;
+        QTest::newRow("existing output kept") << true << false;
+        QTest::newRow("existing output replaced") << true << true;
+    }
+
+    void stagedCopyIsMovedIntoPlace()
+    {
+        QFETCH(bool, existing);
+        QFETCH(bool, replace);
+        const QString out = m_case + QStringLiteral("/out");
+        QVERIFY(QDir().mkdir(out));
+        const QString output = out + QStringLiteral("/photo_cleaned.jpg");
+        if (existing)
+            QVERIFY(TestSupport::WriteAll(output, "earlier\n"));
+        {
+            StagingFolders staging(QString::number(QRandomGenerator::system()->generate64(), 36));
+            QString error;
+            const QString folder = staging.In(out, &error);
+            QVERIFY2(!folder.isEmpty(), qPrintable(error));
+            const QString written = folder + QStringLiteral("/photo.jpg");
+            QVERIFY(TestSupport::WriteAll(written, m_photo));
+            const bool moved = staging.MoveIntoPlace(written, output, replace, &error);
+            QCOMPARE(moved, !existing || replace);
+            QCOMPARE(Platform::PathExists(written), !moved);
+        }
+        QCOMPARE(TestSupport::ReadAll(output), existing && !replace ? QByteArray("earlier\n") : m_photo);
+        QCOMPARE(FaultKit::Leftovers(m_case), QStringList());
     }
 };
 

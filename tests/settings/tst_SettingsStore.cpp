@@ -1,8 +1,10 @@
+#include "settings/SettingsBackend.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 
 #include "support/TestSupport.h"
 
+#include <QSettings>
 #include <QtTest>
 
 #ifndef Q_OS_WIN
@@ -462,6 +464,79 @@ private slots:
                  QStringLiteral("a=b [c]"));
         QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("Corvane/Pelaro.conf"))));
         QVERIFY(!QFileInfo::exists(m_ini));
+    }
+
+    // A settings file far larger than Pelaro's settings ever take (one of another origin, or a
+    // damaged one) is not read: a start gets the defaults at once, says why, and the file is
+    // left as it is, also by the save at the end.
+    void oversizedSettingsFileGivesTheDefaults_data()
+    {
+        QTest::addColumn<bool>("portable");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("settings.ini of 50 MB") << true << qint64(50) * 1024 * 1024 << false;
+        QTest::newRow("settings.ini one byte too large") << true << kMaxSettingsFileBytes + 1 << false;
+        QTest::newRow("settings.ini just small enough") << true << kMaxSettingsFileBytes << true;
+        QTest::newRow("per-user store of 50 MB") << false << qint64(50) * 1024 * 1024 << false;
+        QTest::newRow("per-user store just small enough") << false << kMaxSettingsFileBytes << true;
+    }
+
+    void oversizedSettingsFileGivesTheDefaults()
+    {
+        QFETCH(bool, portable);
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+#ifdef Q_OS_WIN
+        if (!portable)
+            QSKIP("The per-user store is the registry on Windows");
+#endif
+        QTemporaryDir home;
+        QTemporaryDir program;
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        // QSettings keeps the folder it found first for the rest of the program.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        ResetPortableModeForTesting();
+        if (portable)
+            QVERIFY(TestSupport::WriteAll(program.filePath(QStringLiteral("PORTABLE")), QByteArray()));
+        InitPortableMode(program.path());
+        QCOMPARE(IsPortableMode(), portable);
+        const QString file = portable ? program.filePath(QStringLiteral("settings.ini"))
+                                      : home.filePath(QStringLiteral("Corvane/Pelaro.conf"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        // A real setting first, then filler lines up to the size.
+        QByteArray bytes = "[Pelaro]\r\ntxtPrefix=mine_\r\n[Filler]\r\n";
+        const QByteArray line = "filler=" + QByteArray(64, 'x') + "\r\n";
+        bytes.reserve(size);
+        while (bytes.size() + line.size() <= size)
+            bytes += line;
+        bytes += QByteArray(size - bytes.size(), ';');
+        QCOMPARE(qint64(bytes.size()), size);
+        QVERIFY(TestSupport::WriteAll(file, bytes));
+
+        StoreSettingsBackend store(program.path());
+        if (!read)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(SettingsFileTooLargeForReading(file)));
+        const SettingsRecord record = LoadSettings(store, m_dir.path());
+        QCOMPARE(record.txtPrefix, read ? QStringLiteral("mine_") : SettingsRecord().txtPrefix);
+
+        SettingsRecord changed = record;
+        changed.txtPrefix = QStringLiteral("today_");
+        const SaveOutcome outcome = SaveSettings(changed, store);
+        if (read) {
+            QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        } else {
+            QCOMPARE(outcome.error, SettingsFileTooLargeForWriting(file));
+            QVERIFY(TestSupport::ReadAll(file) == bytes);
+            // Nothing half-written beside it.
+            QStringList expected{QFileInfo(file).fileName()};
+            if (portable)
+                expected << QStringLiteral("PORTABLE");
+            expected.sort();
+            QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                     expected);
+        }
+        ResetPortableModeForTesting();
+        qunsetenv("XDG_CONFIG_HOME");
     }
 };
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -385,6 +386,39 @@ bool NobodyIds(uid_t* uid, gid_t* gid)
     *uid = entry->pw_uid;
     *gid = entry->pw_gid;
     return true;
+}
+
+HelperProcesses::~HelperProcesses()
+{
+    EndAll();
+}
+
+bool HelperProcesses::Start(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return false;
+    m_groups << process.processId();
+    return true;
+}
+
+void HelperProcesses::EndAll()
+{
+    for (const qint64 group : std::as_const(m_groups))
+        ::kill(-static_cast<pid_t>(group), SIGKILL);
+    m_groups.clear();
+}
+
+bool IsRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) state ...": the state follows the last parenthesis.
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && line.at(close + 2) != 'Z' && line.at(close + 2) != 'X';
 }
 
 } // namespace FaultKit

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -100,5 +101,31 @@ bool IsLinkTo(const QString& path, const QString& target);
 
 // The user id and group id of "nobody"; false when there is no such user.
 bool NobodyIds(uid_t* uid, gid_t* gid);
+
+// The helper processes of a test (another user's shell, a race driver), each started in a
+// process group of its own, so that the test ends them together with everything they started:
+// ending runuser alone leaves its shell running. A test ends them in cleanup(), which also runs
+// when the test failed half-way; they end at the latest with this object.
+class HelperProcesses
+{
+public:
+    HelperProcesses() = default;
+    ~HelperProcesses();
+    HelperProcesses(const HelperProcesses&) = delete;
+    HelperProcesses& operator=(const HelperProcesses&) = delete;
+
+    // Starts program with arguments in process, in a new process group; false when it did not
+    // start.
+    bool Start(QProcess& process, const QString& program, const QStringList& arguments);
+    // Ends every process of every group started (SIGKILL) and forgets the groups.
+    void EndAll();
+
+private:
+    QList<qint64> m_groups;
+};
+
+// True when the process pid is there and has not ended (a process that ended but was not yet
+// reaped counts as ended).
+bool IsRunning(qint64 pid);
 
 } // namespace FaultKit
