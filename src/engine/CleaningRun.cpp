@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QSet>
@@ -162,6 +164,8 @@ struct CleaningRun::InFlight
     // Its files counted in the progress, from the first.
     int counted = 0;
     CleaningCommand command;
+    // A read of Orientations: the tasks that go to ExifTool once it is answered.
+    std::vector<int> orientationsOf;
 };
 
 int CleanProgress::Percent() const
@@ -726,9 +730,63 @@ void CleaningRun::LookDone(int c, const std::vector<Look>& looks)
     }
     Chunk& chunk = m_chunks[static_cast<size_t>(c)];
     if (!rest.empty())
-        SendToExifTool(c, rest);
+        ReadOrientations(c, rest);
     if (--chunk.open == 0)
         ChunkDone(c);
+}
+
+// The files whose Orientation Pelaro could not read for certain (another kind of file, a
+// structure out of the ordinary) are asked of ExifTool in one cheap read for the batch, so
+// their value is written back as a value too; a copy line would make ExifTool read every tag
+// of each file a second time. Then the batch goes to ExifTool.
+void CleaningRun::ReadOrientations(int c, const std::vector<int>& tasks)
+{
+    QStringList unknown;
+    std::vector<qint64> bytes;
+    if (m_readOrientation) {
+        for (int t : tasks) {
+            const Task& task = m_tasks[static_cast<size_t>(t)];
+            if (task.orientation == Orientation::Unknown && !unknown.contains(task.plan->input)) {
+                unknown << task.plan->input;
+                bytes.push_back(std::max<qint64>(0, task.plan->bytes));
+            }
+        }
+    }
+    if (unknown.isEmpty() || m_cancelled)
+        return SendToExifTool(c, tasks);
+    InFlight sent;
+    sent.chunk = c;
+    sent.orientationsOf = tasks;
+    sent.command.command.arguments = Orientation::ReadArguments(unknown);
+    sent.command.command.files = unknown;
+    sent.command.command.fileBytes = bytes;
+    sent.id = m_runner->Submit(sent.command.command);
+    ++m_chunks[static_cast<size_t>(c)].open;
+    m_inFlight.push_back(std::move(sent));
+}
+
+// The answer to ReadOrientations: what ExifTool could not tell stays Unknown, and the copy line
+// then does what it always did.
+void CleaningRun::OrientationsRead(const InFlight& sent, const ExifToolReply& reply)
+{
+    const QStringList& files = sent.command.command.files;
+    if (reply.ending == ExifToolReply::Ending::Completed) {
+        const QJsonArray entries = QJsonDocument::fromJson(reply.output.toUtf8()).array();
+        const std::vector<std::optional<QJsonObject>> read = EntriesOfFiles(entries, files);
+        QHash<QString, int> byFile;
+        for (size_t i = 0; i < read.size(); ++i) {
+            if (read[i] && !read[i]->contains(QStringLiteral("ExifTool:Error")) &&
+                !read[i]->contains(QStringLiteral("Error")))
+                byFile.insert(files.at(qsizetype(i)), Orientation::FromExifToolEntry(*read[i]));
+        }
+        for (int t : sent.orientationsOf) {
+            Task& task = m_tasks[static_cast<size_t>(t)];
+            if (task.orientation == Orientation::Unknown)
+                task.orientation = byFile.value(task.plan->input, Orientation::Unknown);
+        }
+    }
+    if (!m_cancelled)
+        SendToExifTool(sent.chunk, sent.orientationsOf);
 }
 
 // One command for the files of the chunk that ExifTool's output pattern can name and that share
@@ -816,6 +874,13 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
     InFlight sent = std::move(*found);
     m_inFlight.erase(found);
 
+    if (!sent.orientationsOf.empty()) {
+        OrientationsRead(sent, reply);
+        Chunk& chunk = m_chunks[static_cast<size_t>(sent.chunk)];
+        if (--chunk.open == 0)
+            ChunkDone(sent.chunk);
+        return;
+    }
     if (sent.chunk < 0) {
         // The answer to the version question.
         QString version, failure;

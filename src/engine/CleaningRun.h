@@ -277,6 +277,8 @@ private:
     void SubmitChunk(int chunk);
     struct Look;
     void LookDone(int chunk, const std::vector<Look>& looks);
+    void ReadOrientations(int chunk, const std::vector<int>& tasks);
+    void OrientationsRead(const InFlight& sent, const ExifToolReply& reply);
     void SendToExifTool(int chunk, const std::vector<int>& tasks);
     // single: one file with a command and an exact output name of its own.
     void Submit(int chunk, const std::vector<int>& tasks, int attempt, bool single);

@@ -211,6 +211,22 @@ int Read(const QString& path)
     return jpeg ? OrientationInJpeg(source) : OrientationInTiff(source, 0);
 }
 
+QStringList ReadArguments(const QStringList& files)
+{
+    return QStringList{QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-G1"),
+                       QStringLiteral("-IFD0:Orientation")} +
+           files;
+}
+
+int FromExifToolEntry(const QJsonObject& entry)
+{
+    const QJsonValue value = entry.value(QStringLiteral("IFD0:Orientation"));
+    if (value.isUndefined())
+        return None;
+    const int number = value.isDouble() ? value.toInt(-1) : -1;
+    return number >= 1 && number <= 8 && value.toDouble() == number ? number : Unknown;
+}
+
 QStringList Arguments(int orientation)
 {
     if (orientation == None)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,14 @@ using ByteSource = std::function<QByteArray(qint64 offset, qint64 length)>;
 int FromJpeg(const QByteArray& data);
 int FromJpeg(const ByteSource& source);
 int FromTiff(const QByteArray& data);
+
+// The ExifTool arguments that read the IFD0 Orientation of files Read left Unknown: one cheap
+// read per batch instead of a copy line that reads every tag of each file a second time. The
+// value is the one a copy from the file would take.
+QStringList ReadArguments(const QStringList& files);
+// The Orientation from ExifTool's JSON object for one file of such a read: 1 to 8, None when
+// the file has none, Unknown when its value is none of those (the copy then stays).
+int FromExifToolEntry(const QJsonObject& entry);
 
 // The ExifTool lines that put IFD0's Orientation back into a file whose Exif the other lines
 // remove: the value itself when it is known, nothing when the file has none, and the copy

@@ -252,11 +252,6 @@ class tst_Categories : public QObject
              {kBoxExif, kBoxGps, kBoxThumbnail, kBoxXmp, kBoxIptc, kBoxOther, kBoxPhotoshop}) {
             CleanOptions one = FromBits(0);
             one.*CategoryRuleFor(box).field = true;
-            if (box == kBoxThumbnail)
-                QEXPECT_FAIL("",
-                             "ExifTool names the Exif thumbnail only as a composite tag, which the "
-                             "check does not read",
-                             Continue);
             QVERIFY2(!Keys(FindingsFor(tags.value(fixture), {}, one), false).isEmpty(),
                      CategoryRuleFor(box).objectName);
         }

@@ -4,6 +4,7 @@
 #include "engine/ConsoleRunner.h"
 #include "engine/OptionRules.h"
 #include "engine/Orientation.h"
+#include "engine/WhatIsLeft.h"
 
 #include "support/TestImages.h"
 
@@ -94,13 +95,13 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QStringList kKinds = {"jpeg-rich", "jpeg-plain", "jpeg-II", "tiff-II", "tiff-MM", "png"};
+const QStringList kKinds = {"jpeg-rich", "jpeg-plain", "jpeg-II", "tiff-II", "tiff-MM", "png", "webp"};
 
 QString Extension(const QString& kind)
 {
-    return kind.startsWith(QLatin1String("tiff")) ? QStringLiteral("tif")
-           : kind == QLatin1String("png")         ? QStringLiteral("png")
-                                                  : QStringLiteral("jpg");
+    return kind.startsWith(QLatin1String("tiff"))                          ? QStringLiteral("tif")
+           : kind == QLatin1String("png") || kind == QLatin1String("webp") ? kind
+                                                                           : QStringLiteral("jpg");
 }
 
 QString FileName(const QString& kind, int orientation)
@@ -142,7 +143,9 @@ class tst_Orientation : public QObject
                         return false;
                     continue;
                 }
-                if (!TestImages::MakeImage(path, kind == QLatin1String("png") ? "PNG" : "JPEG"))
+                if (kind == QLatin1String("webp")
+                        ? !TestImages::MakeWithTools(path)
+                        : !TestImages::MakeImage(path, kind == QLatin1String("png") ? "PNG" : "JPEG"))
                     return false;
                 if (kind == QLatin1String("jpeg-rich") || kind == QLatin1String("png")) {
                     if (!TestImages::AddRichMetadata(path))
@@ -191,10 +194,25 @@ class tst_Orientation : public QObject
         const QStringList all = QDir(m_originals).entryList(QDir::Files);
         QStringList paths;
         QMap<int, QStringList> byValue;
+        QStringList unknown;
         for (const QString& file : all) {
             const QString path = m_originals + QLatin1Char('/') + file;
             paths << path;
-            byValue[Orientation::Read(path)] << path;
+            const int read = Orientation::Read(path);
+            if (read == Orientation::Unknown)
+                unknown << path;
+            else
+                byValue[read] << path;
+        }
+        // What Pelaro cannot read itself it asks ExifTool for, in one read, as a run does.
+        if (!unknown.isEmpty()) {
+            const QString json = TestImages::ExifTool(Orientation::ReadArguments(unknown));
+            const std::vector<std::optional<QJsonObject>> entries =
+                EntriesOfFiles(QJsonDocument::fromJson(json.toUtf8()).array(), unknown);
+            for (qsizetype i = 0; i < unknown.size(); ++i)
+                byValue[entries[size_t(i)] ? Orientation::FromExifToolEntry(*entries[size_t(i)])
+                                           : Orientation::Unknown]
+                    << unknown.at(i);
         }
         if (!Clean(paths, CategoryArguments(options), base + QStringLiteral("/copied")))
             return false;
@@ -226,7 +244,7 @@ private slots:
             for (int orientation = 0; orientation <= 8; ++orientation) {
                 const QString name = orientation ? QString::number(orientation) : QStringLiteral("none");
                 QTest::addRow("%s, %s", qPrintable(kind), qPrintable(name))
-                    << kind << orientation << (kind != QLatin1String("png"));
+                    << kind << orientation << (kind != QLatin1String("png") && kind != QLatin1String("webp"));
             }
         }
     }
