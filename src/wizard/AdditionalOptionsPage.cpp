@@ -142,8 +142,8 @@ void AdditionalOptionsPage::CheckFailFolder()
 {
     // The run makes one missing level when the first file fails; the user should know now.
     const QString folder = txtProcessingFailFolder->text().trimmed();
-    const bool missing =
-        txtProcessingFailFolder->isEnabled() && !folder.isEmpty() && !QFileInfo(folder).isDir();
+    const bool missing = txtProcessingFailFolder->isEnabled() && !folder.isEmpty() &&
+                         !QFileInfo(QDir(m_programFolder).absoluteFilePath(folder)).isDir();
     lblFailFolderProblem->setVisible(missing);
 }
 

@@ -14,6 +14,7 @@
 #include "wizard/frmMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -27,6 +28,11 @@ CleanOptions CleaningController::OptionsFromWindow(const frmMain& window)
 {
     CleanOptions options = CleaningOptionsFrom<CleanOptions>(window.CurrentSettings());
     options.bAutoRun = window.bAutoRun;
+    // A relative folder for failed files lies below the program folder, as relative output
+    // folders do; the engine is given it whole.
+    if (!options.txtProcessingFailFolder.trimmed().isEmpty())
+        options.txtProcessingFailFolder = QDir::toNativeSeparators(
+            QDir(window.ProgramFolder()).absoluteFilePath(options.txtProcessingFailFolder));
     return options;
 }
 
