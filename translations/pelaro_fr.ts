@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>Afficher les &amp;métadonnées</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>Non proposé&#xa0;: ce n’est plus le fichier nettoyé par ce traitement (modifié, remplacé ou supprimé depuis)&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>Modifié depuis le traitement&#xa0;: non proposé</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>

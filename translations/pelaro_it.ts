@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>Mostra &amp;metadati</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>Non offerto: non è più il file pulito da questa esecuzione (modificato, sostituito o rimosso da allora):
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>Modificato dopo l’esecuzione: non offerto</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>

@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>メタデータを表示(&amp;M)</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>提供しません: 今回の実行でクリーンにしたファイルではなくなっています (その後に変更、置き換え、または削除されました):
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>実行後に変更されたため提供しません</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>

@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>&amp;Metadata tonen</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>Niet aangeboden: niet meer het bestand dat deze uitvoering heeft opgeschoond (sindsdien gewijzigd, vervangen of verwijderd):
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>Gewijzigd sinds de uitvoering: niet aangeboden</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>

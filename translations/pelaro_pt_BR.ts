@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>Mostrar &amp;metadados</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>Não oferecido: não é mais o arquivo que esta execução limpou (alterado, substituído ou removido desde então):
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>Alterado desde a execução: não oferecido</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>

@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>显示元数据(&amp;M)</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>不提供：已不再是本次运行清理过的文件（之后被更改、替换或删除）：
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>运行后已更改：不提供</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>

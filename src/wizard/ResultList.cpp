@@ -122,6 +122,8 @@ void Fill(QListWidget& list, const CleanResult& result)
         // not clean, and a second listing of one it did, stay behind.
         if (file.outcome != FileOutcome::Cleaned)
             item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
+        else
+            item->setData(kWrittenRole, QVariant::fromValue(file.written));
         item->setToolTip(file.reason.isEmpty()
                              ? QDir::toNativeSeparators(paths.at(int(n)))
                              : QDir::toNativeSeparators(paths.at(int(n))) + QLatin1Char('\n') + file.reason);

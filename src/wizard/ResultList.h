@@ -16,6 +16,8 @@ namespace ResultList {
 inline constexpr int kPathRole = Qt::UserRole;
 // An item's FileVerdict, as an int.
 inline constexpr int kVerdictRole = Qt::UserRole + 1;
+// A cleaned file's Platform::FileIdentity as the run left it; none for the other items.
+inline constexpr int kWrittenRole = Qt::UserRole + 2;
 
 // Fills list with the files of result (cleared first). Only the cleaned files' items can be dragged.
 void Fill(QListWidget& list, const CleanResult& result);
