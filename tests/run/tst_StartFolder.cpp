@@ -79,10 +79,11 @@ class tst_StartFolder : public QObject
         return !QFileInfo::exists(path) || QDir(path).removeRecursively();
     }
 
-    // Runs a program of the program folder in start; a window (--clean-now stays open on its
-    // result page) is ended once every output it should write is there.
-    bool Run(const QString& program, const QString& start, const QStringList& arguments, bool window,
-             const QStringList& outputs)
+    // Runs a program of the program folder in start and gives its exit code, or -1 when it did
+    // not end. A window (--clean-now stays open on its result page) is ended once every output it
+    // should write is there, and gives 0 when they all came.
+    int Run(const QString& program, const QString& start, const QStringList& arguments, bool window,
+            const QStringList& outputs)
     {
         QProcess process;
         process.setProcessEnvironment(Environment());
@@ -90,8 +91,7 @@ class tst_StartFolder : public QObject
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QDir(App()).filePath(program), arguments);
         if (!process.waitForStarted())
-            return false;
-        bool ended = false;
+            return -1;
         if (window) {
             QDeadlineTimer deadline(60000);
             const auto written = [&] {
@@ -100,18 +100,17 @@ class tst_StartFolder : public QObject
             };
             while (!written() && !deadline.hasExpired() && process.state() == QProcess::Running)
                 QTest::qWait(100);
-            ended = written();
+            const bool all = written();
             process.kill();
             process.waitForFinished();
-        } else {
-            ended = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
-                    process.exitCode() == 0;
-            if (!ended) {
-                process.kill();
-                process.waitForFinished();
-            }
+            return all ? 0 : -1;
         }
-        return ended;
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+            process.kill();
+            process.waitForFinished();
+            return -1;
+        }
+        return process.exitCode();
     }
 
 private slots:
@@ -132,7 +131,7 @@ private slots:
 
     void init()
     {
-        for (const char* folder : {"start", "app/sub", "app/out"})
+        for (const char* folder : {"start", "app/sub", "app/out", "app/failed"})
             QVERIFY(RemoveFolder(Path(QLatin1String(folder))));
         QFile::remove(Path(QStringLiteral("app/plain.jpg")));
         QVERIFY(MakePictures());
@@ -194,8 +193,7 @@ private slots:
         const QMap<QString, QByteArray> before = Pictures();
 
         const bool window = arguments.first() == QLatin1String("--clean-now");
-        QVERIFY2(Run(program, Path(start), arguments, window, outputs),
-                 "the run did not write what it should");
+        QCOMPARE(Run(program, Path(start), arguments, window, outputs), 0);
 
         QMap<QString, QByteArray> after = Pictures();
         for (const QString& output : outputs) {
@@ -208,6 +206,37 @@ private slots:
         QCOMPARE(after.keys(), before.keys());
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" changed")));
+    }
+
+    void failedFilesGoToTheStoredRelativeFolder_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("pelaro -auto sub") << "pelaro" << QStringList{"-auto", "sub"};
+        QTest::newRow("pelaro-cli clean with the stored settings")
+            << "pelaro-cli" << QStringList{"clean", "--quiet", "--settings", "sub"};
+    }
+
+    // The stored folder for failed originals, typed relative, is below the program folder as
+    // it always was, wherever the program is started.
+    void failedFilesGoToTheStoredRelativeFolder()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QVERIFY(QDir().mkpath(Path(QStringLiteral("app/failed"))));
+        const QString broken =
+            TestSupport::MakeFile(Path(QStringLiteral("start/sub/broken.jpg")), "not a picture");
+        QVERIFY(TestSupport::WriteAll(
+            QDir(App()).filePath(QStringLiteral("settings.ini")),
+            Ini({"chkDeleteFileOnFail=1", "optProcessingFail=1", "txtProcessingFailFolder=failed"})));
+
+        QCOMPARE(Run(program, Path(QStringLiteral("start")), arguments, false, {}), 1);
+        QVERIFY(!QFileInfo::exists(broken));
+        QCOMPARE(TestSupport::ReadAll(Path(QStringLiteral("app/failed/broken.jpg"))),
+                 QByteArray("not a picture"));
+        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("start/failed"))));
+        QVERIFY(TestImages::Tags(Path(QStringLiteral("start/sub/clean_img.jpg")))
+                    .contains(QStringLiteral("IFD0:Make")));
     }
 };
 
