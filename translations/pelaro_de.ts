@@ -805,6 +805,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
 
 %1: %2</translation>
     </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Geändert, seit dieser Durchlauf sie bereinigt hat: Was folgt, ist nicht die Datei, die der Durchlauf geschrieben hat.</translation>
+    </message>
 </context>
 <context>
     <name>OutputPage</name>

@@ -805,6 +805,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
 
 %1: %2</translation>
     </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Modificado desde que esta ejecución lo limpió: lo que sigue no es el archivo que escribió la ejecución.</translation>
+    </message>
 </context>
 <context>
     <name>OutputPage</name>

@@ -805,6 +805,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
 
 %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Modifié depuis que ce traitement l’a nettoyé&#xa0;: ce qui suit n’est pas le fichier écrit par le traitement.</translation>
+    </message>
 </context>
 <context>
     <name>OutputPage</name>

@@ -805,6 +805,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
 
 %1: %2</translation>
     </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Modificato dopo che questa esecuzione lo ha pulito: quanto segue non è il file scritto dall’esecuzione.</translation>
+    </message>
 </context>
 <context>
     <name>OutputPage</name>

@@ -805,6 +805,10 @@ Problems were reported. See log for details.</source>
 
 %1: %2</translation>
     </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>今回の実行でクリーンにした後に変更されています: 以下は実行で書き出したファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>OutputPage</name>

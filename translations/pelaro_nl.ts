@@ -805,6 +805,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
 
 %1: %2</translation>
     </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Gewijzigd sinds deze uitvoering het heeft opgeschoond: wat volgt is niet het bestand dat de uitvoering schreef.</translation>
+    </message>
 </context>
 <context>
     <name>OutputPage</name>

@@ -805,6 +805,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
 
 %1: %2</translation>
     </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Zmieniony po oczyszczeniu w tym przebiegu: poniżej nie jest plik zapisany przez przebieg.</translation>
+    </message>
 </context>
 <context>
     <name>OutputPage</name>

@@ -805,6 +805,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
 
 %1: %2</translation>
     </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Alterado desde que esta execução o limpou: o que segue não é o arquivo que a execução gravou.</translation>
+    </message>
 </context>
 <context>
     <name>OutputPage</name>

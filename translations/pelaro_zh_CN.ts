@@ -805,6 +805,10 @@ Problems were reported. See log for details.</source>
 
 %1：%2</translation>
     </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>本次运行清理后已被更改：以下内容不是本次运行写入的文件。</translation>
+    </message>
 </context>
 <context>
     <name>OutputPage</name>

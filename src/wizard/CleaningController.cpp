@@ -136,8 +136,10 @@ void CleaningController::ShowResult(const CleanResult& result)
     m_window.sFirstFileFolder = result.firstFileFolder;
     finished.lblCleanedFiles->setText(tr("Files of this run (double-click one to see its metadata):"));
     ResultList::Fill(*finished.lwFilesCleaned, result);
-    if (MetadataViewer* viewer = m_window.metadataViewer())
+    if (MetadataViewer* viewer = m_window.metadataViewer()) {
         viewer->SetNotes(ResultList::Notes(result));
+        viewer->SetWritten(ResultList::Written(result));
+    }
     // The cleaned images leave the list; what is left to do (and still exists) stays.
     m_window.filesPage()->ReplaceAll(result.remainingFiles);
 }

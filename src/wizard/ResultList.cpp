@@ -93,6 +93,16 @@ QHash<QString, QString> Notes(const CleanResult& result)
     return notes;
 }
 
+QHash<QString, Platform::FileIdentity> Written(const CleanResult& result)
+{
+    QHash<QString, Platform::FileIdentity> written;
+    for (const FileResult& file : result.files) {
+        if (file.outcome == FileOutcome::Cleaned)
+            written.insert(Absolute(file.output), file.written);
+    }
+    return written;
+}
+
 void Fill(QListWidget& list, const CleanResult& result)
 {
     list.clear();

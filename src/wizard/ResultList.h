@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileOps.h"
+
 #include <QHash>
 #include <QString>
 #include <qnamespace.h>
@@ -30,5 +32,8 @@ QString Note(const FileResult& file);
 
 // Note for every file of result that has a path to show, keyed by that path made absolute.
 QHash<QString, QString> Notes(const CleanResult& result);
+
+// The cleaned files of result as the run left them, keyed as Notes are.
+QHash<QString, Platform::FileIdentity> Written(const CleanResult& result);
 
 } // namespace ResultList

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 
 #include <cstdio>
 
@@ -296,9 +297,10 @@ private slots:
             QVERIFY(QFile::remove(a));
             QVERIFY(QFile::link(original, a));
         } else {
-            // Another picture of the very same size, written into the same file.
+            // Another picture of the very same size (a byte of its picture data changed),
+            // written into the same file.
             QByteArray bytes = TestSupport::ReadAll(a);
-            bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
+            bytes[bytes.size() - 10] = char(bytes[bytes.size() - 10] ^ 0x55);
             QFile file(a);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QCOMPARE(file.write(bytes), bytes.size());
@@ -340,6 +342,15 @@ private slots:
         QCOMPARE(FilesOf(QGuiApplication::clipboard()->mimeData()), QStringList{b});
         drag.reset(DragOfSelection());
         QCOMPARE(FilesOf(drag.get()), QStringList{b});
+
+        // Its metadata can still be looked at, under a note that it is not what the run wrote
+        // in place of the run's verdict on it.
+        Select({QStringLiteral("a_cleaned.jpg")});
+        List()->actShowMetadata->trigger();
+        QTRY_VERIFY(Viewer());
+        const QString report = Viewer()->Text()->toPlainText();
+        QVERIFY2(report.startsWith(QStringLiteral("Changed since this run cleaned it")), qPrintable(report));
+        QVERIFY2(!report.contains(QStringLiteral("This run:")), qPrintable(report));
     }
 
     void menuOpensFromTheKeyboard_data()
