@@ -150,9 +150,13 @@ void AdditionalOptionsPage::CheckFailFolder()
 void AdditionalOptionsPage::BrowseFailFolder()
 {
     txtProcessingFailFolder->setText(FileAdding::WithoutTrailingSeparator(txtProcessingFailFolder->text()));
-    const QString folder =
-        FileAdding::ShowFolderBrowser(window(), tr("Select output folder:"), txtProcessingFailFolder->text(),
-                                      false, AppSystemFolders().NetHoodDir);
+    // A relative folder is below the program folder, not below the current folder the dialog
+    // would take it from.
+    const QString typed = txtProcessingFailFolder->text().trimmed();
+    const QString start =
+        typed.isEmpty() ? typed : QDir::cleanPath(QDir(m_programFolder).absoluteFilePath(typed));
+    const QString folder = FileAdding::ShowFolderBrowser(window(), tr("Select output folder:"), start, false,
+                                                         AppSystemFolders().NetHoodDir);
     if (!folder.isEmpty())
         txtProcessingFailFolder->setText(folder);
     optProcessingFailButton[1]->setChecked(true);
