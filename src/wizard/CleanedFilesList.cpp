@@ -50,7 +50,7 @@ QString FileOf(const QListWidgetItem* item)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// The names of the cleaned files among items that are no longer what the run left in place.
+// The paths of the cleaned files among items that are no longer what the run left in place.
 QStringList ChangedSinceTheRun(const QList<QListWidgetItem*>& items)
 {
     QStringList names;
@@ -142,9 +142,15 @@ QStringList CleanedFilesList::SelectedFiles() const
 
 bool CleanedFilesList::TellChangedSelected()
 {
-    const QStringList changed = ChangedSinceTheRun(SelectedInOrder());
+    QStringList changed = ChangedSinceTheRun(SelectedInOrder());
     if (changed.isEmpty())
         return false;
+    // A whole folder replaced since would make a box taller than the screen.
+    constexpr int kShown = 20;
+    if (changed.size() > kShown) {
+        changed.erase(changed.begin() + kShown, changed.end());
+        changed << QStringLiteral("\u2026");
+    }
     Prompts().Message(this,
                       tr("Not offered: no longer the file this run cleaned (changed, replaced or removed "
                          "since):\n\n%1")
