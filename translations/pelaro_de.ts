@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>&amp;Metadaten anzeigen</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>Nicht angeboten: nicht mehr die Datei, die dieser Durchlauf bereinigt hat (seitdem geändert, ersetzt oder entfernt):
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>Seit dem Durchlauf geändert: nicht angeboten</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>
@@ -835,6 +847,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>Beim Lesen der Datei ist ein Fehler aufgetreten...
 
 %1: %2</translation>
+    </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Geändert, seit dieser Durchlauf sie bereinigt hat: Was folgt, ist nicht die Datei, die der Durchlauf geschrieben hat.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>Mostrar &amp;metadatos</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>No se ofrece: ya no es el archivo que limpió esta ejecución (modificado, sustituido o eliminado desde entonces):
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>Modificado desde la ejecución: no se ofrece</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>
@@ -835,6 +847,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <translation>Se produjo un error al leer el archivo…
 
 %1: %2</translation>
+    </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Modificado desde que esta ejecución lo limpió: lo que sigue no es el archivo que escribió la ejecución.</translation>
     </message>
 </context>
 <context>

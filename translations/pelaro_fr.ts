@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>Afficher les &amp;métadonnées</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>Non proposé&#xa0;: ce n’est plus le fichier nettoyé par ce traitement (modifié, remplacé ou supprimé depuis)&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>Modifié depuis le traitement&#xa0;: non proposé</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>
@@ -835,6 +847,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <translation>Une erreur s&apos;est produite lors de la lecture du fichier…
 
 %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Modifié depuis que ce traitement l’a nettoyé&#xa0;: ce qui suit n’est pas le fichier écrit par le traitement.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>Mostra &amp;metadati</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>Non offerto: non è più il file pulito da questa esecuzione (modificato, sostituito o rimosso da allora):
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>Modificato dopo l’esecuzione: non offerto</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>
@@ -835,6 +847,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <translation>Si è verificato un errore durante la lettura del file…
 
 %1: %2</translation>
+    </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Modificato dopo che questa esecuzione lo ha pulito: quanto segue non è il file scritto dall’esecuzione.</translation>
     </message>
 </context>
 <context>

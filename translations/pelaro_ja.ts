@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>メタデータを表示(&amp;M)</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>提供しません: 今回の実行でクリーンにしたファイルではなくなっています (その後に変更、置き換え、または削除されました):
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>実行後に変更されたため提供しません</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>
@@ -835,6 +847,10 @@ Problems were reported. See log for details.</source>
         <translation>ファイルの読み取り中にエラーが発生しました...
 
 %1: %2</translation>
+    </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>今回の実行でクリーンにした後に変更されています: 以下は実行で書き出したファイルではありません。</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>&amp;Metadata tonen</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>Niet aangeboden: niet meer het bestand dat deze uitvoering heeft opgeschoond (sindsdien gewijzigd, vervangen of verwijderd):
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>Gewijzigd sinds de uitvoering: niet aangeboden</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>
@@ -835,6 +847,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <translation>Er is een fout opgetreden bij het lezen van het bestand…
 
 %1: %2</translation>
+    </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Gewijzigd sinds deze uitvoering het heeft opgeschoond: wat volgt is niet het bestand dat de uitvoering schreef.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>Pokaż &amp;metadane</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>Nie udostępniono: to już nie jest plik oczyszczony w tym przebiegu (od tamtej pory zmieniony, zastąpiony lub usunięty):
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>Zmieniony po przebiegu: nie udostępniono</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>
@@ -835,6 +847,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <translation>Wystąpił błąd podczas odczytu pliku…
 
 %1: %2</translation>
+    </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Zmieniony po oczyszczeniu w tym przebiegu: poniżej nie jest plik zapisany przez przebieg.</translation>
     </message>
 </context>
 <context>

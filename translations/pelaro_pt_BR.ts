@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>Mostrar &amp;metadados</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>Não oferecido: não é mais o arquivo que esta execução limpou (alterado, substituído ou removido desde então):
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>Alterado desde a execução: não oferecido</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>
@@ -835,6 +847,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <translation>Ocorreu um erro ao ler o arquivo…
 
 %1: %2</translation>
+    </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>Alterado desde que esta execução o limpou: o que segue não é o arquivo que a execução gravou.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Show &amp;Metadata</source>
         <translation>显示元数据(&amp;M)</translation>
     </message>
+    <message>
+        <source>Not offered: no longer the file this run cleaned (changed, replaced or removed since):
+
+%1</source>
+        <translation>不提供：已不再是本次运行清理过的文件（之后被更改、替换或删除）：
+
+%1</translation>
+    </message>
+    <message>
+        <source>Changed since the run: not offered</source>
+        <translation>运行后已更改：不提供</translation>
+    </message>
 </context>
 <context>
     <name>CleaningController</name>
@@ -835,6 +847,10 @@ Problems were reported. See log for details.</source>
         <translation>读取文件时出错...
 
 %1：%2</translation>
+    </message>
+    <message>
+        <source>Changed since this run cleaned it: what follows is not the file the run wrote.</source>
+        <translation>本次运行清理后已被更改：以下内容不是本次运行写入的文件。</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,28 @@ void ReportMissing(frmMain& window, const QStringList& missing)
         IPrompt::Icon::Warning);
 }
 
+// A path of the command line made absolute. A shell user types paths relative to the folder
+// the program was started in, which stays the current folder (nothing in the program changes
+// it); made absolute, the list, the add dialogs and the messages name the files whole.
+QString FromStartFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    QString absolute = QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+    const bool folderForm = path.endsWith(QLatin1Char('/')) || path.endsWith(QDir::separator());
+    if (folderForm && !absolute.endsWith(QDir::separator()))
+        absolute += QDir::separator();
+    return absolute;
+}
+
+CommandLineRequest WithAbsolutePaths(CommandLineRequest request)
+{
+    request.folder = FromStartFolder(request.folder);
+    for (QString& path : request.paths)
+        path = FromStartFolder(path);
+    return request;
+}
+
 // Where the add dialogs open after paths came from the command line: where the first came from.
 void RememberFolderOf(frmMain& window, const QString& path)
 {
@@ -236,7 +258,7 @@ int UnattendedExitCode(const frmMain& window)
 
 void HandleCommandLine(frmMain& window, const QStringList& arguments)
 {
-    const CommandLineRequest request = ParseArguments(arguments);
+    const CommandLineRequest request = WithAbsolutePaths(ParseArguments(arguments));
     switch (request.kind) {
     case CommandLineRequest::Kind::AutoRun: {
         auto* run = new UnattendedRun(window, UnattendedRun::Mode::EndProgram);

@@ -565,6 +565,12 @@ CliRequest ParseCliArguments(const QStringList& arguments)
     // The window's first-run options, or what it would load; the options given go on top.
     const SettingsRecord base = parser.isSet(o.settings) ? StoredSettings() : SettingsRecord();
     request.options = CleaningOptionsFrom<CleanOptions>(base);
+    // The window's relative output folder and folder for failed files lie below the program
+    // folder, as the window has them; paths typed here count from the current folder instead.
+    for (QString* stored : {&request.options.txtOutput, &request.options.txtProcessingFailFolder}) {
+        if (!stored->trimmed().isEmpty())
+            *stored = QDir::toNativeSeparators(QDir(Platform::ProgramFolder()).absoluteFilePath(*stored));
+    }
     if (parser.isSet(o.remove)) {
         const QString problem = ApplyCategories(parser.values(o.remove), request.options);
         if (!problem.isEmpty())

@@ -1001,6 +1001,7 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
     if (m_options.optOutputMode == 0 && Platform::SameContents(written, task.plan->input)) {
         m_staging->RemoveWritten(written);
         result.outcome = FileOutcome::Cleaned;
+        result.written = Platform::IdentityOf(task.plan->output);
         return;
     }
     if (m_options.optOutputMode == 0) {
@@ -1031,6 +1032,7 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
         return FailInHand(task, written,
                           tr("The cleaned copy could not be moved into place (%1)").arg(error));
     result.outcome = FileOutcome::Cleaned;
+    result.written = Platform::IdentityOf(task.plan->output);
 }
 
 // Makes the staging folder a name written lies in, unless it is the work folder (which is
@@ -1245,11 +1247,14 @@ void CleaningRun::Collect()
         ++m_result.processed;
         m_result.inputBytes += std::max<qint64>(0, task.plan->bytes);
         m_result.outputBytes += std::max<qint64>(0, info.size());
+        const bool asWritten = task.result->written == Platform::IdentityOf(task.plan->output);
         if (m_options.chkResetFileDates && !SetFileDate(task.plan->output, m_options)) {
             ++m_result.problems;
             Log(QStringLiteral("Error: %1 - %2")
                     .arg(tr("The file date could not be set"), task.plan->output));
         }
+        if (m_options.chkResetFileDates && asWritten)
+            task.result->written = Platform::IdentityOf(task.plan->output);
     }
     Finish();
 }

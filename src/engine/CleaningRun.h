@@ -7,6 +7,7 @@
 #include "engine/TimeLeftEstimate.h"
 #include "engine/WhatIsLeft.h"
 #include "engine/clsListEmu.h"
+#include "platform/FileOps.h"
 
 #include <QHash>
 #include <QObject>
@@ -97,6 +98,9 @@ struct FileResult
     // after it; -1 when not known (not read before; not cleaned, or not checked after).
     int tagsBefore = -1;
     int tagsAfter = -1;
+    // The cleaned file as the run left it in place (new dates included), so what is offered
+    // later is known to be that file and not one put under its name since.
+    Platform::FileIdentity written;
 };
 
 // What a listed file became, in full: its outcome, and for a cleaned file what the check found.

@@ -341,6 +341,46 @@ QStringList UndecodableFileNames(const QString& folder)
     return names;
 }
 
+FileIdentity IdentityOf(const QString& path)
+{
+    FileIdentity identity;
+#ifdef Q_OS_WIN
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    // A reparse point (a link) is opened itself, and is then no regular file.
+    HANDLE handle = CreateFileW(
+        name.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return identity;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool read = GetFileInformationByHandle(handle, &info) != 0;
+    CloseHandle(handle);
+    if (!read || (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        return identity;
+    identity.valid = true;
+    identity.device = info.dwVolumeSerialNumber;
+    identity.file = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    identity.size = qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    identity.modified =
+        qint64((quint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime);
+#else
+    struct stat status;
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return identity;
+    identity.valid = true;
+    identity.device = quint64(status.st_dev);
+    identity.file = quint64(status.st_ino);
+    identity.size = qint64(status.st_size);
+#ifdef Q_OS_MACOS
+    const timespec& modified = status.st_mtimespec;
+#else
+    const timespec& modified = status.st_mtim;
+#endif
+    identity.modified = qint64(modified.tv_sec) * 1000000000 + modified.tv_nsec;
+#endif
+    return identity;
+}
+
 bool PathExists(const QString& path)
 {
     const QFileInfo info(path);

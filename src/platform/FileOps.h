@@ -45,6 +45,30 @@ std::optional<QByteArray> ReadOwnFile(const QString& path);
 // read to its end.
 bool SameContents(const QString& a, const QString& b);
 
+// What tells a file apart from another put under its name later: the file system and the
+// file's number on it, its size and when its contents last changed (to the nanosecond where the
+// system keeps it). A copy over the name, a rename onto it, a link in its place or an edit each
+// change at least one of them. valid is false when there was no regular file.
+struct FileIdentity
+{
+    bool valid = false;
+    quint64 device = 0;
+    quint64 file = 0;
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds since the epoch (Windows: 100 ns since 1601)
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return valid == other.valid && device == other.device && file == other.file && size == other.size &&
+               modified == other.modified;
+    }
+    bool operator!=(const FileIdentity& other) const { return !(*this == other); }
+};
+
+// The identity of the regular file at path itself, a link not followed (a link gives an invalid
+// identity, as does anything that is no regular file).
+FileIdentity IdentityOf(const QString& path);
+
 // True when path names something, a dangling link included.
 bool PathExists(const QString& path);
 

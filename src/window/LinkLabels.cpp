@@ -27,8 +27,8 @@ bool OpenLinkTarget(const QString& target)
     const bool web = asUrl.scheme() == QLatin1String("http") || asUrl.scheme() == QLatin1String("https");
     if (web)
         return QDesktopServices::openUrl(asUrl);
-    // A folder typed relative ("cleaned") means the one below the current folder, which is
-    // the program folder, as for the cleaning run; a relative file URL would open nothing.
+    // A relative file URL would open nothing: a relative path counts from the current folder.
+    // Callers that mean another folder (the window: the program folder) make it absolute.
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().filePath(target)));
 }
 

@@ -142,17 +142,21 @@ void AdditionalOptionsPage::CheckFailFolder()
 {
     // The run makes one missing level when the first file fails; the user should know now.
     const QString folder = txtProcessingFailFolder->text().trimmed();
-    const bool missing =
-        txtProcessingFailFolder->isEnabled() && !folder.isEmpty() && !QFileInfo(folder).isDir();
+    const bool missing = txtProcessingFailFolder->isEnabled() && !folder.isEmpty() &&
+                         !QFileInfo(QDir(m_programFolder).absoluteFilePath(folder)).isDir();
     lblFailFolderProblem->setVisible(missing);
 }
 
 void AdditionalOptionsPage::BrowseFailFolder()
 {
     txtProcessingFailFolder->setText(FileAdding::WithoutTrailingSeparator(txtProcessingFailFolder->text()));
-    const QString folder =
-        FileAdding::ShowFolderBrowser(window(), tr("Select output folder:"), txtProcessingFailFolder->text(),
-                                      false, AppSystemFolders().NetHoodDir);
+    // A relative folder is below the program folder, not below the current folder the dialog
+    // would take it from.
+    const QString typed = txtProcessingFailFolder->text().trimmed();
+    const QString start =
+        typed.isEmpty() ? typed : QDir::cleanPath(QDir(m_programFolder).absoluteFilePath(typed));
+    const QString folder = FileAdding::ShowFolderBrowser(window(), tr("Select output folder:"), start, false,
+                                                         AppSystemFolders().NetHoodDir);
     if (!folder.isEmpty())
         txtProcessingFailFolder->setText(folder);
     optProcessingFailButton[1]->setChecked(true);

@@ -43,6 +43,11 @@ public:
     void DeleteFileOnFailChanged();
     // Shows whether the folder for failed files exists (run again on page 5's showing).
     void CheckFailFolder();
+    // The folder a relative folder for failed files counts from.
+    void SetProgramFolder(const QString& folder) { m_programFolder = folder; }
 
     void BrowseFailFolder();
+
+private:
+    QString m_programFolder;
 };

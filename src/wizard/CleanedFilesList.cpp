@@ -1,11 +1,14 @@
 #include "wizard/CleanedFilesList.h"
 
+#include "platform/FileOps.h"
+#include "window/Prompt.h"
 #include "wizard/ResultList.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -27,13 +30,35 @@ const QString kGnomeCopiedFiles = QStringLiteral("x-special/gnome-copied-files")
 // A bigger one is still copied as a file.
 constexpr qint64 kMaxPicturePixels = 40'000'000;
 
-// The item's file when it can be taken on: one the run cleaned whose cleaned copy still exists.
+// True for an item of a file the run cleaned.
+bool IsCleaned(const QListWidgetItem* item)
+{
+    return item && (item->flags() & Qt::ItemIsDragEnabled);
+}
+
+// The item's file when it can be taken on: one the run cleaned that is still the very file the
+// run left in place. A file copied or moved over its name since, edited, or put there as a link
+// is not what the run cleaned and may hold anything.
 QString FileOf(const QListWidgetItem* item)
 {
-    if (!item || !(item->flags() & Qt::ItemIsDragEnabled))
+    if (!IsCleaned(item))
         return QString();
-    const QFileInfo file(item->data(ResultList::kPathRole).toString());
-    return file.isFile() ? file.absoluteFilePath() : QString();
+    const QString path = item->data(ResultList::kPathRole).toString();
+    const auto written = item->data(ResultList::kWrittenRole).value<Platform::FileIdentity>();
+    if (!written.valid || Platform::IdentityOf(path) != written)
+        return QString();
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// The paths of the cleaned files among items that are no longer what the run left in place.
+QStringList ChangedSinceTheRun(const QList<QListWidgetItem*>& items)
+{
+    QStringList names;
+    for (const QListWidgetItem* listItem : items) {
+        if (IsCleaned(listItem) && FileOf(listItem).isEmpty())
+            names << QDir::toNativeSeparators(listItem->data(ResultList::kPathRole).toString());
+    }
+    return names;
 }
 
 // The files of items that can be taken on, in the order of items.
@@ -99,7 +124,7 @@ CleanedFilesList::CleanedFilesList(QWidget* parent) : QListWidget(parent)
     UpdateActions();
 }
 
-QStringList CleanedFilesList::SelectedFiles() const
+QList<QListWidgetItem*> CleanedFilesList::SelectedInOrder() const
 {
     // In the list's order, not the order they were selected in.
     QList<QListWidgetItem*> selected;
@@ -107,7 +132,31 @@ QStringList CleanedFilesList::SelectedFiles() const
         if (item(row)->isSelected())
             selected << item(row);
     }
-    return FilesOf(selected);
+    return selected;
+}
+
+QStringList CleanedFilesList::SelectedFiles() const
+{
+    return FilesOf(SelectedInOrder());
+}
+
+bool CleanedFilesList::TellChangedSelected()
+{
+    QStringList changed = ChangedSinceTheRun(SelectedInOrder());
+    if (changed.isEmpty())
+        return false;
+    // A whole folder replaced since would make a box taller than the screen.
+    constexpr int kShown = 20;
+    if (changed.size() > kShown) {
+        changed.erase(changed.begin() + kShown, changed.end());
+        changed << QStringLiteral("\u2026");
+    }
+    Prompts().Message(this,
+                      tr("Not offered: no longer the file this run cleaned (changed, replaced or removed "
+                         "since):\n\n%1")
+                          .arg(changed.join(QLatin1Char('\n'))),
+                      IPrompt::Icon::Warning);
+    return true;
 }
 
 QMimeData* CleanedFilesList::DragData(const QStringList& files)
@@ -153,7 +202,11 @@ Qt::DropActions CleanedFilesList::supportedDropActions() const
 void CleanedFilesList::startDrag(Qt::DropActions supportedActions)
 {
     // A move would let the target take the cleaned file away and the view drop its row.
-    if (supportedActions & Qt::CopyAction)
+    if (!(supportedActions & Qt::CopyAction))
+        return;
+    // The user learns why a file stays behind; the others still go.
+    TellChangedSelected();
+    if (!SelectedFiles().isEmpty())
         QListWidget::startDrag(Qt::CopyAction);
 }
 
@@ -166,7 +219,8 @@ void CleanedFilesList::contextMenuEvent(QContextMenuEvent* event)
     if (!at)
         return;
     UpdateActions();
-    // A file removed since the run is not offered.
+    // A file removed or replaced since the run is not offered, and the menu says why.
+    const bool changed = !ChangedSinceTheRun(SelectedInOrder()).isEmpty();
     if (actCopy->isEnabled() && SelectedFiles().isEmpty())
         actCopy->setEnabled(false);
     if (!fromMouse)
@@ -179,6 +233,10 @@ void CleanedFilesList::contextMenuEvent(QContextMenuEvent* event)
     menu.setObjectName(QStringLiteral("mnuFilesCleaned"));
     menu.addAction(actCopy);
     menu.addAction(actShowMetadata);
+    if (changed) {
+        menu.addSeparator();
+        menu.addAction(tr("Changed since the run: not offered"))->setEnabled(false);
+    }
     menu.exec(where);
 }
 
@@ -203,6 +261,9 @@ void CleanedFilesList::keyPressEvent(QKeyEvent* event)
 
 void CleanedFilesList::CopySelected()
 {
+    // What was on the clipboard stays when nothing can be copied; a file the run no longer
+    // vouches for is named, so the user is not left wondering.
+    TellChangedSelected();
     const QStringList files = SelectedFiles();
     if (files.isEmpty())
         return;

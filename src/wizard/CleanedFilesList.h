@@ -9,8 +9,8 @@ class QMimeData;
 // Page 8's list of the files of a run. A cleaned file is taken on from here as a file: dragged
 // out (to a browser's upload field, a file manager) or copied to the clipboard from the context
 // menu or with Ctrl+C. Only items that can be dragged (ResultList::Fill leaves that to the files
-// whose cleaned copy is in place) are taken, and only ever as a copy: a drop never moves the
-// user's file away.
+// whose cleaned copy is in place) are taken, only while the file is still the one the run wrote,
+// and only ever as a copy: a drop never moves the user's file away.
 class CleanedFilesList : public QListWidget
 {
     Q_OBJECT
@@ -19,7 +19,8 @@ public:
     explicit CleanedFilesList(QWidget* parent);
     Q_DISABLE_COPY(CleanedFilesList)
 
-    // The selected files that can be taken on, in list order, as they still exist on disk.
+    // The selected files that can be taken on, in list order: the cleaned files that are still
+    // the very files the run left in place.
     QStringList SelectedFiles() const;
 
     // What a drag of files carries: their file URLs, as file managers drag files.
@@ -43,6 +44,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QList<QListWidgetItem*> SelectedInOrder() const;
+    // Says which selected cleaned files are no longer what the run left in place; false when
+    // there is none.
+    bool TellChangedSelected();
     void CopySelected();
     void UpdateActions();
 };

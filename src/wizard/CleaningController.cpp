@@ -14,6 +14,7 @@
 #include "wizard/frmMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -27,6 +28,11 @@ CleanOptions CleaningController::OptionsFromWindow(const frmMain& window)
 {
     CleanOptions options = CleaningOptionsFrom<CleanOptions>(window.CurrentSettings());
     options.bAutoRun = window.bAutoRun;
+    // A relative folder for failed files lies below the program folder, as relative output
+    // folders do; the engine is given it whole.
+    if (!options.txtProcessingFailFolder.trimmed().isEmpty())
+        options.txtProcessingFailFolder = QDir::toNativeSeparators(
+            QDir(window.ProgramFolder()).absoluteFilePath(options.txtProcessingFailFolder));
     return options;
 }
 
@@ -130,8 +136,10 @@ void CleaningController::ShowResult(const CleanResult& result)
     m_window.sFirstFileFolder = result.firstFileFolder;
     finished.lblCleanedFiles->setText(tr("Files of this run (double-click one to see its metadata):"));
     ResultList::Fill(*finished.lwFilesCleaned, result);
-    if (MetadataViewer* viewer = m_window.metadataViewer())
+    if (MetadataViewer* viewer = m_window.metadataViewer()) {
         viewer->SetNotes(ResultList::Notes(result));
+        viewer->SetWritten(ResultList::Written(result));
+    }
     // The cleaned images leave the list; what is left to do (and still exists) stays.
     m_window.filesPage()->ReplaceAll(result.remainingFiles);
 }

@@ -54,7 +54,12 @@ void MetadataViewer::OnReply(int id, const ExifToolReply& reply)
         emit Answered();
         return;
     }
-    auto* viewer = new frmReport(path, reply.output, m_owner, m_notes.value(path));
+    QString note = m_notes.value(path);
+    // What the run said of the file it wrote says nothing about one put in its place since.
+    if (const auto written = m_written.constFind(path);
+        written != m_written.constEnd() && Platform::IdentityOf(path) != *written)
+        note = tr("Changed since this run cleaned it: what follows is not the file the run wrote.");
+    auto* viewer = new frmReport(path, reply.output, m_owner, note);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
     emit Answered();

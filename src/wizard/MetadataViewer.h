@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileOps.h"
 #include "wizard/frmReport.h"
 
 #include <QHash>
@@ -27,6 +28,9 @@ public:
     // Lines shown above the metadata of a file, keyed by its absolute native path: what the
     // last run made of it. Replaces the notes of the run before.
     void SetNotes(QHash<QString, QString> notes) { m_notes = std::move(notes); }
+    // The files the last run wrote as it left them, keyed as the notes are: a file that is no
+    // longer that file gets a note saying so in place of what the run made of it.
+    void SetWritten(QHash<QString, Platform::FileIdentity> written) { m_written = std::move(written); }
 
 signals:
     // A viewer opened, or the message about a file that could not be read was shown.
@@ -40,4 +44,5 @@ private:
     QString m_program;
     QHash<int, QString> m_asked;
     QHash<QString, QString> m_notes;
+    QHash<QString, Platform::FileIdentity> m_written;
 };

@@ -149,8 +149,10 @@ bool OutputPage::eventFilter(QObject* watched, QEvent* event)
 void OutputPage::BrowseOutputFolder()
 {
     txtOutput->setText(FileAdding::WithoutTrailingSeparator(txtOutput->text()));
+    // A relative folder is below the program folder, not below the current folder the dialog
+    // would take it from.
     const QString folder = FileAdding::ShowFolderBrowser(
-        window(), tr("Select output folder:"), txtOutput->text(), false, AppSystemFolders().NetHoodDir);
+        window(), tr("Select output folder:"), OutputFolder(), false, AppSystemFolders().NetHoodDir);
     if (!folder.isEmpty())
         txtOutput->setText(folder);
     // The folder mode is chosen even when the dialog was cancelled.

@@ -93,6 +93,16 @@ QHash<QString, QString> Notes(const CleanResult& result)
     return notes;
 }
 
+QHash<QString, Platform::FileIdentity> Written(const CleanResult& result)
+{
+    QHash<QString, Platform::FileIdentity> written;
+    for (const FileResult& file : result.files) {
+        if (file.outcome == FileOutcome::Cleaned)
+            written.insert(Absolute(file.output), file.written);
+    }
+    return written;
+}
+
 void Fill(QListWidget& list, const CleanResult& result)
 {
     list.clear();
@@ -122,6 +132,8 @@ void Fill(QListWidget& list, const CleanResult& result)
         // not clean, and a second listing of one it did, stay behind.
         if (file.outcome != FileOutcome::Cleaned)
             item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
+        else
+            item->setData(kWrittenRole, QVariant::fromValue(file.written));
         item->setToolTip(file.reason.isEmpty()
                              ? QDir::toNativeSeparators(paths.at(int(n)))
                              : QDir::toNativeSeparators(paths.at(int(n))) + QLatin1Char('\n') + file.reason);

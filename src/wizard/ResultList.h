@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileOps.h"
+
 #include <QHash>
 #include <QString>
 #include <qnamespace.h>
@@ -16,6 +18,8 @@ namespace ResultList {
 inline constexpr int kPathRole = Qt::UserRole;
 // An item's FileVerdict, as an int.
 inline constexpr int kVerdictRole = Qt::UserRole + 1;
+// A cleaned file's Platform::FileIdentity as the run left it; none for the other items.
+inline constexpr int kWrittenRole = Qt::UserRole + 2;
 
 // Fills list with the files of result (cleared first). Only the cleaned files' items can be dragged.
 void Fill(QListWidget& list, const CleanResult& result);
@@ -28,5 +32,8 @@ QString Note(const FileResult& file);
 
 // Note for every file of result that has a path to show, keyed by that path made absolute.
 QHash<QString, QString> Notes(const CleanResult& result);
+
+// The cleaned files of result as the run left them, keyed as Notes are.
+QHash<QString, Platform::FileIdentity> Written(const CleanResult& result);
 
 } // namespace ResultList

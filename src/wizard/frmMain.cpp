@@ -117,12 +117,15 @@ void frmMain::Load(const StartupOptions& options)
 {
     m_programFolder = options.programFolder.isEmpty() ? Platform::ProgramFolder() : options.programFolder;
     m_output->SetProgramFolder(m_programFolder);
+    m_additional->SetProgramFolder(m_programFolder);
     m_settings =
         options.settings ? options.settings : std::make_shared<StoreSettingsBackend>(m_programFolder);
     m_binding = std::make_unique<SettingsBinding>(*this);
 
-    // ExifTool and the settings file are looked for in the program folder.
-    IgnoringFailure([&] { QDir::setCurrent(m_programFolder); });
+    // The current folder stays the one the program was started in: paths typed on a command
+    // line count from there. What lives in the program folder (ExifTool, the settings file, the
+    // marker of portable mode) and the relative folders the settings name are looked for there
+    // by name, never through the current folder.
     IgnoringFailure([&] { FileList.Clear(); });
     IgnoringFailure([&] {
         iCurrentPage = 1;
@@ -365,8 +368,10 @@ void frmMain::LinkButtonClick(int index)
         break;
     case 5: {
         // Nothing to open (no folder typed, no run yet) opens nothing.
-        const QString folder = DestinationFolderTarget(m_output->OutputMode() == 1,
+        const QString target = DestinationFolderTarget(m_output->OutputMode() == 1,
                                                        m_output->txtOutput->text(), sFirstFileFolder);
+        // A relative output folder lies below the program folder, where the run put the files.
+        const QString folder = target.isEmpty() ? target : QDir(m_programFolder).absoluteFilePath(target);
         if (!folder.isEmpty() && !OpenLinkTarget(folder))
             OfferFolderPath(folder);
         break;
@@ -656,7 +661,7 @@ void frmMain::ShowProblemLog()
 void frmMain::OfferFolderPath(const QString& folder)
 {
     // Without a file manager the desktop opens nothing; the path is what the user needs then.
-    const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(folder));
+    const QString path = QDir::toNativeSeparators(QDir(m_programFolder).absoluteFilePath(folder));
     const QMessageBox::StandardButton answer = Prompts().Question(
         this,
         tr("The desktop has no program to open this folder:\n\n%1\n\nCopy its path to the clipboard?")

@@ -15,6 +15,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+
+#include <cstdio>
 
 namespace {
 
@@ -138,12 +141,16 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("cleanedA");
         QTest::addColumn<QString>("cleanedB");
+        QTest::addColumn<QByteArray>("more"); // further settings
         QTest::newRow("overwritten in place") << 0 << "a.jpg"
-                                              << "b.jpg";
+                                              << "b.jpg" << QByteArray();
         QTest::newRow("with a prefix") << 2 << "clean_a.jpg"
-                                       << "clean_b.jpg";
+                                       << "clean_b.jpg" << QByteArray();
         QTest::newRow("with a suffix") << 3 << "a_cleaned.jpg"
-                                       << "b_cleaned.jpg";
+                                       << "b_cleaned.jpg" << QByteArray();
+        // The new dates are the run's own doing: the files are still the ones it wrote.
+        QTest::newRow("with new file dates") << 3 << "a_cleaned.jpg"
+                                             << "b_cleaned.jpg" << QByteArray("chkResetFileDates=1\r\n");
     }
 
     // Ctrl+C puts the cleaned copy on the clipboard the way file managers copy files, with the
@@ -153,7 +160,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, cleanedA);
         QFETCH(QString, cleanedB);
-        Run("[Pelaro]\r\noptOutputMode=" + QByteArray::number(mode) + "\r\ntxtPrefix=clean_\r\n",
+        QFETCH(QByteArray, more);
+        Run("[Pelaro]\r\noptOutputMode=" + QByteArray::number(mode) + "\r\ntxtPrefix=clean_\r\n" + more,
             {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
         const QString a = m_fixture->Path(QStringLiteral("images/") + cleanedA);
         const QString b = m_fixture->Path(QStringLiteral("images/") + cleanedB);
@@ -253,6 +261,96 @@ private slots:
         copied.sort();
         QCOMPARE(copied, cleaned);
         QCOMPARE(TestSupport::ReadAll(RunOutcomes::DeclinedOutput(folder)), QByteArray("old"));
+    }
+
+    void aFileReplacedSinceTheRunIsNotOffered_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the original copied over it") << "copy";
+        QTest::newRow("another file moved onto its name") << "move";
+        QTest::newRow("a link to the original in its place") << "link";
+        QTest::newRow("edited in place, same size") << "edit";
+    }
+
+    // After the run the user (or another program) puts something else under a cleaned file's
+    // name: the GPS-laden original, say. That file is not what the run cleaned: neither Ctrl+C,
+    // nor the menu, nor a drag hands it on, and the user is told why; the other file of the run
+    // still goes.
+    void aFileReplacedSinceTheRunIsNotOffered()
+    {
+        QFETCH(QString, how);
+        Run("[Pelaro]\r\noptOutputMode=3\r\n", {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+        const QString original = m_fixture->Path(QStringLiteral("images/a.jpg"));
+        const QString a = m_fixture->Path(QStringLiteral("images/a_cleaned.jpg"));
+        const QString b = m_fixture->Path(QStringLiteral("images/b_cleaned.jpg"));
+        QVERIFY(TestImages::Tags(a).filter(QStringLiteral("GPS:")).isEmpty());
+        QVERIFY(!TestImages::Tags(original).filter(QStringLiteral("GPS:")).isEmpty());
+
+        if (how == QLatin1String("copy")) {
+            // As cp does: the same file, truncated and written anew.
+            QVERIFY(TestSupport::WriteAll(a, TestSupport::ReadAll(original)));
+        } else if (how == QLatin1String("move")) {
+            const QString other = m_fixture->Path(QStringLiteral("images/other.jpg"));
+            QVERIFY(QFile::copy(original, other));
+            QVERIFY(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(a).constData()) == 0);
+        } else if (how == QLatin1String("link")) {
+            QVERIFY(QFile::remove(a));
+            QVERIFY(QFile::link(original, a));
+        } else {
+            // Another picture of the very same size (a byte of its picture data changed),
+            // written into the same file.
+            QByteArray bytes = TestSupport::ReadAll(a);
+            bytes[bytes.size() - 10] = char(bytes[bytes.size() - 10] ^ 0x55);
+            QFile file(a);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(bytes), bytes.size());
+            file.close();
+        }
+
+        Select({QStringLiteral("a_cleaned.jpg")});
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        const int messages = m_fixture->prompt.Count(QStringLiteral("message"));
+        PressCopy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasUrls());
+        QCOMPARE(m_fixture->prompt.Count(QStringLiteral("message")), messages + 1);
+        QVERIFY2(m_fixture->prompt.Last(QStringLiteral("message"))->text.contains(a),
+                 qPrintable(m_fixture->prompt.Last(QStringLiteral("message"))->text));
+        std::unique_ptr<QMimeData> drag(DragOfSelection());
+        QVERIFY(!drag);
+
+        // The menu offers no Copy for it, and says why.
+        QStringList offered;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    offered << action->text() +
+                                   (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+            menu->close();
+        });
+        QTest::keyClick(List(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(!offered.isEmpty());
+        QCOMPARE(offered, (QStringList{QStringLiteral("&Copy (disabled)"), QStringLiteral("Show &Metadata"),
+                                       QStringLiteral("Changed since the run: not offered (disabled)")}));
+
+        // With the other file of the run, only that one is copied and dragged.
+        Select({QStringLiteral("a_cleaned.jpg"), QStringLiteral("b_cleaned.jpg")});
+        PressCopy();
+        QCOMPARE(FilesOf(QGuiApplication::clipboard()->mimeData()), QStringList{b});
+        drag.reset(DragOfSelection());
+        QCOMPARE(FilesOf(drag.get()), QStringList{b});
+
+        // Its metadata can still be looked at, under a note that it is not what the run wrote
+        // in place of the run's verdict on it.
+        Select({QStringLiteral("a_cleaned.jpg")});
+        List()->actShowMetadata->trigger();
+        QTRY_VERIFY(Viewer());
+        const QString report = Viewer()->Text()->toPlainText();
+        QVERIFY2(report.startsWith(QStringLiteral("Changed since this run cleaned it")), qPrintable(report));
+        QVERIFY2(!report.contains(QStringLiteral("This run:")), qPrintable(report));
     }
 
     void menuOpensFromTheKeyboard_data()

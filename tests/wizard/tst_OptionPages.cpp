@@ -144,6 +144,52 @@ private slots:
         QVERIFY(w.cmdNext->isEnabled());
     }
 
+    void relativeFolderIsBelowTheProgramFolder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("browse");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("output folder") << 3 << "txtOutput"
+                                       << "cmdOutputBrowse"
+                                       << "lblOutputProblem";
+        QTest::newRow("folder for failed files") << 5 << "txtProcessingFailFolder"
+                                                 << "cmdProcessingFailBrowse"
+                                                 << "lblFailFolderProblem";
+    }
+
+    // Started from another folder (a shell's), a folder typed relative is the one below the
+    // program folder, where the run puts the files: it is found there, and the folder dialog
+    // opens there.
+    void relativeFolderIsBelowTheProgramFolder()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(QString, browse);
+        QFETCH(QString, problem);
+        WizardFixture f;
+        QVERIFY(QDir::setCurrent(f.MakeFolder(QStringLiteral("start"))));
+        QVERIFY(QDir(f.ProgramFolder()).mkpath(QStringLiteral("kept")));
+        Start(f, page);
+        frmMain& w = f.Window();
+        if (page == 5) {
+            w.additionalOptionsPage()->chkDeleteFileOnFail->setChecked(true);
+            w.additionalOptionsPage()->optProcessingFailButton[1]->setChecked(true);
+        } else {
+            f.Click(QStringLiteral("optOutputMode1"));
+        }
+        auto* edit = f.Find<QLineEdit>(box);
+        QVERIFY(edit->isEnabled());
+        edit->setText(QStringLiteral("kept"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(!f.Find(problem)->isVisible());
+
+        f.prompt.folderAnswers.push_back(QString());
+        f.Click(browse);
+        QCOMPARE(f.prompt.Last(QStringLiteral("folder"))->extra, QDir(f.ProgramFolder()).filePath("kept"));
+        QCOMPARE(edit->text(), QStringLiteral("kept"));
+    }
+
     void missingOutputFolderIsExplainedAndCanBeCreated()
     {
         WizardFixture f;
