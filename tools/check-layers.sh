@@ -4,8 +4,9 @@
 #   app -> wizard -> window -> settings, engine -> platform;  cli -> settings, engine -> platform
 # engine and settings do not know each other, and the launcher needs only the platform.
 # The build already refuses such includes (each target sees only the include roots of its own
-# layers); this check is the second line, and it also names includes that climb with "..",
-# which the compiler would resolve beside the including file.
+# layers); this check is the second line, and it also names the forms the include roots cannot
+# stop: includes that climb with "..", which the compiler resolves beside the including file,
+# and includes by an absolute path.
 set -euo pipefail
 src=${1:-$(dirname "$0")/../src}
 
@@ -37,6 +38,12 @@ for dir in "$src"/*/; do
         [[ "$text" =~ include[[:space:]]*[\<\"]([^\>\"]*) ]] || continue
         path=${BASH_REMATCH[1]}
         where="${file#"$src"/}:$line"
+        # A path from the root (or a drive) reaches any folder whatever the include roots are.
+        if [[ "$path" == /* || "$path" == \\* || "$path" =~ ^[A-Za-z]: ]]; then
+            echo "$where: $layer may not include by an absolute path ($text)" >&2
+            status=1
+            continue
+        fi
         if [[ "/$path/" == */../* ]]; then
             echo "$where: $layer may not climb out of its folder with .. ($text)" >&2
             status=1
@@ -44,7 +51,7 @@ for dir in "$src"/*/; do
         fi
         target=${path%%/*}
         # Folders that are no layer of Pelaro (<QtCore/QString>, <sys/stat.h>) are not ours to judge.
-        [ -n "${allowed[$target]+x}" ] || continue
+        [ -n "$target" ] && [ -n "${allowed[$target]+x}" ] || continue
         case " ${allowed[$layer]} " in
             *" $target "*) ;;
             *)

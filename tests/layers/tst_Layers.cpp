@@ -61,6 +61,14 @@ private slots:
             << "#include \"platform/../wizard/frmMain.h\"" << true;
         QTest::newRow("climbing out of its own folder") << "engine"
                                                         << "#include \"../wizard/frmMain.h\"" << true;
+        QTest::newRow("absolute path, upward")
+            << "engine"
+            << "#include \"" PELARO_SOURCE_DIR "/src/wizard/AppInfo.h\"" << true;
+        QTest::newRow("absolute path, angled, to a system header")
+            << "platform"
+            << "#include </usr/include/stdio.h>" << true;
+        QTest::newRow("absolute path, Windows drive") << "cli"
+                                                      << "#include \"C:/pelaro/src/app/main.h\"" << true;
         QTest::newRow("sideways, settings to engine") << "settings"
                                                       << "#include \"engine/CleanOptions.h\"" << true;
         QTest::newRow("page to the window above it") << "window"
