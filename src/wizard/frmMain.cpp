@@ -732,10 +732,14 @@ void frmMain::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        // Escape closes the window as its Close button and its frame do; cancelling a run is
-        // the Cancel button's job.
+        // Escape does what the button in the Cancel place does: during a run it cancels the run
+        // (once; the button is disabled while the run winds down), otherwise it closes the
+        // window as the frame does, asking first when work would be lost.
         event->accept();
-        RequestClose();
+        if (!m_cleaning)
+            RequestClose();
+        else if (cmdCancel->isEnabled())
+            CancelAction();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -347,8 +347,16 @@ private slots:
             QStringList());
     }
 
+    void cancelOnTheCleaningPage_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("the Cancel button") << false;
+        QTest::newRow("Escape") << true;
+    }
+
     void cancelOnTheCleaningPage()
     {
+        QFETCH(bool, escape);
         frmMain& window = Open();
         QStringList names;
         for (int i = 0; i < 150; ++i)
@@ -362,8 +370,16 @@ private slots:
         QCOMPARE(window.cmdCancel->text(), QStringLiteral("&Cancel"));
         QVERIFY(window.cmdCancel->isEnabled());
         QVERIFY(!window.cmdBack->isEnabled() && !window.cmdNext->isEnabled());
-        m_fixture->Click(QStringLiteral("cmdCancel"));
+        if (escape) {
+            // Escape cancels the run; it does not ask whether to close Pelaro while the run goes on.
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QVERIFY(!window.cmdCancel->isEnabled());
+            QCOMPARE(m_fixture->prompt.Count(QStringLiteral("question")), 0);
+        } else {
+            m_fixture->Click(QStringLiteral("cmdCancel"));
+        }
         QTRY_COMPARE_WITH_TIMEOUT(window.iCurrentPage, 8, 60000);
+        QCOMPARE(m_fixture->prompt.Count(QStringLiteral("question")), 0);
         QVERIFY(window.isVisible());
         const CleanResult* result = window.LastCleanResult();
         QVERIFY(result && result->cancelled);

@@ -89,7 +89,8 @@ private slots:
     }
 
     // One rule for Escape, the Close button and the frame's close button: closing asks while
-    // files wait to be cleaned or a run goes on, and only then. Cancelling a run is Cancel's job.
+    // files wait to be cleaned or a run goes on, and only then. During a run Escape cancels the
+    // run instead (escapeDuringARunCancelsIt).
     void closingAsksOnlyWhenWorkIsAtStake_data()
     {
         QTest::addColumn<QString>("way");
@@ -104,8 +105,6 @@ private slots:
             QTest::newRow(name + ", files listed, no") << way << true << false << true << false;
             QTest::newRow(name + ", files listed, yes") << way << true << false << true << true;
         }
-        QTest::newRow("escape during a run, no") << "escape" << true << true << true << false;
-        QTest::newRow("escape during a run, yes") << "escape" << true << true << true << true;
         QTest::newRow("frame during a run, no") << "frame" << true << true << true << false;
     }
 
@@ -154,6 +153,28 @@ private slots:
             w.CleaningFinished();
         }
         QCOMPARE(w.isVisible(), !closing);
+    }
+
+    // Escape during a run does what the Cancel button does: the run is cancelled at once, nothing
+    // asks whether to close Pelaro, and the window stays to show what was cleaned.
+    void escapeDuringARunCancelsIt()
+    {
+        WizardFixture f;
+        frmMain& w = Shown(f);
+        int cancels = 0;
+        w.SetCleanImages([] {}, [&] { ++cancels; });
+        f.AddFiles({f.MakeFile(QStringLiteral("a.jpg"))});
+        f.GoToPage(6);
+        f.Next();
+        QCOMPARE(w.iCurrentPage, 7);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(f.prompt.Count(QStringLiteral("question")), 0);
+        QCOMPARE(cancels, 1);
+        // A second Escape while the run winds down cancels nothing more.
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(cancels, 1);
+        w.CleaningFinished();
+        QVERIFY(w.isVisible());
     }
 
     // After Delete the focus stays in the list, on the file that moved into the removed one's
