@@ -1289,8 +1289,14 @@ void CleaningRun::Finish()
         m_result.showErrorInfo = disposal.moved > 0;
         m_result.errorInfo = disposal.info;
     }
-    // Nobody reads the page of an unattended run; the log keeps what the check found.
-    if (m_options.bAutoRun && !m_result.whatIsLeftSummary.isEmpty()) {
+    // Nobody reads the page of an unattended run; the log keeps what the check found, when it
+    // found anything: a log that only says all is well would be offered as a problem.
+    const bool worthNoting = std::any_of(m_tasks.begin(), m_tasks.end(), [](const Task& task) {
+        const FileVerdict verdict = VerdictOf(*task.result);
+        return verdict == FileVerdict::NotRemoved || verdict == FileVerdict::KeptByChoice ||
+               verdict == FileVerdict::Unchecked;
+    });
+    if (m_options.bAutoRun && !m_result.whatIsLeftSummary.isEmpty() && worthNoting) {
         QStringList notes{QStringLiteral("Note: ") + m_result.whatIsLeftSummary};
         for (const Task& task : m_tasks) {
             if (VerdictOf(*task.result) == FileVerdict::NotRemoved)

@@ -639,6 +639,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window.iCurrentPage, 8, 60000);
         QTRY_VERIFY_WITH_TIMEOUT(window.LastCleanResult() != nullptr, 60000);
         QCOMPARE(window.LastCleanResult()->processed, 2);
+        // Two good files cleaned of everything: nothing for the problem log to offer.
+        QVERIFY(!window.LastCleanResult()->showLogLink);
         QVERIFY(TestSupport::ReadAll(m_fixture->Path(QStringLiteral("out/a.jpg"))) != "old");
         QVERIFY(QFileInfo::exists(m_fixture->Path(QStringLiteral("out/b.jpg"))));
         QCOMPARE(m_fixture->prompt.Count(QStringLiteral("question")), 0);
