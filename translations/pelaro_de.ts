@@ -650,6 +650,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>%1 tags</source>
         <translation>%1 Tags</translation>
     </message>
+    <message>
+        <source>not an image ExifTool can read</source>
+        <translation>kein Bild, das ExifTool lesen kann</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>

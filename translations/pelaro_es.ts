@@ -650,6 +650,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>%1 tags</source>
         <translation>%1 etiquetas</translation>
     </message>
+    <message>
+        <source>not an image ExifTool can read</source>
+        <translation>no es una imagen que ExifTool pueda leer</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>

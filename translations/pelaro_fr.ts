@@ -650,6 +650,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>%1 tags</source>
         <translation>%1 balises</translation>
     </message>
+    <message>
+        <source>not an image ExifTool can read</source>
+        <translation>pas une image lisible par ExifTool</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>

@@ -650,6 +650,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>%1 tags</source>
         <translation>%1 tag</translation>
     </message>
+    <message>
+        <source>not an image ExifTool can read</source>
+        <translation>non è un&apos;immagine leggibile da ExifTool</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>

@@ -650,6 +650,10 @@ Problems were reported. See log for details.</source>
         <source>%1 tags</source>
         <translation>タグ %1 個</translation>
     </message>
+    <message>
+        <source>not an image ExifTool can read</source>
+        <translation>ExifTool で読める画像ではありません</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>

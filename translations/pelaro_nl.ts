@@ -650,6 +650,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>%1 tags</source>
         <translation>%1 tags</translation>
     </message>
+    <message>
+        <source>not an image ExifTool can read</source>
+        <translation>geen afbeelding die ExifTool kan lezen</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>

@@ -650,6 +650,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>%1 tags</source>
         <translation>znaczniki: %1</translation>
     </message>
+    <message>
+        <source>not an image ExifTool can read</source>
+        <translation>to nie obraz, który ExifTool potrafi odczytać</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>

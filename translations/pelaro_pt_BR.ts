@@ -650,6 +650,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>%1 tags</source>
         <translation>%1 tags</translation>
     </message>
+    <message>
+        <source>not an image ExifTool can read</source>
+        <translation>não é uma imagem que o ExifTool consiga ler</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>

@@ -650,6 +650,10 @@ Problems were reported. See log for details.</source>
         <source>%1 tags</source>
         <translation>%1 个标签</translation>
     </message>
+    <message>
+        <source>not an image ExifTool can read</source>
+        <translation>不是 ExifTool 能读取的图像</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>

@@ -116,8 +116,12 @@ void TagCountRead::OnFinished(int id, const ExifToolReply& reply)
         const std::vector<std::optional<QJsonObject>> entries =
             EntriesOfFiles(QJsonDocument::fromJson(reply.output.toUtf8()).array(), named);
         for (size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i] && !entries[i]->contains(QStringLiteral("ExifTool:Error")))
-                counts[static_cast<qsizetype>(i)] = TagCount(*entries[i]);
+            if (!entries[i] || entries[i]->contains(QStringLiteral("ExifTool:Error")))
+                continue;
+            // ExifTool reads text and documents too; such a file is no image to clean.
+            const QString mime = entries[i]->value(QStringLiteral("File:MIMEType")).toString();
+            counts[static_cast<qsizetype>(i)] =
+                mime.startsWith(QLatin1String("text/")) ? kNotAnImage : TagCount(*entries[i]);
         }
     }
     emit Counted(files, counts);

@@ -19,6 +19,10 @@ struct ExifToolReply;
 // taken of the original and of the cleaned file.
 int TagCount(const QJsonObject& tags);
 
+// What TagCountRead gives for a file ExifTool reads but that holds no picture (a text file with
+// an image's name): no count, which would read as an image with nothing in it.
+inline constexpr int kNotAnImage = -2;
+
 // Reads how many tags files hold (TagCount) on a runner, many files to one command, in the
 // order they were asked for. Nothing blocks: the counts come by Counted as ExifTool answers.
 class TagCountRead : public QObject
@@ -44,7 +48,8 @@ public:
     bool IsIdle() const { return m_sent.isEmpty() && m_waiting.empty(); }
 
 signals:
-    // The counts of some of the files asked for, item for item; -1 where ExifTool could not
+    // The counts of some of the files asked for, item for item; kNotAnImage for a file that
+    // holds no picture, -1 where ExifTool could not
     // read the file.
     void Counted(const QStringList& files, const QList<int>& counts);
     // Every file asked for has been answered.

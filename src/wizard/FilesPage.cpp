@@ -427,12 +427,16 @@ void FilesPage::ReplaceAll(const QStringList& paths)
 
 QString FilesPage::TagCountText(int count)
 {
+    if (count == kNotAnImage)
+        return tr("not an image ExifTool can read");
     return count == 1 ? tr("1 tag") : tr("%1 tags").arg(count);
 }
 
 void FilesPage::ShowTagCount(QListWidgetItem& item, int count)
 {
-    item.setData(kTagCountRole, count);
+    // A file that is no image has no count to hand to a run.
+    if (count != kNotAnImage)
+        item.setData(kTagCountRole, count);
     item.setData(TrailingTextDelegate::kTextRole, TagCountText(count));
 }
 
@@ -498,7 +502,7 @@ void FilesPage::OnCounted(const QStringList& paths, const QList<int>& counts)
     for (int i = 0; i < paths.size(); ++i) {
         // A file removed meanwhile has no row any more, and its count is dropped.
         const auto rows = m_rowsOf.constFind(paths.at(i));
-        if (rows == m_rowsOf.constEnd() || counts.at(i) < 0)
+        if (rows == m_rowsOf.constEnd() || (counts.at(i) < 0 && counts.at(i) != kNotAnImage))
             continue;
         m_tagCounts.insert(paths.at(i), counts.at(i));
         for (int row : rows.value()) {

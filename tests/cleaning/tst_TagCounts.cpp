@@ -105,7 +105,7 @@ private slots:
     }
 
     // One read of many files answers each of them, in their order; what ExifTool cannot read
-    // has no count, and what it reads as no image holds no tags.
+    // has no count, and what it reads as text is said to be no image (not an image with no tags).
     void readCountsFiles()
     {
         const QString a = Fixture(QStringLiteral("a.jpg"));
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(TestImages::TagCountOf(a), 14);
         QCOMPARE(counts.value(a), 14);
         QCOMPARE(counts.value(dash), 14);
-        QCOMPARE(counts.value(broken), 0);
+        QCOMPARE(counts.value(broken), kNotAnImage);
         QCOMPARE(counts.value(missing), -1);
     }
 

@@ -505,6 +505,19 @@ private slots:
         report->close();
     }
 
+    // A text file with an image's name is said to be no image, not shown as an image without
+    // tags, which would read as one already clean.
+    void aTextFileNamedLikeAnImageIsNoImage()
+    {
+        Open();
+        const QString text = m_fixture->MakeFile(QStringLiteral("images/notes.jpg"), "shopping list\n");
+        m_fixture->AddFiles({text});
+        QVERIFY(QTest::qWaitFor([this] { return !m_fixture->Window().filesPage()->IsCounting(); }, 60000));
+        QCOMPARE(Listed()->item(0)->data(TrailingTextDelegate::kTextRole).toString(),
+                 QStringLiteral("not an image ExifTool can read"));
+        QVERIFY(!Listed()->item(0)->data(FilesPage::kTagCountRole).isValid());
+    }
+
     // Page 2 shows each file's tag count as it is read in the background; page 8 shows how many
     // the file held before and how many its cleaned copy holds.
     void tagCountsBeforeAndAfter()
