@@ -293,6 +293,11 @@ std::optional<Plan> PlanFor(const QByteArray& data, const Lines& lines)
 
 std::optional<Plan> PlanFor(const ByteSource& source, const Lines& lines)
 {
+    return PlanFor(source, lines, true);
+}
+
+std::optional<Plan> PlanFor(const ByteSource& source, const Lines& lines, bool findEoi)
+{
     // ExifTool knows a JPEG by SOI and the 0xff of a marker after it.
     if (source(0, 3) != QByteArrayLiteral("\xff\xd8\xff"))
         return std::nullopt;
@@ -308,11 +313,13 @@ std::optional<Plan> PlanFor(const ByteSource& source, const Lines& lines)
     // The image data runs to the first EOI after the SOS header; whatever follows is a trailer,
     // which the lines remove.
     const Segment& sos = segments->back();
-    const qint64 eoi = FindEoi(source, sos.end);
-    if (eoi < 0)
+    const qint64 eoi = findEoi ? FindEoi(source, sos.end) : -1;
+    if (findEoi && eoi < 0)
         return std::nullopt;
 
     Plan plan;
+    if (!findEoi)
+        plan.scanFrom = sos.end;
     plan.pieces.emplace_back(0, 2);
     // ExifTool puts the new APP1 before the first segment after SOI that is not APP0 and has no
     // Exif APP1 still to come; the bytes before that segment's marker stay before it.
@@ -327,7 +334,9 @@ std::optional<Plan> PlanFor(const ByteSource& source, const Lines& lines)
             app1Placed = true;
         }
         exifLeft -= segment.exif;
-        if (segment.marker == 0xda)
+        if (segment.marker == 0xda && !findEoi)
+            plan.pieces.emplace_back(segment.start, -1);
+        else if (segment.marker == 0xda)
             AddPiece(plan, segment.start, eoi + 2 - segment.start);
         else if (segment.keep)
             AddPiece(plan, segment.start, segment.end - segment.start);
@@ -349,7 +358,8 @@ std::optional<QByteArray> Clean(const QByteArray& data, const Lines& lines)
 Written CleanFile(const QString& input, const QString& output, const Lines& lines)
 {
     QFile in(input);
-    if (!QFileInfo(input).isFile() || !in.open(QIODevice::ReadOnly))
+    // Unbuffered: the image data is read once, in large blocks, straight into one buffer.
+    if (!QFileInfo(input).isFile() || !in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Written::Declined;
     const qint64 size = in.size();
     if (size < 4 || size > kLargestFile)
@@ -367,7 +377,8 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
             shortRead = true;
         return bytes;
     };
-    const std::optional<Plan> plan = PlanFor(source, lines);
+    // The segments are planned first; the image data is copied in one pass that stops at its end.
+    const std::optional<Plan> plan = PlanFor(source, lines, false);
     if (shortRead)
         return Written::Changed;
     if (!plan)
@@ -377,17 +388,51 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
     // A file already at output is ExifTool's to report.
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return Written::Declined;
+    thread_local std::vector<char> buffer(static_cast<size_t>(kBlock));
     bool ok = true;
+    bool ended = false;
     for (const auto& [offset, length] : plan->pieces) {
         if (offset < 0) {
             ok = out.write(plan->app1) == plan->app1.size();
+        } else if (length >= 0) {
+            const QByteArray bytes = source(offset, length);
+            ok = bytes.size() == length && out.write(bytes) == length;
         } else {
-            for (qint64 done = 0; ok && done < length;) {
-                const qint64 count = std::min(kBlock, length - done);
-                const QByteArray bytes = source(offset + done, count);
-                ok = bytes.size() == count && out.write(bytes) == count;
-                done += count;
+            // From SOS to the first EOI after its header, as ExifTool finds it.
+            qint64 at = offset;
+            bool endedWithFf = false;
+            while (ok && !ended && at < size) {
+                qint64 read = -1;
+                if (in.seek(at))
+                    read = in.read(buffer.data(), std::min(kBlock, size - at));
+                if (read <= 0) {
+                    shortRead = true;
+                    break;
+                }
+                const char* data = buffer.data();
+                qint64 keep = read;
+                const qint64 from = std::max<qint64>(0, plan->scanFrom - at);
+                if (endedWithFf && from == 0 && static_cast<quint8>(data[0]) == 0xd9) {
+                    keep = 1;
+                    ended = true;
+                }
+                for (qint64 pos = from; !ended && pos < read;) {
+                    const void* found = std::memchr(data + pos, 0xff, size_t(read - pos));
+                    if (!found)
+                        break;
+                    const qint64 ff = static_cast<const char*>(found) - data;
+                    if (ff + 1 < read && static_cast<quint8>(data[ff + 1]) == 0xd9) {
+                        keep = ff + 2;
+                        ended = true;
+                    }
+                    pos = ff + 1;
+                }
+                endedWithFf = !ended && from < read && static_cast<quint8>(data[read - 1]) == 0xff;
+                ok = out.write(data, keep) == keep;
+                at += read;
             }
+            // No end of the image: ExifTool's to refuse.
+            ok = ok && ended;
         }
         if (!ok)
             break;

@@ -50,12 +50,17 @@ struct Plan
 {
     std::vector<std::pair<qint64, qint64>> pieces;
     QByteArray app1;
+    // Where the image data begins, when the last piece's length is -1: that piece then runs to
+    // the first EOI from here on, found while it is copied.
+    qint64 scanFrom = -1;
 };
 
 using ByteSource = Orientation::ByteSource;
 
 std::optional<Plan> PlanFor(const QByteArray& data, const Lines& lines);
 std::optional<Plan> PlanFor(const ByteSource& source, const Lines& lines);
+// The same, with the image data's end left to be found while copying (findEoi false).
+std::optional<Plan> PlanFor(const ByteSource& source, const Lines& lines, bool findEoi);
 
 // The cleaned file's bytes, or nothing when the cleaner declines.
 std::optional<QByteArray> Clean(const QByteArray& data, const Lines& lines);
