@@ -8,6 +8,7 @@
 #include "engine/FileDate.h"
 #include "engine/IExifToolRunner.h"
 #include "engine/ImageFiles.h"
+#include "engine/InputPins.h"
 #include "engine/JpegCleaner.h"
 #include "engine/OptionRules.h"
 #include "engine/Orientation.h"
@@ -28,6 +29,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTimer>
 
@@ -127,6 +129,8 @@ struct CleaningRun::Task
     bool native = false;
     // Counted in the progress: ExifTool has gone on to the next file, or the file is settled.
     bool done = false;
+    // What ExifTool reads: the input, or a pin of it (InputPins); empty until it is sent.
+    QString read;
 };
 
 // One file looked at before ExifTool gets it: its Orientation, or its cleaned copy already
@@ -668,7 +672,7 @@ void CleaningRun::SubmitChunk(int c)
     const bool readOrientation = m_readOrientation;
     const std::optional<JpegCleaner::Lines> native = m_native;
     if (!readOrientation && !native)
-        return SendToExifTool(c, chunk.tasks);
+        return SendToExifTool(c, PinInputs(chunk.tasks));
 
     const StagingNames staging(m_tag, m_environment.tempFolder);
     std::vector<Look> looks;
@@ -739,15 +743,16 @@ void CleaningRun::LookDone(int c, const std::vector<Look>& looks)
 // structure out of the ordinary) are asked of ExifTool in one cheap read for the batch, so
 // their value is written back as a value too; a copy line would make ExifTool read every tag
 // of each file a second time. Then the batch goes to ExifTool.
-void CleaningRun::ReadOrientations(int c, const std::vector<int>& tasks)
+void CleaningRun::ReadOrientations(int c, const std::vector<int>& toSend)
 {
+    const std::vector<int> tasks = PinInputs(toSend);
     QStringList unknown;
     std::vector<qint64> bytes;
     if (m_readOrientation) {
         for (int t : tasks) {
             const Task& task = m_tasks[static_cast<size_t>(t)];
-            if (task.orientation == Orientation::Unknown && !unknown.contains(task.plan->input)) {
-                unknown << task.plan->input;
+            if (task.orientation == Orientation::Unknown && !unknown.contains(task.read)) {
+                unknown << task.read;
                 bytes.push_back(std::max<qint64>(0, task.plan->bytes));
             }
         }
@@ -782,11 +787,30 @@ void CleaningRun::OrientationsRead(const InFlight& sent, const ExifToolReply& re
         for (int t : sent.orientationsOf) {
             Task& task = m_tasks[static_cast<size_t>(t)];
             if (task.orientation == Orientation::Unknown)
-                task.orientation = byFile.value(task.plan->input, Orientation::Unknown);
+                task.orientation = byFile.value(task.read, Orientation::Unknown);
         }
     }
     if (!m_cancelled)
         SendToExifTool(sent.chunk, sent.orientationsOf);
+}
+
+std::vector<int> CleaningRun::PinInputs(const std::vector<int>& tasks)
+{
+    if (!m_pins)
+        m_pins = std::make_unique<InputPins>(m_environment.tempFolder, m_tag);
+    std::vector<int> pinned;
+    for (int t : tasks) {
+        Task& task = m_tasks[static_cast<size_t>(t)];
+        QString why;
+        task.read = m_pins->ReadName(task.plan->input, &why);
+        if (task.read.isEmpty())
+            FailInHand(
+                task, QString(),
+                tr("The file could not be read safely in a folder other users may change (%1)").arg(why));
+        else
+            pinned.push_back(t);
+    }
+    return pinned;
 }
 
 // One command for the files of the chunk that ExifTool's output pattern can name and that share
@@ -799,7 +823,9 @@ void CleaningRun::SendToExifTool(int c, const std::vector<int>& tasks)
     std::map<std::pair<bool, int>, std::vector<int>> batches;
     for (int t : tasks) {
         const Task& task = m_tasks[static_cast<size_t>(t)];
-        const bool patterned = !staging.BatchName(m_options, *task.plan).isEmpty();
+        // A pin's name is not the input's, so the pattern cannot give its copy the input's name.
+        const bool patterned =
+            task.read == task.plan->input && !staging.BatchName(m_options, *task.plan).isEmpty();
         if (m_environment.batched && patterned)
             batches[{ImageFiles::IsVideoPath(task.plan->input), task.orientation}].push_back(t);
         else
@@ -845,7 +871,7 @@ void CleaningRun::Submit(int c, const std::vector<int>& tasks, int attempt, bool
         if (single)
             outputArgument = file.written;
         sent.command.files.push_back(file);
-        inputs << task.plan->input;
+        inputs << task.read;
         bytes.push_back(std::max<qint64>(0, task.plan->bytes));
     }
     if (inputs.isEmpty())
@@ -900,7 +926,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
 
     auto settle = [&](int i) {
         Task& task = m_tasks[static_cast<size_t>(files[size_t(i)].task)];
-        const QString& input = task.plan->input;
+        const QString& input = task.read;
         const bool failed = errorList.contains(input) || messages.contains(input);
         SettleFile(task, files[size_t(i)].written, failed, messages.value(input));
     };
@@ -958,8 +984,12 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
     }
     if (chunk.problems || reply.ending == Ending::Crashed || reply.ending == Ending::Stalled) {
         std::vector<std::pair<QString, QString>> names;
-        for (const CommandFile& file : files)
-            names.emplace_back(file.written, m_tasks[size_t(file.task)].plan->output);
+        for (const CommandFile& file : files) {
+            const Task& task = m_tasks[size_t(file.task)];
+            names.emplace_back(file.written, task.plan->output);
+            if (task.read != task.plan->input)
+                names.emplace_back(task.read, task.plan->input);
+        }
         chunk.errors += WithOutputNames(WithoutOrientationNotes(reply.errors), names);
     }
 
@@ -973,6 +1003,11 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
     Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
     FileResult& result = *task.result;
     FileDone(task);
+    // What ExifTool read is not needed once the file is settled, whichever way.
+    const auto dropPin = qScopeGuard([this, &task] {
+        if (m_pins)
+            m_pins->Drop(task.plan->input);
+    });
     if (failed) {
         result.outcome = FileOutcome::Failed;
         result.reason = PlainReason(message);
@@ -998,7 +1033,8 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
     // An original that had nothing to remove is left as it is rather than replaced by its copy.
     // What the copy holds decides, not what ExifTool says it did: the bytes are what the user
     // gets.
-    if (m_options.optOutputMode == 0 && Platform::SameContents(written, task.plan->input)) {
+    const QString& read = task.read.isEmpty() ? task.plan->input : task.read;
+    if (m_options.optOutputMode == 0 && Platform::SameContents(written, read)) {
         m_staging->RemoveWritten(written);
         result.outcome = FileOutcome::Cleaned;
         result.written = Platform::IdentityOf(task.plan->output);
@@ -1012,11 +1048,16 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
         if (original.isSymLink() || !original.isFile())
             return FailInHand(task, written,
                               tr("The original was replaced by something else during the run"));
+        // A pinned original is replaced only while it is still the file the copy was made of.
+        const Platform::FileIdentity pinned =
+            m_pins ? m_pins->PinnedIdentity(task.plan->input) : Platform::FileIdentity();
+        if (pinned.valid && Platform::IdentityOf(task.plan->input) != pinned)
+            return FailInHand(task, written, tr("The file changed while it was being cleaned"));
         if (!Platform::CopyOwnerAndPermissions(task.plan->input, written, &error))
             return FailInHand(
                 task, written,
                 tr("The cleaned copy could not be given the original's permissions (%1)").arg(error));
-    } else if (!Platform::NarrowPermissions(task.plan->input, written, &error)) {
+    } else if (!Platform::NarrowPermissions(read, written, &error)) {
         // A private photo must not become readable by others by being cleaned.
         return FailInHand(
             task, written,
@@ -1054,6 +1095,8 @@ void CleaningRun::FailInHand(Task& task, const QString& written, const QString& 
     FileDone(task);
     if (!written.isEmpty() && m_staging)
         m_staging->RemoveWritten(written);
+    if (m_pins)
+        m_pins->Drop(task.plan->input);
     if (task.chunk >= 0) {
         Chunk& chunk = m_chunks[static_cast<size_t>(task.chunk)];
         chunk.problems = true;
@@ -1332,6 +1375,7 @@ void CleaningRun::End()
 {
     m_progressTimer.stop();
     m_staging.reset();
+    m_pins.reset();
     m_running = false;
     emit Finished();
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 class IExifToolRunner;
+class InputPins;
 class StagingFolders;
 class TagCountRead;
 
@@ -283,6 +284,9 @@ private:
     void LookDone(int chunk, const std::vector<Look>& looks);
     void ReadOrientations(int chunk, const std::vector<int>& tasks);
     void OrientationsRead(const InFlight& sent, const ExifToolReply& reply);
+    // Gives each task that goes to ExifTool the name it reads (see InputPins); the tasks that
+    // could not be given one fail, the others are returned.
+    std::vector<int> PinInputs(const std::vector<int>& tasks);
     void SendToExifTool(int chunk, const std::vector<int>& tasks);
     // single: one file with a command and an exact output name of its own.
     void Submit(int chunk, const std::vector<int>& tasks, int attempt, bool single);
@@ -346,6 +350,7 @@ private:
     QHash<QString, int> m_tagsBefore;
     std::unique_ptr<TagCountRead> m_counting;
     std::unique_ptr<StagingFolders> m_staging;
+    std::unique_ptr<InputPins> m_pins;
     // The count the view sees: files to clean, files done (the ones cleaned in Pelaro count once
     // cleaned, before the run settles them), the file begun last, and the estimate of the time left.
     int m_toClean = 0;

@@ -1,6 +1,7 @@
 #include "engine/JpegCleaner.h"
 
 #include "engine/Orientation.h"
+#include "platform/FileOps.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -357,9 +358,11 @@ std::optional<QByteArray> Clean(const QByteArray& data, const Lines& lines)
 
 Written CleanFile(const QString& input, const QString& output, const Lines& lines)
 {
-    QFile in(input);
-    // Unbuffered: the image data is read once, in large blocks, straight into one buffer.
-    if (!QFileInfo(input).isFile() || !in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // Opened once, never through a link: in a folder others may write in, a name can be swapped
+    // for a link to a file they cannot read between a look at it and its read. Unbuffered: the
+    // image data is read once, in large blocks, straight into one buffer.
+    QFile in;
+    if (!Platform::OpenRegularFile(in, input, QIODevice::Unbuffered))
         return Written::Declined;
     const qint64 size = in.size();
     if (size < 4 || size > kLargestFile)

@@ -1,5 +1,7 @@
 #include "engine/Orientation.h"
 
+#include "platform/FileOps.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -199,8 +201,8 @@ int Read(const QString& path)
     const bool tiff = suffix == QLatin1String("tif") || suffix == QLatin1String("tiff");
     if (!jpeg && !tiff)
         return Unknown;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!Platform::OpenRegularFile(file, path))
         return Unknown;
     const qint64 size = file.size();
     const ByteSource source = [&file, size](qint64 offset, qint64 length) {

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -30,9 +32,28 @@ QString SystemError(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
+FileIdentity IdentityFrom(const struct stat& status)
+{
+    FileIdentity identity;
+    if (!S_ISREG(status.st_mode))
+        return identity;
+    identity.valid = true;
+    identity.device = quint64(status.st_dev);
+    identity.file = quint64(status.st_ino);
+    identity.size = qint64(status.st_size);
+#ifdef Q_OS_MACOS
+    const timespec& modified = status.st_mtimespec;
+#else
+    const timespec& modified = status.st_mtim;
+#endif
+    identity.modified = qint64(modified.tv_sec) * 1000000000 + modified.tv_nsec;
+    return identity;
+}
+
 // Copies the open file in to a new file at target (created exclusively, owner-only until the
-// mode of the original is set), writing everything or nothing.
-bool CopyInto(int in, const QByteArray& target, mode_t mode, QString* error)
+// mode of the original is set), writing everything or nothing. sync: on the disk before it
+// counts as written (a copy that replaces a file); a work copy read at once need not be.
+bool CopyInto(int in, const QByteArray& target, mode_t mode, QString* error, bool sync = true)
 {
     const int out = open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out < 0) {
@@ -66,7 +87,7 @@ bool CopyInto(int in, const QByteArray& target, mode_t mode, QString* error)
         if (!ok)
             break;
     }
-    if (ok && fsync(out) != 0) {
+    if (ok && sync && fsync(out) != 0) {
         SetError(error, SystemError(errno));
         ok = false;
     }
@@ -365,20 +386,129 @@ FileIdentity IdentityOf(const QString& path)
         qint64((quint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime);
 #else
     struct stat status;
-    if (lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
         return identity;
-    identity.valid = true;
-    identity.device = quint64(status.st_dev);
-    identity.file = quint64(status.st_ino);
-    identity.size = qint64(status.st_size);
-#ifdef Q_OS_MACOS
-    const timespec& modified = status.st_mtimespec;
-#else
-    const timespec& modified = status.st_mtim;
-#endif
-    identity.modified = qint64(modified.tv_sec) * 1000000000 + modified.tv_nsec;
+    identity = IdentityFrom(status);
 #endif
     return identity;
+}
+
+bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode)
+{
+#ifdef Q_OS_WIN
+    file.setFileName(path);
+    if (QFileInfo(path).isSymLink() || !QFileInfo(path).isFile())
+        return false;
+    return file.open(QIODevice::ReadOnly | mode);
+#else
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer that never comes.
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return false;
+    }
+    // Reads of a regular file never block; a plain descriptor reads as every other file does.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly | mode, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        return false;
+    }
+    return true;
+#endif
+}
+
+bool OthersMayReplace(const QString& path)
+{
+#ifdef Q_OS_WIN
+    // Folders are guarded by access lists there; a user's own folders are theirs alone.
+    Q_UNUSED(path)
+    return false;
+#else
+    struct stat folder;
+    const QString parent = QFileInfo(path).absolutePath();
+    if (stat(QFile::encodeName(parent).constData(), &folder) != 0)
+        return true;
+    // The folder's owner may always replace what is in it; root is trusted like the user.
+    const uid_t me = geteuid();
+    if (folder.st_uid != me && folder.st_uid != 0)
+        return true;
+    // In a sticky folder (like /tmp) only a file's owner and the folder's may rename or remove
+    // it, so a file of this user's stays the file it is.
+    struct stat file;
+    if ((folder.st_mode & S_ISVTX) != 0)
+        return lstat(QFile::encodeName(path).constData(), &file) != 0 || file.st_uid != me;
+    if ((folder.st_mode & S_IWOTH) != 0)
+        return true;
+    if ((folder.st_mode & S_IWGRP) == 0)
+        return false;
+    // A folder open to its group is the user's alone when the group is the user's own private
+    // one (umask 002 makes every folder so); a group with other members is shared.
+    if (folder.st_gid != getegid())
+        return true;
+    const group* owners = getgrgid(folder.st_gid);
+    const passwd* user = getpwuid(me);
+    if (!owners || !user)
+        return true;
+    for (char** member = owners->gr_mem; member && *member; ++member) {
+        if (std::strcmp(*member, user->pw_name) != 0)
+            return true;
+    }
+    return false;
+#endif
+}
+
+bool PinFile(const QString& path, const QString& pin, FileIdentity* identity, QString* error)
+{
+    QFile in;
+    if (!OpenRegularFile(in, path, QIODevice::Unbuffered)) {
+        SetError(error, QCoreApplication::translate("FileOps",
+                                                    "it is no regular file (it may be a link put there)"));
+        return false;
+    }
+#ifdef Q_OS_WIN
+    if (identity)
+        *identity = IdentityOf(path);
+    if (!QFile::copy(path, pin)) {
+        QFile::remove(pin);
+        SetError(error, QCoreApplication::translate("FileOps", "cannot create %1").arg(pin));
+        return false;
+    }
+    return true;
+#else
+    const int fd = in.handle();
+    struct stat info;
+    if (fstat(fd, &info) != 0) {
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    if (identity)
+        *identity = IdentityFrom(info);
+    const QByteArray target = QFile::encodeName(pin);
+    // A hard link to the opened file itself, reached through the descriptor: no name of the
+    // original is looked up again. It fails across file systems, and for other users' files
+    // where the system protects hard links; a copy then does.
+    const QByteArray opened = "/proc/self/fd/" + QByteArray::number(fd);
+    if (linkat(AT_FDCWD, opened.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno == EEXIST) {
+        SetError(error, SystemError(EEXIST));
+        return false;
+    }
+    if (!CopyInto(fd, target, info.st_mode, error, false)) {
+        unlink(target.constData());
+        return false;
+    }
+    struct stat copied;
+    if (lstat(target.constData(), &copied) != 0 || copied.st_size != info.st_size) {
+        unlink(target.constData());
+        SetError(error, QCoreApplication::translate("FileOps", "the file changed while it was read"));
+        return false;
+    }
+    return true;
+#endif
 }
 
 bool PathExists(const QString& path)

@@ -4,6 +4,7 @@
 // differ between Windows and POSIX, so they live in the platform layer.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,23 @@ struct FileIdentity
 // The identity of the regular file at path itself, a link not followed (a link gives an invalid
 // identity, as does anything that is no regular file).
 FileIdentity IdentityOf(const QString& path);
+
+// Opens path for reading (file must not be open yet) as the regular file it names: never
+// through a link at its last step and never waiting on a FIFO or device put there, so what is
+// read is the very file that was looked at. mode adds to QIODevice::ReadOnly. False, with file
+// closed, for anything else.
+bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode = QIODevice::ReadOnly);
+
+// True when a user other than this one may put another file under path's name before it is
+// read: its folder belongs to somebody else, or others may write in it.
+bool OthersMayReplace(const QString& path);
+
+// Makes pin (a new name in a folder only this user may write in) hold the regular file at path,
+// opened once and never through a link: a hard link to the opened file where the system allows
+// one, otherwise a complete copy with its permissions. A program given pin then reads what was
+// opened, whatever is put under path meanwhile. identity gets the opened file's identity. False,
+// with nothing left at pin, when path is no regular file or no pin could be made.
+bool PinFile(const QString& path, const QString& pin, FileIdentity* identity, QString* error = nullptr);
 
 // True when path names something, a dangling link included.
 bool PathExists(const QString& path);

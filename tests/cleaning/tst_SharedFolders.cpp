@@ -10,6 +10,7 @@
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
 
+#include <QImageReader>
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -683,6 +684,137 @@ private slots:
             QVERIFY2(file.reason.contains(QStringLiteral("belongs to another user")),
                      qPrintable(file.reason));
         }
+    }
+
+    // Which originals another user could swap between a look and a read, and so are read only
+    // through a pin.
+    void othersMayReplace_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("folderTheirs");
+        QTest::addColumn<bool>("fileTheirs");
+        QTest::addColumn<bool>("replaceable");
+        QTest::newRow("own folder") << 0755 << false << false << false;
+        QTest::newRow("own folder, their file") << 0755 << false << true << false;
+        QTest::newRow("sticky, own file") << 01777 << false << false << false;
+        QTest::newRow("sticky, their file") << 01777 << false << true << true;
+        QTest::newRow("open to the user's own group") << 0775 << false << false << false;
+        QTest::newRow("open to all") << 0777 << false << false << true;
+        QTest::newRow("their folder") << 0755 << true << false << true;
+        QTest::newRow("their sticky folder") << 01777 << true << false << true;
+    }
+
+    void othersMayReplace()
+    {
+        if (!m_canBeNobody)
+            QSKIP("Files of another user need root and a user named nobody");
+        QFETCH(int, folderMode);
+        QFETCH(bool, folderTheirs);
+        QFETCH(bool, fileTheirs);
+        QFETCH(bool, replaceable);
+        uid_t uid = 0;
+        gid_t gid = 0;
+        QVERIFY(FaultKit::NobodyIds(&uid, &gid));
+        const QString folder = m_case + QStringLiteral("/folder");
+        QVERIFY(QDir().mkdir(folder));
+        const QString photo = Photo(folder, QStringLiteral("p.jpg"));
+        if (fileTheirs)
+            QVERIFY(chown(QFile::encodeName(photo).constData(), uid, gid) == 0);
+        if (folderTheirs)
+            QVERIFY(chown(QFile::encodeName(folder).constData(), uid, gid) == 0);
+        QVERIFY(chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+        QCOMPARE(Platform::OthersMayReplace(photo), replaceable);
+    }
+
+    // Another user keeps swapping the names of their photos in a shared folder for links to a
+    // photo only this user may read, and back, while the run cleans them (as a watched folder or
+    // a folder add would list them). Whenever a name is read, it is read as the other user's
+    // photo or not at all: no output is ever the private photo.
+    void originalSwappedForALinkIsNeverRead_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("native");
+        QTest::newRow("JPEG cleaned in Pelaro") << QStringLiteral("jpg") << true;
+        QTest::newRow("JPEG cleaned by ExifTool") << QStringLiteral("jpg") << false;
+        QTest::newRow("PNG") << QStringLiteral("png") << false;
+    }
+
+    void originalSwappedForALinkIsNeverRead()
+    {
+        if (!m_canBeNobody)
+            QSKIP("Swapping files as another user needs root, runuser and a user named nobody");
+        QFETCH(QString, suffix);
+        QFETCH(bool, native);
+        uid_t uid = 0;
+        gid_t gid = 0;
+        QVERIFY(FaultKit::NobodyIds(&uid, &gid));
+        const QByteArray format = suffix == QLatin1String("png") ? "PNG" : "JPEG";
+        const QSize theirs(64, 48);
+        const QSize secretSize(96, 24);
+        const QString secret = m_private + QStringLiteral("/secret.") + suffix;
+        QVERIFY(TestImages::MakeImage(secret, format.constData(), secretSize));
+        QVERIFY(chmod(QFile::encodeName(secret).constData(), 0600) == 0);
+        const QByteArray secretBytes = TestSupport::ReadAll(secret);
+
+        constexpr int kPhotos = 24;
+        QStringList photos;
+        for (int i = 0; i < kPhotos; ++i) {
+            const QString name = QStringLiteral("x%1.").arg(i, 2, 10, QLatin1Char('0')) + suffix;
+            const QString photo = m_shared + QLatin1Char('/') + name;
+            QVERIFY(TestImages::MakeImage(photo, format.constData(), theirs));
+            // The other user's second name for the photo, to put it back under its name.
+            QVERIFY(link(QFile::encodeName(photo).constData(),
+                         QFile::encodeName(m_shared + QStringLiteral("/.keep-") + name).constData()) == 0);
+            QVERIFY(chown(QFile::encodeName(photo).constData(), uid, gid) == 0);
+            photos << photo;
+        }
+        const QString out = m_case + QStringLiteral("/out");
+        QVERIFY(QDir().mkdir(out));
+        // One process that renames as fast as it can: every name is a link about half the time.
+        const QString swapper =
+            QStringLiteral("chdir $ARGV[0] or exit 1; my ($secret, @names) = @ARGV[1..$#ARGV]; "
+                           "until (-e 'stop') { "
+                           "for (@names) { symlink $secret, \".l$_\"; rename \".l$_\", $_; } "
+                           "for (@names) { link \".keep-$_\", \".r$_\"; rename \".r$_\", $_; } }");
+        QStringList arguments{QStringLiteral("-u"),
+                              QStringLiteral("nobody"),
+                              QStringLiteral("--"),
+                              QStringLiteral("perl"),
+                              QStringLiteral("-e"),
+                              swapper,
+                              m_shared,
+                              secret};
+        for (const QString& photo : photos)
+            arguments << QFileInfo(photo).fileName();
+        QProcess nobody;
+        QVERIFY(m_helpers.Start(nobody, QStringLiteral("runuser"), arguments));
+
+        CleanOptions options;
+        options.optOutputMode = 1;
+        options.txtOutput = out;
+        CleanEnvironment environment = Environment();
+        environment.nativeJpeg = native;
+        environment.perChunk = 4;
+        RecordingView view;
+        const CleanResult result = CleanImages(ListOf(photos), options, environment, view);
+
+        QCOMPARE(AsNobody(QStringLiteral("touch %1").arg(Quoted(m_shared + QStringLiteral("/stop")))), 0);
+        QVERIFY(nobody.waitForFinished(30000));
+        QVERIFY2(!result.internalError, qPrintable(result.summary));
+        QCOMPARE(TestSupport::ReadAll(secret), secretBytes);
+        QCOMPARE(result.files.size(), qsizetype(kPhotos));
+        int cleaned = 0;
+        for (const FileResult& file : result.files) {
+            if (file.outcome != FileOutcome::Cleaned)
+                continue;
+            ++cleaned;
+            QVERIFY2(IsOwnRegularFile(file.output), qPrintable(file.output));
+            QCOMPARE(QImageReader(file.output).size(), theirs);
+        }
+        // The private photo was never written anywhere under another name either.
+        for (const QString& name : QDir(out).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(QImageReader(QDir(out).filePath(name)).size() != secretSize, qPrintable(name));
+        QVERIFY2(cleaned > 0, "the swaps left no file to clean; the test proves nothing");
     }
 
     // A staging folder that is no longer the one the run made (renamed away and replaced, or
