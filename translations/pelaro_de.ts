@@ -408,6 +408,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
         <translation>Der private Ordner, in den die bereinigte Kopie geschrieben wurde, wurde während des Laufs ersetzt (%1); die Kopie wurde nicht verwendet</translation>
     </message>
+    <message>
+        <source>The file could not be read safely in a folder other users may change (%1)</source>
+        <translation>Die Datei konnte in einem Ordner, den andere Benutzer ändern können, nicht sicher gelesen werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -599,6 +603,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>cannot set the permissions</source>
         <translation>die Berechtigungen können nicht gesetzt werden</translation>
     </message>
+    <message>
+        <source>it is no regular file (it may be a link put there)</source>
+        <translation>es ist keine normale Datei (es kann eine dort abgelegte Verknüpfung sein)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>die Datei hat sich beim Lesen geändert</translation>
+    </message>
 </context>
 <context>
     <name>FilesPage</name>
@@ -769,6 +781,13 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
         <translation>%1 Verknüpfungen ausgelassen, da eine Verknüpfung in einem Ordner überallhin führen kann</translation>
+    </message>
+</context>
+<context>
+    <name>InputPins</name>
+    <message>
+        <source>there is no private work folder</source>
+        <translation>es gibt keinen privaten Arbeitsordner</translation>
     </message>
 </context>
 <context>

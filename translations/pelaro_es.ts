@@ -408,6 +408,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
         <translation>La carpeta privada en la que se escribió la copia limpia fue sustituida durante la ejecución (%1); no se usó la copia</translation>
     </message>
+    <message>
+        <source>The file could not be read safely in a folder other users may change (%1)</source>
+        <translation>El archivo no se pudo leer de forma segura en una carpeta que otros usuarios pueden modificar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -599,6 +603,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>cannot set the permissions</source>
         <translation>no se pueden establecer los permisos</translation>
     </message>
+    <message>
+        <source>it is no regular file (it may be a link put there)</source>
+        <translation>no es un archivo normal (puede ser un enlace colocado allí)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>el archivo cambió mientras se leía</translation>
+    </message>
 </context>
 <context>
     <name>FilesPage</name>
@@ -769,6 +781,13 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
         <translation>Se omitieron %1 enlaces, ya que un enlace en una carpeta puede llevar a cualquier parte</translation>
+    </message>
+</context>
+<context>
+    <name>InputPins</name>
+    <message>
+        <source>there is no private work folder</source>
+        <translation>no hay una carpeta de trabajo privada</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
         <translation>Le dossier privé dans lequel la copie nettoyée a été écrite a été remplacé pendant l’exécution (%1) ; la copie n’a pas été utilisée</translation>
     </message>
+    <message>
+        <source>The file could not be read safely in a folder other users may change (%1)</source>
+        <translation>Le fichier n’a pas pu être lu en toute sécurité dans un dossier que d’autres utilisateurs peuvent modifier (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -599,6 +603,14 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>cannot set the permissions</source>
         <translation>impossible de définir les permissions</translation>
     </message>
+    <message>
+        <source>it is no regular file (it may be a link put there)</source>
+        <translation>ce n’est pas un fichier ordinaire (il peut s’agir d’un lien placé là)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>le fichier a changé pendant sa lecture</translation>
+    </message>
 </context>
 <context>
     <name>FilesPage</name>
@@ -769,6 +781,13 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
         <translation>%1 liens écartés, car un lien dans un dossier peut mener n&apos;importe où</translation>
+    </message>
+</context>
+<context>
+    <name>InputPins</name>
+    <message>
+        <source>there is no private work folder</source>
+        <translation>il n’y a pas de dossier de travail privé</translation>
     </message>
 </context>
 <context>

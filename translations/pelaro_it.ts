@@ -408,6 +408,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
         <translation>La cartella privata in cui è stata scritta la copia pulita è stata sostituita durante l’esecuzione (%1); la copia non è stata usata</translation>
     </message>
+    <message>
+        <source>The file could not be read safely in a folder other users may change (%1)</source>
+        <translation>Il file non è stato letto in modo sicuro in una cartella che altri utenti possono modificare (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -599,6 +603,14 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>cannot set the permissions</source>
         <translation>impossibile impostare i permessi</translation>
     </message>
+    <message>
+        <source>it is no regular file (it may be a link put there)</source>
+        <translation>non è un file normale (potrebbe essere un collegamento messo lì)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>il file è cambiato durante la lettura</translation>
+    </message>
 </context>
 <context>
     <name>FilesPage</name>
@@ -769,6 +781,13 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
         <translation>%1 collegamenti esclusi, perché un collegamento in una cartella può portare ovunque</translation>
+    </message>
+</context>
+<context>
+    <name>InputPins</name>
+    <message>
+        <source>there is no private work folder</source>
+        <translation>non c’è una cartella di lavoro privata</translation>
     </message>
 </context>
 <context>

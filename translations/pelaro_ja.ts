@@ -408,6 +408,10 @@ Problems were reported. See log for details.</source>
         <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
         <translation>クリーンなコピーを書き込んだ専用フォルダーが実行中に置き換えられました (%1)。コピーは使用しませんでした</translation>
     </message>
+    <message>
+        <source>The file could not be read safely in a folder other users may change (%1)</source>
+        <translation>他のユーザーが変更できるフォルダー内のファイルを安全に読み取れませんでした (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -599,6 +603,14 @@ Problems were reported. See log for details.</source>
         <source>cannot set the permissions</source>
         <translation>アクセス許可を設定できません</translation>
     </message>
+    <message>
+        <source>it is no regular file (it may be a link put there)</source>
+        <translation>通常のファイルではありません (そこに置かれたリンクの可能性があります)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>読み取り中にファイルが変更されました</translation>
+    </message>
 </context>
 <context>
     <name>FilesPage</name>
@@ -769,6 +781,13 @@ Problems were reported. See log for details.</source>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
         <translation>フォルダー内のリンクはどこにでもつながりうるため、リンク %1 個を除外しました</translation>
+    </message>
+</context>
+<context>
+    <name>InputPins</name>
+    <message>
+        <source>there is no private work folder</source>
+        <translation>専用の作業フォルダーがありません</translation>
     </message>
 </context>
 <context>

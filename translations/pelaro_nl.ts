@@ -408,6 +408,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
         <translation>De privémap waarin de opgeschoonde kopie werd geschreven, werd tijdens de run vervangen (%1); de kopie is niet gebruikt</translation>
     </message>
+    <message>
+        <source>The file could not be read safely in a folder other users may change (%1)</source>
+        <translation>Het bestand kon niet veilig worden gelezen in een map die andere gebruikers kunnen wijzigen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -599,6 +603,14 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>cannot set the permissions</source>
         <translation>de rechten kunnen niet worden ingesteld</translation>
     </message>
+    <message>
+        <source>it is no regular file (it may be a link put there)</source>
+        <translation>het is geen gewoon bestand (het kan een daar geplaatste koppeling zijn)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>het bestand is gewijzigd terwijl het werd gelezen</translation>
+    </message>
 </context>
 <context>
     <name>FilesPage</name>
@@ -769,6 +781,13 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
         <translation>%1 koppelingen weggelaten, omdat een koppeling in een map overal heen kan leiden</translation>
+    </message>
+</context>
+<context>
+    <name>InputPins</name>
+    <message>
+        <source>there is no private work folder</source>
+        <translation>er is geen privé-werkmap</translation>
     </message>
 </context>
 <context>

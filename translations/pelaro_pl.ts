@@ -408,6 +408,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
         <translation>Prywatny folder, do którego zapisano oczyszczoną kopię, został podmieniony w trakcie działania (%1); kopii nie użyto</translation>
     </message>
+    <message>
+        <source>The file could not be read safely in a folder other users may change (%1)</source>
+        <translation>Nie udało się bezpiecznie odczytać pliku w folderze, który mogą zmieniać inni użytkownicy (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -599,6 +603,14 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>cannot set the permissions</source>
         <translation>nie można ustawić uprawnień</translation>
     </message>
+    <message>
+        <source>it is no regular file (it may be a link put there)</source>
+        <translation>to nie jest zwykły plik (może to być umieszczone tam dowiązanie)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>plik zmienił się podczas odczytu</translation>
+    </message>
 </context>
 <context>
     <name>FilesPage</name>
@@ -769,6 +781,13 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
         <translation>Pominięte dowiązania (dowiązanie w katalogu może prowadzić gdziekolwiek): %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputPins</name>
+    <message>
+        <source>there is no private work folder</source>
+        <translation>brak prywatnego folderu roboczego</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
         <translation>A pasta privada em que a cópia limpa foi gravada foi substituída durante a execução (%1); a cópia não foi usada</translation>
     </message>
+    <message>
+        <source>The file could not be read safely in a folder other users may change (%1)</source>
+        <translation>Não foi possível ler o arquivo com segurança em uma pasta que outros usuários podem alterar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -599,6 +603,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>cannot set the permissions</source>
         <translation>não é possível definir as permissões</translation>
     </message>
+    <message>
+        <source>it is no regular file (it may be a link put there)</source>
+        <translation>não é um arquivo comum (pode ser um link colocado ali)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>o arquivo mudou enquanto era lido</translation>
+    </message>
 </context>
 <context>
     <name>FilesPage</name>
@@ -769,6 +781,13 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
         <translation>%1 links deixados de fora, pois um link em uma pasta pode levar a qualquer lugar</translation>
+    </message>
+</context>
+<context>
+    <name>InputPins</name>
+    <message>
+        <source>there is no private work folder</source>
+        <translation>não há uma pasta de trabalho privada</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,10 @@ Problems were reported. See log for details.</source>
         <source>The private folder the cleaned copy was written into was replaced during the run (%1); the copy was not used</source>
         <translation>写入清理后副本的私有文件夹在运行期间被替换（%1）；未使用该副本</translation>
     </message>
+    <message>
+        <source>The file could not be read safely in a folder other users may change (%1)</source>
+        <translation>无法在其他用户可以更改的文件夹中安全地读取该文件 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -599,6 +603,14 @@ Problems were reported. See log for details.</source>
         <source>cannot set the permissions</source>
         <translation>无法设置权限</translation>
     </message>
+    <message>
+        <source>it is no regular file (it may be a link put there)</source>
+        <translation>它不是普通文件 (可能是放在那里的链接)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>读取时文件发生了变化</translation>
+    </message>
 </context>
 <context>
     <name>FilesPage</name>
@@ -769,6 +781,13 @@ Problems were reported. See log for details.</source>
     <message>
         <source>%1 links left out, as a link in a folder may lead anywhere</source>
         <translation>已略过 %1 个链接，因为文件夹中的链接可能指向任何位置</translation>
+    </message>
+</context>
+<context>
+    <name>InputPins</name>
+    <message>
+        <source>there is no private work folder</source>
+        <translation>没有私有工作文件夹</translation>
     </message>
 </context>
 <context>
