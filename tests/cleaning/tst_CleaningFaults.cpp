@@ -14,8 +14,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 // The cleaning engine under faults and hostile input: a disk that fills up, an ExifTool that
@@ -998,6 +1000,79 @@ private slots:
         QTest::newRow("12.37") << "12.37" << true;
         QTest::newRow("12.38") << "12.38" << false;
         QTest::newRow("12.57") << "12.57" << false;
+    }
+
+    // A photo cut short by somebody else (truncate) while Pelaro copies its image data: the
+    // read ends early instead of crashing, the photo is reported as changed and nothing half
+    // copied stays; the other photos of the run are cleaned and the summary is complete.
+    void originalShrinkingWhileReadIsReported()
+    {
+        QImage noise(3000, 2000, QImage::Format_RGB32);
+        QRandomGenerator random(11);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = random.generate() | 0xff000000u;
+        }
+        const QString bigPhoto = m_root.filePath(QStringLiteral("shrinking.jpg"));
+        QVERIFY(noise.save(bigPhoto, "JPEG", 95));
+        const QByteArray big = TestSupport::ReadAll(bigPhoto);
+        constexpr qint64 kCutTo = 4000;
+
+        // The race is real, so it may be lost (the copy done before the cut); a few tries.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            FaultKit::RemoveTree(m_images);
+            QVERIFY(QDir().mkpath(m_images));
+            const QString first = Image(QStringLiteral("a.jpg"), m_small);
+            const QString shrinking = Image(QStringLiteral("b.jpg"), big);
+            const QString last = Image(QStringLiteral("c.jpg"), m_small);
+
+            // Cuts the photo as soon as its cleaned copy has begun to be written.
+            std::atomic<bool> stop{false};
+            std::atomic<bool> cut{false};
+            std::thread cutter([&] {
+                const QDir images(m_images);
+                while (!stop && !cut) {
+                    for (const QString& staging :
+                         images.entryList({QStringLiteral(".pelaro-*")}, QDir::Dirs | QDir::Hidden)) {
+                        struct stat copy;
+                        const QByteArray copyName =
+                            QFile::encodeName(images.filePath(staging + QStringLiteral("/b.jpg")));
+                        if (stat(copyName.constData(), &copy) == 0 && copy.st_size > 0 &&
+                            truncate(QFile::encodeName(shrinking).constData(), kCutTo) == 0)
+                            cut = true;
+                    }
+                    usleep(100);
+                }
+            });
+            RecordingView view;
+            CleanOptions options;
+            options.txtSuffix = QStringLiteral("_cleaned");
+            const CleanResult result =
+                CleanImages(ListOf({first, shrinking, last}), options, Environment(), view);
+            stop = true;
+            cutter.join();
+            QVERIFY2(!result.internalError, qPrintable(result.summary));
+            const FileResult* cutFile = ResultFor(result, shrinking);
+            QVERIFY(cutFile);
+            if (cutFile->outcome == FileOutcome::Cleaned)
+                continue; // the copy was done before the cut
+            QVERIFY(cut);
+            QCOMPARE(cutFile->outcome, FileOutcome::Failed);
+            QCOMPARE(cutFile->reason, QStringLiteral("The file changed while it was being cleaned"));
+            QCOMPARE(QFileInfo(shrinking).size(), kCutTo);
+            QCOMPARE(ResultFor(result, first)->outcome, FileOutcome::Cleaned);
+            QCOMPARE(ResultFor(result, last)->outcome, FileOutcome::Cleaned);
+            QCOMPARE(FilesBelow(m_images),
+                     (QStringList{QStringLiteral("a.jpg"), QStringLiteral("a_cleaned.jpg"),
+                                  QStringLiteral("b.jpg"), QStringLiteral("c.jpg"),
+                                  QStringLiteral("c_cleaned.jpg")}));
+            QCOMPARE(LogErrorsAbout(shrinking).size(), 1);
+            QCOMPARE(result.processed, qint64(2));
+            QCOMPARE(result.failed, qint64(1));
+            return;
+        }
+        QSKIP("Every copy was done before the photo could be cut");
     }
 
     void exifToolTooOldIsRefusedBeforeAnythingIsWritten()
