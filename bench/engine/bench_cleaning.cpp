@@ -25,8 +25,8 @@
 // included.
 //
 // Usage: bench_cleaning [--files N] [--memory-files N] [--skip-memory] [--keep] [--rounds N]
-//                       [--only engine1,engine2,engine4,nocheck,exiftool,old,plain,plainor,
-//                               jhead,exiv2,cat,cp]
+//                       [--only engine1,engine2,engine4,nocheck,exiftool,engineow,old,plain,
+//                               plainor,plainow,jhead,exiv2,cat,cp]
 #include "engine/CleaningRun.h"
 #include "engine/ConsoleRunner.h"
 #include "engine/OptionRules.h"
@@ -396,6 +396,58 @@ void MeasureSet(ImageSet& set)
     }
 }
 
+// Segments real cameras and programs write that generated JPEGs lack: one goes into every tenth
+// file of the set, after its own APP segments, so the set holds what users bring and not only
+// what Qt and ExifTool write.
+QByteArray CameraSegment(int kind)
+{
+    const auto segment = [](quint8 marker, const QByteArray& payload) {
+        const int length = int(payload.size()) + 2;
+        return QByteArray("\xff") + char(marker) + char(length >> 8) + char(length & 0xff) + payload;
+    };
+    switch (kind % 9) {
+    case 0: // Photoshop's "Save for Web" quality
+        return segment(0xec, QByteArray("Ducky\0\x01\0\x04\0\0\0\x50\0\0", 16));
+    case 1: // Olympus
+        return segment(0xec, QByteArray("OLYMPUS OPTI\0\0\0\0\0\0", 18));
+    case 2: // Kodak's Meta
+        return segment(0xe3, QByteArray("Meta\0\0II*\0\x08\0\0\0\0\0\0\0\0\0", 20));
+    case 3: // FlashPix, as some Kodak and Sony cameras write it
+        return segment(0xe2, QByteArray("FPXR\0\0\x01\x02\0\0\0\0", 12));
+    case 4: // Ricoh
+        return segment(0xe5, QByteArray("RMETA\0II\0\0\0\0", 12));
+    case 5: // GoPro
+        return segment(0xe6, QByteArray("GoPro\0DEVC\0\0\0\0", 14));
+    case 6: // a JFIF extension with a 1x1 RGB thumbnail
+        return segment(0xe0, QByteArray("JFXX\0\x13\x01\x01\x20\x40\x60", 11));
+    case 7: // a comment and fill bytes before the next marker
+        return segment(0xfe, QByteArray("Created with a camera")) + QByteArray("\xff\xff", 2);
+    default: // an arithmetic-coding table a few encoders write though it is not used
+        return segment(0xcc, QByteArray("\x00\x11", 2));
+    }
+}
+
+// Puts segment after the file's APP and comment segments, before its tables.
+bool AddCameraSegment(const QString& path, int kind)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = file.readAll();
+    file.close();
+    qint64 at = 2;
+    while (at + 4 <= data.size() && quint8(data[at]) == 0xff) {
+        const quint8 marker = quint8(data[at + 1]);
+        if (!((marker >= 0xe0 && marker <= 0xef) || marker == 0xfe))
+            break;
+        at += 2 + ((quint8(data[at + 2]) << 8) | quint8(data[at + 3]));
+    }
+    if (at + 2 > data.size())
+        return false;
+    data.insert(at, CameraSegment(kind));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
 // count JPEGs between 100 KB and 2 MB, their sizes spread evenly on a log scale and shuffled
 // so a file list mixes small and large, each with the metadata above.
 bool GenerateImages(const QString& folder, int count, const QString& exifTool, ImageSet& set)
@@ -428,10 +480,19 @@ bool GenerateImages(const QString& folder, int count, const QString& exifTool, I
     clock.restart();
     if (!WriteMetadata(exifTool, set.folder, count))
         return false;
+    int camera = 0;
+    for (int i = 0; i < count; i += 10) {
+        if (!AddCameraSegment(set.paths.at(i), camera++)) {
+            std::fprintf(stderr, "Could not add a camera segment to %s\n", qPrintable(set.paths.at(i)));
+            return false;
+        }
+    }
     const double metadataSeconds = clock.nsecsElapsed() / 1e9;
     MeasureSet(set);
-    std::printf("Generated %s JPEGs in %.1f s (pictures %.1f s, metadata with one ExifTool %.1f s)\n",
-                qPrintable(Count(count)), pictureSeconds + metadataSeconds, pictureSeconds, metadataSeconds);
+    std::printf("Generated %s JPEGs in %.1f s (pictures %.1f s, metadata with one ExifTool %.1f s); %d of "
+                "them carry a segment kind only cameras and other programs write\n",
+                qPrintable(Count(count)), pictureSeconds + metadataSeconds, pictureSeconds, metadataSeconds,
+                camera);
     std::printf("  %s in all, %s to %s each, %s on average\n", qPrintable(Bytes(set.totalBytes)),
                 qPrintable(Bytes(set.smallest)), qPrintable(Bytes(set.largest)),
                 qPrintable(Bytes(set.totalBytes / std::max(1, count))));
@@ -495,6 +556,9 @@ struct Config
     bool native = true;
     // Tool and Floor: the program and its arguments before the files.
     QStringList command;
+    // Engine and Plain: clean copies of the originals in place (made before the clock starts)
+    // instead of writing new files beside them.
+    bool overwrite = false;
 };
 
 struct Measurement
@@ -522,7 +586,7 @@ struct Context
 
 // One run of the engine with a pool of its own; returns what went wrong, if anything.
 QString RunEngine(const Context& context, const QStringList& paths, int workers, bool check, bool native,
-                  double* seconds, EnginePhases* phases)
+                  bool overwrite, double* seconds, EnginePhases* phases)
 {
     clsListEmu list;
     for (const QString& path : paths)
@@ -539,7 +603,10 @@ QString RunEngine(const Context& context, const QStringList& paths, int workers,
     QElapsedTimer clock;
     TimingView view(clock);
     clock.start();
-    const CleanResult result = CleanImages(list, FirstRunOptions(), environment, view);
+    CleanOptions options = FirstRunOptions();
+    if (overwrite)
+        options.optOutputMode = 0;
+    const CleanResult result = CleanImages(list, options, environment, view);
     *seconds = clock.nsecsElapsed() / 1e9;
     if (phases)
         *phases = view.Phases(*seconds);
@@ -624,6 +691,36 @@ QString OutputPath(const QString& input)
                                     QLatin1Char('.') + info.suffix());
 }
 
+// Copies of the originals under their output names, for the runs that clean files in place.
+bool MakeCopies(const ImageSet& set, QStringList* copies, QString* problem)
+{
+    for (const QString& path : set.paths) {
+        *copies << OutputPath(path);
+        if (!QFile::copy(path, copies->last())) {
+            *problem = QStringLiteral("could not copy %1").arg(path);
+            return false;
+        }
+    }
+    FlushDisks();
+    return true;
+}
+
+// ExifTool over copies of the files, which it overwrites, with the category lines (as the plain
+// run, without the copy of the orientation).
+QString RunPlainOverwriting(const Context& context, const QStringList& copies, double* seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessOutcome outcome =
+        RunProcess(context.exifTool,
+                   context.plainCategories +
+                       QStringList{QStringLiteral("-P"), QStringLiteral("-overwrite_original")} + copies);
+    *seconds = clock.nsecsElapsed() / 1e9;
+    if (outcome.exitCode != 0)
+        return QStringLiteral("exit code %1 (%2)").arg(outcome.exitCode).arg(LastLine(outcome.errors));
+    return QString();
+}
+
 // Another program over copies of the files, which it cleans in place (the copies are made
 // before the clock starts).
 QString RunTool(const Config& config, const ImageSet& set, double* seconds)
@@ -666,6 +763,9 @@ Measurement Measure(const Context& context, const ImageSet& set, const Config& c
     Measurement m;
     m.config = config;
     DeleteLeftovers(set);
+    QStringList copies;
+    if (config.overwrite && !MakeCopies(set, &copies, &m.note))
+        return m;
     FlushDisks();
     std::printf("%-8s ", qPrintable(config.key));
     std::fflush(stdout);
@@ -673,14 +773,15 @@ Measurement Measure(const Context& context, const ImageSet& set, const Config& c
     const double busyBefore = MachineBusySeconds();
     switch (config.kind) {
     case Config::Kind::Engine:
-        m.note =
-            RunEngine(context, set.paths, config.workers, config.check, config.native, &m.seconds, &m.phases);
+        m.note = RunEngine(context, config.overwrite ? copies : set.paths, config.workers, config.check,
+                           config.native, config.overwrite, &m.seconds, &m.phases);
         break;
     case Config::Kind::Old:
         m.note = RunOldWay(context, set, &m.seconds);
         break;
     case Config::Kind::Plain:
-        m.note = RunPlain(context, set, config.native, &m.seconds);
+        m.note = config.overwrite ? RunPlainOverwriting(context, copies, &m.seconds)
+                                  : RunPlain(context, set, config.native, &m.seconds);
         break;
     case Config::Kind::Tool:
         m.note = RunTool(config, set, &m.seconds);
@@ -839,7 +940,7 @@ bool MeasureMemory(const Context& context, const QString& folder, int count, Mem
     std::fflush(stdout);
     FlushDisks();
     figure.beforeKiB = PeakResidentKiB();
-    figure.note = RunEngine(context, set.paths, 0, true, true, &figure.seconds, nullptr);
+    figure.note = RunEngine(context, set.paths, 0, true, true, false, &figure.seconds, nullptr);
     figure.peakKiB = PeakResidentKiB();
     figure.outputs = FindLeftovers(set).outputs;
     std::printf("  %.1f s, %d outputs, peak resident memory %.1f MB (%.1f MB before the run)%s%s\n",
@@ -906,6 +1007,17 @@ std::vector<Config> AllConfigs(int cores)
     exifToolOnly.check = true;
     exifToolOnly.native = false;
     configs.push_back(exifToolOnly);
+    Config overwriting = configs.front();
+    for (const Config& config : configs) {
+        if (config.workers == cores && config.check && config.native)
+            overwriting = config;
+    }
+    overwriting.key = QStringLiteral("engineow");
+    overwriting.label = QStringLiteral("Pelaro engine, %1 worker%2, overwriting the originals")
+                            .arg(cores)
+                            .arg(cores == 1 ? "" : "s");
+    overwriting.overwrite = true;
+    configs.push_back(overwriting);
     configs.push_back({QStringLiteral("old"),
                        QStringLiteral("Before: one ExifTool per 64 files, one command each"),
                        Config::Kind::Old,
@@ -929,6 +1041,15 @@ std::vector<Config> AllConfigs(int cores)
          false,
          true,
          {}});
+    Config plainOverwriting{QStringLiteral("plainow"),
+                            QStringLiteral("Plain ExifTool `-all=` and the category lines, overwriting"),
+                            Config::Kind::Plain,
+                            0,
+                            false,
+                            false,
+                            {}};
+    plainOverwriting.overwrite = true;
+    configs.push_back(plainOverwriting);
     // Other programs, where installed.
     if (!QStandardPaths::findExecutable(QStringLiteral("jhead")).isEmpty())
         configs.push_back({QStringLiteral("jhead"),
@@ -969,8 +1090,12 @@ int RunPriority(const Config& config, int cores)
 {
     switch (config.kind) {
     case Config::Kind::Plain:
+        if (config.overwrite)
+            return 1;
         return config.native ? 3 : 0;
     case Config::Kind::Engine:
+        if (config.overwrite)
+            return 1;
         if (config.workers == cores && config.native)
             return config.check ? 1 : 4;
         return config.native ? 5 : 4;
