@@ -104,6 +104,10 @@
         <source>Files of this run (double-click one to see its metadata):</source>
         <translation>Dateien dieses Durchlaufs (ein Doppelklick zeigt die Metadaten):</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPlan</name>
@@ -411,6 +415,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>The file could not be read safely in a folder other users may change (%1)</source>
         <translation>Die Datei konnte in einem Ordner, den andere Benutzer ändern können, nicht sicher gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1098,6 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <translation>Die bereinigten Kopien werden mit dem Suffix „%1“ neben den Originalen gespeichert; die Originale bleiben unverändert.</translation>
     </message>
     <message>
-        <source>Removed: %1.</source>
-        <translation>Zu entfernen: %1.</translation>
-    </message>
-    <message>
         <source>The cleaned files get the file date you set.</source>
         <translation>Die bereinigten Dateien erhalten das von Ihnen festgelegte Dateidatum.</translation>
     </message>
@@ -1116,6 +1120,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
         <translation>Originale, die nicht bereinigt werden können, werden in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>To be removed: %1.</source>
+        <translation>Zu entfernen: %1.</translation>
+    </message>
+    <message>
+        <source>The cleaned files get the file date %1.</source>
+        <translation>Die bereinigten Dateien erhalten das Dateidatum %1.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1216,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>the output folder was moved or replaced during the run</source>
         <translation>der Ausgabeordner wurde während des Laufs verschoben oder ersetzt</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,10 @@
         <source>Files of this run (double-click one to see its metadata):</source>
         <translation>Archivos de esta ejecución (haga doble clic en uno para ver sus metadatos):</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPlan</name>
@@ -411,6 +415,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>The file could not be read safely in a folder other users may change (%1)</source>
         <translation>El archivo no se pudo leer de forma segura en una carpeta que otros usuarios pueden modificar (%1)</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1098,6 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <translation>Las copias limpias se guardan junto a los originales con el sufijo «%1»; los originales no se modifican.</translation>
     </message>
     <message>
-        <source>Removed: %1.</source>
-        <translation>Se eliminarán: %1.</translation>
-    </message>
-    <message>
         <source>The cleaned files get the file date you set.</source>
         <translation>Los archivos limpios reciben la fecha de archivo que ha establecido.</translation>
     </message>
@@ -1116,6 +1120,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
         <translation>Los originales que no se puedan limpiar se moverán a la papelera.</translation>
+    </message>
+    <message>
+        <source>To be removed: %1.</source>
+        <translation>Se eliminarán: %1.</translation>
+    </message>
+    <message>
+        <source>The cleaned files get the file date %1.</source>
+        <translation>Los archivos limpios reciben la fecha de archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1216,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>the output folder was moved or replaced during the run</source>
         <translation>la carpeta de salida se movió o se sustituyó durante la ejecución</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>la carpeta es de solo lectura</translation>
     </message>
 </context>
 <context>

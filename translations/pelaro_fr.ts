@@ -104,6 +104,10 @@
         <source>Files of this run (double-click one to see its metadata):</source>
         <translation>Fichiers de ce traitement (double-cliquez sur l&apos;un d&apos;eux pour voir ses métadonnées)&#xa0;:</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPlan</name>
@@ -411,6 +415,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>The file could not be read safely in a folder other users may change (%1)</source>
         <translation>Le fichier n’a pas pu être lu en toute sécurité dans un dossier que d’autres utilisateurs peuvent modifier (%1)</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1098,6 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <translation>Les copies nettoyées sont enregistrées à côté des originaux avec le suffixe «&#x202f;%1&#x202f;»&#x202f;; les originaux restent tels quels.</translation>
     </message>
     <message>
-        <source>Removed: %1.</source>
-        <translation>À supprimer&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>The cleaned files get the file date you set.</source>
         <translation>Les fichiers nettoyés reçoivent la date de fichier que vous avez choisie.</translation>
     </message>
@@ -1116,6 +1120,14 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
         <translation>Les originaux qui ne peuvent pas être nettoyés sont mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>To be removed: %1.</source>
+        <translation>À supprimer : %1.</translation>
+    </message>
+    <message>
+        <source>The cleaned files get the file date %1.</source>
+        <translation>Les fichiers nettoyés reçoivent la date de fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1216,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>the output folder was moved or replaced during the run</source>
         <translation>le dossier de sortie a été déplacé ou remplacé pendant l’exécution</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>le dossier est en lecture seule</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,10 @@
         <source>Files of this run (double-click one to see its metadata):</source>
         <translation>File di questa esecuzione (fai doppio clic su uno per vederne i metadati):</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPlan</name>
@@ -411,6 +415,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <message>
         <source>The file could not be read safely in a folder other users may change (%1)</source>
         <translation>Il file non è stato letto in modo sicuro in una cartella che altri utenti possono modificare (%1)</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1098,6 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <translation>Le copie pulite vengono salvate accanto agli originali con il suffisso «%1»; gli originali restano come sono.</translation>
     </message>
     <message>
-        <source>Removed: %1.</source>
-        <translation>Da rimuovere: %1.</translation>
-    </message>
-    <message>
         <source>The cleaned files get the file date you set.</source>
         <translation>I file puliti ricevono la data del file che hai impostato.</translation>
     </message>
@@ -1116,6 +1120,14 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
         <translation>Gli originali che non possono essere puliti vengono spostati nel cestino.</translation>
+    </message>
+    <message>
+        <source>To be removed: %1.</source>
+        <translation>Da rimuovere: %1.</translation>
+    </message>
+    <message>
+        <source>The cleaned files get the file date %1.</source>
+        <translation>I file ripuliti ricevono la data del file %1.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1216,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <message>
         <source>the output folder was moved or replaced during the run</source>
         <translation>la cartella di destinazione è stata spostata o sostituita durante l’esecuzione</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>la cartella è di sola lettura</translation>
     </message>
 </context>
 <context>

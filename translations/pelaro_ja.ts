@@ -104,6 +104,10 @@
         <source>Files of this run (double-click one to see its metadata):</source>
         <translation>今回の実行のファイル（ダブルクリックするとメタデータを表示します）:</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセルしました</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPlan</name>
@@ -411,6 +415,10 @@ Problems were reported. See log for details.</source>
     <message>
         <source>The file could not be read safely in a folder other users may change (%1)</source>
         <translation>他のユーザーが変更できるフォルダー内のファイルを安全に読み取れませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>キャンセルしました。</translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1098,6 @@ Problems were reported. See log for details.</source>
         <translation>クリーニング済みのコピーは、接尾辞「%1」を付けて元のファイルと同じ場所に保存されます。元のファイルはそのまま残ります。</translation>
     </message>
     <message>
-        <source>Removed: %1.</source>
-        <translation>削除するもの: %1。</translation>
-    </message>
-    <message>
         <source>The cleaned files get the file date you set.</source>
         <translation>クリーニングしたファイルには、設定したファイルの日付が付きます。</translation>
     </message>
@@ -1116,6 +1120,14 @@ Problems were reported. See log for details.</source>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
         <translation>クリーニングできない元のファイルはごみ箱に移動します。</translation>
+    </message>
+    <message>
+        <source>To be removed: %1.</source>
+        <translation>削除するもの: %1。</translation>
+    </message>
+    <message>
+        <source>The cleaned files get the file date %1.</source>
+        <translation>クリーンなファイルのファイル日付は %1 になります。</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1216,10 @@ Problems were reported. See log for details.</source>
     <message>
         <source>the output folder was moved or replaced during the run</source>
         <translation>出力フォルダーが実行中に移動または置き換えられました</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>フォルダーは読み取り専用です</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,10 @@
         <source>Files of this run (double-click one to see its metadata):</source>
         <translation>Bestanden van deze uitvoering (dubbelklik op een bestand om de metadata ervan te zien):</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPlan</name>
@@ -411,6 +415,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <message>
         <source>The file could not be read safely in a folder other users may change (%1)</source>
         <translation>Het bestand kon niet veilig worden gelezen in een map die andere gebruikers kunnen wijzigen (%1)</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Geannuleerd.</translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1098,6 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <translation>De opgeschoonde kopieën worden naast de originelen opgeslagen met het suffix “%1”; de originelen blijven zoals ze zijn.</translation>
     </message>
     <message>
-        <source>Removed: %1.</source>
-        <translation>Verwijderd: %1.</translation>
-    </message>
-    <message>
         <source>The cleaned files get the file date you set.</source>
         <translation>De opgeschoonde bestanden krijgen de bestandsdatum die u hebt ingesteld.</translation>
     </message>
@@ -1116,6 +1120,14 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
         <translation>Originelen die niet kunnen worden opgeschoond, worden naar de prullenbak verplaatst.</translation>
+    </message>
+    <message>
+        <source>To be removed: %1.</source>
+        <translation>Te verwijderen: %1.</translation>
+    </message>
+    <message>
+        <source>The cleaned files get the file date %1.</source>
+        <translation>De opgeschoonde bestanden krijgen de bestandsdatum %1.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1216,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <message>
         <source>the output folder was moved or replaced during the run</source>
         <translation>de uitvoermap werd tijdens de run verplaatst of vervangen</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>de map is alleen-lezen</translation>
     </message>
 </context>
 <context>

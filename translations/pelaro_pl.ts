@@ -104,6 +104,10 @@
         <source>Files of this run (double-click one to see its metadata):</source>
         <translation>Pliki z tego przebiegu (kliknij dwukrotnie plik, aby zobaczyć jego metadane):</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Anulowano</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPlan</name>
@@ -411,6 +415,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <message>
         <source>The file could not be read safely in a folder other users may change (%1)</source>
         <translation>Nie udało się bezpiecznie odczytać pliku w folderze, który mogą zmieniać inni użytkownicy (%1)</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Anulowano.</translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1098,6 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <translation>Oczyszczone kopie zostaną zapisane obok oryginałów z przyrostkiem „%1”; oryginały pozostaną bez zmian.</translation>
     </message>
     <message>
-        <source>Removed: %1.</source>
-        <translation>Do usunięcia: %1.</translation>
-    </message>
-    <message>
         <source>The cleaned files get the file date you set.</source>
         <translation>Oczyszczone pliki otrzymają ustawioną datę pliku.</translation>
     </message>
@@ -1116,6 +1120,14 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
         <translation>Oryginały, których nie da się oczyścić, zostaną przeniesione do kosza.</translation>
+    </message>
+    <message>
+        <source>To be removed: %1.</source>
+        <translation>Do usunięcia: %1.</translation>
+    </message>
+    <message>
+        <source>The cleaned files get the file date %1.</source>
+        <translation>Oczyszczone pliki otrzymają datę pliku %1.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1216,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <message>
         <source>the output folder was moved or replaced during the run</source>
         <translation>folder wyjściowy został przeniesiony lub podmieniony w trakcie działania</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>folder jest tylko do odczytu</translation>
     </message>
 </context>
 <context>

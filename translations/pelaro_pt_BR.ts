@@ -104,6 +104,10 @@
         <source>Files of this run (double-click one to see its metadata):</source>
         <translation>Arquivos desta execução (clique duas vezes em um para ver os metadados dele):</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPlan</name>
@@ -411,6 +415,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>The file could not be read safely in a folder other users may change (%1)</source>
         <translation>Não foi possível ler o arquivo com segurança em uma pasta que outros usuários podem alterar (%1)</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1098,6 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <translation>As cópias limpas são salvas ao lado dos originais com o sufixo “%1”; os originais ficam como estão.</translation>
     </message>
     <message>
-        <source>Removed: %1.</source>
-        <translation>A remover: %1.</translation>
-    </message>
-    <message>
         <source>The cleaned files get the file date you set.</source>
         <translation>Os arquivos limpos recebem a data de arquivo que você definiu.</translation>
     </message>
@@ -1116,6 +1120,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
         <translation>Os originais que não puderem ser limpos serão movidos para a lixeira.</translation>
+    </message>
+    <message>
+        <source>To be removed: %1.</source>
+        <translation>A remover: %1.</translation>
+    </message>
+    <message>
+        <source>The cleaned files get the file date %1.</source>
+        <translation>Os arquivos limpos recebem a data de arquivo %1.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1216,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>the output folder was moved or replaced during the run</source>
         <translation>a pasta de saída foi movida ou substituída durante a execução</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>a pasta é somente leitura</translation>
     </message>
 </context>
 <context>

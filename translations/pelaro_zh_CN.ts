@@ -104,6 +104,10 @@
         <source>Files of this run (double-click one to see its metadata):</source>
         <translation>本次运行的文件（双击可查看其元数据）：</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPlan</name>
@@ -411,6 +415,10 @@ Problems were reported. See log for details.</source>
     <message>
         <source>The file could not be read safely in a folder other users may change (%1)</source>
         <translation>无法在其他用户可以更改的文件夹中安全地读取该文件 (%1)</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1098,6 @@ Problems were reported. See log for details.</source>
         <translation>清理后的副本将以后缀“%1”保存在原始文件旁边；原始文件保持不变。</translation>
     </message>
     <message>
-        <source>Removed: %1.</source>
-        <translation>将删除：%1。</translation>
-    </message>
-    <message>
         <source>The cleaned files get the file date you set.</source>
         <translation>清理后的文件将使用您设置的文件日期。</translation>
     </message>
@@ -1116,6 +1120,14 @@ Problems were reported. See log for details.</source>
     <message>
         <source>Originals that cannot be cleaned are moved to the trash.</source>
         <translation>无法清理的原始文件将被移动到回收站。</translation>
+    </message>
+    <message>
+        <source>To be removed: %1.</source>
+        <translation>将删除：%1。</translation>
+    </message>
+    <message>
+        <source>The cleaned files get the file date %1.</source>
+        <translation>清理后的文件的文件日期将设为 %1。</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1216,10 @@ Problems were reported. See log for details.</source>
     <message>
         <source>the output folder was moved or replaced during the run</source>
         <translation>输出文件夹在运行期间被移动或替换</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>该文件夹为只读</translation>
     </message>
 </context>
 <context>

@@ -1367,7 +1367,7 @@ void CleaningRun::Finish()
     std::vector<Task>().swap(m_tasks);
     std::vector<PlannedFile>().swap(m_plan);
 
-    Status(tr("Finished!"));
+    Status(m_cancelled ? tr("Cancelled.") : tr("Finished!"));
     After(1000, &CleaningRun::End);
 }
 

@@ -106,9 +106,16 @@ QString StagingFolders::In(const QString& folder, QString* error)
     auto lock = std::make_unique<QLockFile>(parent->PathOf(name + kLockSuffix));
     // Only a lock whose run is gone counts as stale, however long a run takes.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    if (!lock->tryLock(0)) {
+        // A folder the user may not write in is named as such, not by a lock file they never see.
+        if (lock->error() == QLockFile::PermissionError) {
+            m_refused[key] = QCoreApplication::translate("StagingFolders", "the folder is read-only");
+            Platform::SetError(error, m_refused[key]);
+            return QString();
+        }
         return refuse(path + kLockSuffix,
                       QCoreApplication::translate("StagingFolders", "the lock cannot be taken"));
+    }
     Platform::FolderId id;
     if (!parent->MakePrivateFolder(name, &id, &why)) {
         lock->unlock();

@@ -118,6 +118,8 @@ void CleaningController::Cancel()
 void CleaningController::ShowResult(const CleanResult& result)
 {
     FinishedPage& finished = *m_window.finishedPage();
+    // A cancelled run is not "Finished!": the title says what happened.
+    finished.Label15->setText(result.cancelled ? tr("Cancelled") : FinishedPage::tr("Finished!"));
     finished.lblExecuteInfo->setText(result.summary);
     finished.lblLinkButton3->setVisible(result.showLogLink);
     if (result.showLogLink)

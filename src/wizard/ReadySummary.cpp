@@ -1,10 +1,12 @@
 #include "wizard/ReadySummary.h"
 
+#include "engine/FileDate.h"
 #include "engine/OptionRules.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -66,12 +68,21 @@ QString ReadySummary(int files, const SettingsRecord& s)
                      .arg(s.txtSuffix);
         break;
     }
-    lines << QCoreApplication::translate("ReadySummary", "Removed: %1.").arg(RemovedCategories(s));
-    if (s.chkResetFileDates)
-        lines << (s.SetDate_Mode == 0 ? QCoreApplication::translate(
-                                            "ReadySummary", "The cleaned files get the file date you set.")
-                                      : QCoreApplication::translate(
-                                            "ReadySummary", "The cleaned files get random file dates."));
+    // Nothing has run yet: the page says what will be removed.
+    lines << QCoreApplication::translate("ReadySummary", "To be removed: %1.").arg(RemovedCategories(s));
+    if (s.chkResetFileDates) {
+        const std::optional<QDateTime> date =
+            s.SetDate_Mode == 0 ? PickFileDate(CleaningOptionsFrom<CleanOptions>(s)) : std::nullopt;
+        if (date)
+            lines << QCoreApplication::translate("ReadySummary", "The cleaned files get the file date %1.")
+                         .arg(QLocale().toString(*date, QLocale::ShortFormat));
+        else
+            lines << (s.SetDate_Mode == 0
+                          ? QCoreApplication::translate("ReadySummary",
+                                                        "The cleaned files get the file date you set.")
+                          : QCoreApplication::translate("ReadySummary",
+                                                        "The cleaned files get random file dates."));
+    }
     if (s.chkDeleteFileOnFail)
         lines << (s.optProcessingFail == 0
                       ? (Platform::IsWindows()

@@ -568,9 +568,10 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("logged");
         // The run's private staging folder cannot be made there.
-        QTest::newRow("read-only folder") << "read-only"
-                                          << "the output folder cannot be written to"
-                                          << "Error: the output folder cannot be written to";
+        QTest::newRow("read-only folder")
+            << "read-only"
+            << "the output folder cannot be written to (the folder is read-only)"
+            << "Error: the output folder cannot be written to (the folder is read-only)";
         QTest::newRow("disk full") << "full"
                                    << "could not be written (is the disk full?)"
                                    << "Error: Error writing output file";

@@ -384,6 +384,8 @@ private slots:
         const CleanResult* result = window.LastCleanResult();
         QVERIFY(result && result->cancelled);
         QVERIFY(Text(QStringLiteral("lblExecuteInfo")).contains(QStringLiteral("Cancelled.")));
+        // The page's title does not call a cancelled run finished.
+        QCOMPARE(Text(QStringLiteral("Label15")), QStringLiteral("Cancelled"));
         // Every file is listed with what became of it; what was not cleaned stays for another run,
         // and the page says how many that are.
         QCOMPARE(Cleaned()->count(), 150);

@@ -372,11 +372,18 @@ private slots:
         QTest::newRow("suffix") << QByteArray()
                                 << QStringList{"2 images will be cleaned.", "with the suffix \"_cleaned\"",
                                                "the originals stay as they are",
-                                               "Removed: all metadata ExifTool supports."};
+                                               "To be removed: all metadata ExifTool supports."};
         QTest::newRow("overwrite") << QByteArray(
                                           "[Pelaro]\r\noptOutputMode=0\r\nchkCleanAll=0\r\nchkCleanXMP=0\r\n")
                                    << QStringList{"The originals will be replaced by their cleaned versions",
-                                                  "Removed: Exif, PS Tag & Thumb"};
+                                                  "To be removed: Exif, PS Tag & Thumb"};
+        // The date the files will get, named before the run.
+        QTest::newRow("fixed date")
+            << QByteArray("[Pelaro]\r\nchkResetFileDates=1\r\nSetDate_Mode=0\r\nSetDate_Year=2001\r\n"
+                          "SetDate_Month=2\r\nSetDate_Day=3\r\nSetDate_Hour=4\r\nSetDate_Min=5\r\n")
+            << QStringList{
+                   "The cleaned files get the file date " +
+                   QLocale().toString(QDateTime(QDate(2001, 2, 3), QTime(4, 5)), QLocale::ShortFormat)};
     }
 
     void theReadyPageSaysWhatWillHappen()
