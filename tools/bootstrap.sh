@@ -7,8 +7,9 @@ mode=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PELARO_BUILD_DIR:-$here/build}
 
+# fonts-noto-cjk: Japanese and Chinese users have it, and their captions are measured with it.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
-          qt6-image-formats-plugins libgl-dev libimage-exiftool-perl fonts-dejavu-core
+          qt6-image-formats-plugins libgl-dev libimage-exiftool-perl fonts-dejavu-core fonts-noto-cjk
           clang-format ffmpeg imagemagick curl libjpeg-turbo-progs
           desktop-file-utils appstream shared-mime-info man-db groff-base
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)

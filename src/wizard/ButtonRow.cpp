@@ -3,13 +3,18 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QPushButton* WizardButton(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setMinimumSize(73, 25);
+    // Never lower than its caption needs: a fallback font for Chinese or Japanese is taller than
+    // the designed 25 pixels, and a layout short of room would squeeze the button to them.
+    button->ensurePolished();
+    button->setMinimumSize(73, std::max(25, button->sizeHint().height()));
     return button;
 }
 
