@@ -179,8 +179,9 @@ bool RenderAll(WizardFixture& f, frmMain& w, const QString& prefix)
     w.additionalOptionsPage()->txtProcessingFailFolder->setText(QStringLiteral("/no/such/folder"));
     ShowPage(w, 5);
     ok = Save(&w, prefix + QStringLiteral("page5-ticked")) && ok;
-    // The ready page with the longest summary: a date, the failed-files rule, overwriting.
-    for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "holiday.png"})
+    // The ready page with the longest summary: a date, the failed-files rule, overwriting, a
+    // RAW file.
+    for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "holiday.png", "IMG_0003.CR2"})
         w.AddFile(f.MakeFile(QString::fromUtf8(name)));
     w.outputPage()->SetOutputMode(0);
     w.additionalOptionsPage()->optProcessingFailButton[1]->setChecked(true);

@@ -7,9 +7,27 @@
 
 namespace {
 
+// A button with room beside its caption: the style's own margin leaves a long caption ("<
+// Précédent") touching the frame.
+class RoomyButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override
+    {
+        const QSize hint = QPushButton::sizeHint();
+        return QSize(hint.width() + 2 * kRoom, hint.height());
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    static constexpr int kRoom = 6;
+};
+
 QPushButton* WizardButton(const QString& name, const QString& caption, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new RoomyButton(caption, parent);
     button->setObjectName(name);
     // Never lower than its caption needs: a fallback font for Chinese or Japanese is taller than
     // the designed 25 pixels, and a layout short of room would squeeze the button to them.

@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QScrollArea>
 
+#include <algorithm>
+
 ReadyPage::ReadyPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picFrameBegin"));
@@ -32,7 +34,7 @@ ReadyPage::ReadyPage(QWidget* parent) : QWidget(parent)
     lblReadySummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A long summary (a date, the failed-files rule, overwriting) scrolls instead of being cut
     // off: the window keeps its size at every scale and in every language.
-    auto* summaryArea = new QScrollArea(this);
+    auto* summaryArea = m_summaryArea = new QScrollArea(this);
     summaryArea->setObjectName(QStringLiteral("scrReadySummary"));
     summaryArea->setFrameShape(QFrame::NoFrame);
     summaryArea->setWidgetResizable(true);
@@ -55,4 +57,14 @@ ReadyPage::ReadyPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(chkSkipReadyPage, 4, 2);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(3, 1);
+}
+
+int ReadyPage::SummaryShortfall() const
+{
+    if (layout())
+        layout()->activate();
+    const int width = m_summaryArea->viewport()->width();
+    if (width <= 0)
+        return 0;
+    return std::max(0, lblReadySummary->heightForWidth(width) - m_summaryArea->viewport()->height());
 }

@@ -50,6 +50,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -497,6 +498,10 @@ void frmMain::ShowPage()
         if (!raw.isEmpty())
             summary += QLatin1Char('\n') + raw;
         m_ready->lblReadySummary->setText(summary);
+        // A long summary (a RAW note, a date, the failed-files rule in a long language) is shown
+        // whole: the window grows as far as the screen allows rather than hiding lines below a
+        // scroll bar.
+        GrowBy(m_ready->SummaryShortfall());
     }
 
     const PageButtons& buttons = kPageButtons[index];
@@ -520,6 +525,23 @@ void frmMain::ShowPage()
         FocusNextIfEnabled();
     else if (buttons.focus == Focus::Cancel)
         cmdCancel->setFocus();
+}
+
+void frmMain::GrowBy(int pixels)
+{
+    if (pixels <= 0)
+        return;
+    int height = this->height() + pixels;
+    if (const QScreen* screen = this->screen())
+        height = std::min(height,
+                          screen->availableGeometry().height() - (frameGeometry().height() - this->height()));
+    if (height <= this->height())
+        return;
+    if (resizableWindow == 1) {
+        resize(width(), height);
+        return;
+    }
+    setFixedSize(width(), height);
 }
 
 void frmMain::UpdateControls()

@@ -170,6 +170,8 @@ private:
     // A sizable frame when resizableWindow is 1, otherwise a fixed one; never below the
     // designed or needed size.
     void ApplyFrameChoice();
+    // Makes the window taller by pixels, as far as the screen allows.
+    void GrowBy(int pixels);
 
     // The window's parts, built in this order: the header band, separators, side picture and
     // buttons; the eight pages; the actions behind buttons, lists and links; the layout.

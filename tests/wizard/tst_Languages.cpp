@@ -6,8 +6,10 @@
 
 #include "engine/CleaningRun.h"
 #include "platform/Translations.h"
+#include "wizard/AdditionalOptionsPage.h"
 #include "wizard/ExecutePage.h"
 #include "wizard/FinishedPage.h"
+#include "wizard/OutputPage.h"
 #include "wizard/ReadyPage.h"
 #include "wizard/WelcomePage.h"
 
@@ -17,6 +19,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -310,6 +314,39 @@ private slots:
                 cut << widget->objectName() + QStringLiteral(": ") + problem;
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    void readySummaryShowsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const char* language : kLanguages)
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // The longest summary the ready page can hold (overwriting, a date, the failed-files rule, a
+    // RAW file) shows every line without scrolling, in every language.
+    void readySummaryShowsWhole()
+    {
+        QFETCH(QString, language);
+        SKIP_UNLESS_TRANSLATED(language);
+        UseLanguage(language);
+        WizardFixture f;
+        frmMain& w = f.Open();
+        w.show();
+        f.AddFiles({f.MakeFile(QStringLiteral("photos/IMG_0001.jpg")),
+                    f.MakeFile(QStringLiteral("photos/IMG_0002.CR2"))});
+        w.outputPage()->SetOutputMode(0);
+        w.additionalOptionsPage()->chkResetFileDates->setChecked(true);
+        w.additionalOptionsPage()->chkDeleteFileOnFail->setChecked(true);
+        w.additionalOptionsPage()->optProcessingFailButton[1]->setChecked(true);
+        w.additionalOptionsPage()->txtProcessingFailFolder->setText(
+            QStringLiteral("/home/user/Pictures/failed"));
+        f.GoToPage(6);
+        QCoreApplication::processEvents();
+        QVERIFY2(w.readyPage()->lblReadySummary->text().contains(QStringLiteral("RAW")),
+                 qPrintable(w.readyPage()->lblReadySummary->text()));
+        QCOMPARE(w.readyPage()->SummaryShortfall(), 0);
     }
 
     void resultListMenu_data()
