@@ -12,6 +12,8 @@ constexpr int kFirstAfterFiles = 3;
 constexpr qint64 kWindowMs = 10000;
 // How much of the difference to a new reading the estimate takes per second.
 constexpr double kFollowPerSecond = 0.3;
+// How fast a rising estimate may grow per second: this share of itself and one second more.
+constexpr double kRisePerSecond = 0.25;
 
 } // namespace
 
@@ -49,7 +51,11 @@ int TimeLeftEstimate::Update(qint64 elapsedMs, int done, int total)
         // Counts down by the time that passed, then moves part of the way to the new reading.
         const double expected = std::max(0.0, m_smoothed - secondsSince);
         const double follow = std::min(1.0, kFollowPerSecond * std::max(secondsSince, 0.05));
-        m_smoothed = expected + (reading - expected) * follow;
+        double next = expected + (reading - expected) * follow;
+        // A run that slows down (a loaded machine, a stretch of large files) makes the estimate
+        // climb, but gradually: "a few seconds" never turns into more than a minute at once.
+        const double highest = m_smoothed + (kRisePerSecond * m_smoothed + 1.0) * secondsSince;
+        m_smoothed = std::min(next, highest);
     }
     return static_cast<int>(std::lround(std::max(0.0, m_smoothed)));
 }

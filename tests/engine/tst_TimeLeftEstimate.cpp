@@ -64,6 +64,27 @@ private slots:
         QVERIFY2(after >= before * 8 / 10 && after <= before,
                  qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
     }
+
+    // A run that was nearly done slows to a crawl (the machine got busy): the estimate climbs
+    // towards the new truth gradually, never from a few seconds to a minute at once, and still
+    // gets there.
+    void aSlowdownMakesItClimbGradually()
+    {
+        TimeLeftEstimate estimate;
+        // 100 files a second for 8 s: 200 of 1,000 left, about 2 s.
+        int previous = Run(estimate, 0, 8000, 100.0, 1000);
+        QVERIFY2(previous >= 0 && previous <= 5, qPrintable(QString::number(previous)));
+        // Then 2 files a second: 100 s left, and more.
+        for (qint64 ms = 8100; ms <= 40000; ms += 100) {
+            const int done = 800 + static_cast<int>(2.0 * static_cast<double>(ms - 8000) / 1000.0);
+            const int answer = estimate.Update(ms, done, 1000);
+            QVERIFY2(answer <= previous + 1 + previous / 10,
+                     qPrintable(QStringLiteral("%1 s then %2 s at %3 ms").arg(previous).arg(answer).arg(ms)));
+            previous = std::max(previous, answer);
+        }
+        // After 32 slow seconds, 136 files are left: 68 s at 2 a second.
+        QVERIFY2(previous >= 34, qPrintable(QString::number(previous)));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_TimeLeftEstimate)
