@@ -18,6 +18,8 @@
 #include <QEventLoop>
 #include <QHash>
 
+#include <cmath>
+
 namespace {
 
 using CliOutput::Message;
@@ -262,6 +264,9 @@ int CleanCommand::Report(const std::vector<InputFile>& files, const CleanResult&
                          double seconds)
 {
     m_progress.Clear();
+    // The duration the summary states, so every place names one duration with one rounding; the
+    // command's own clock only when the run stated none.
+    const qint64 durationMs = result.elapsedMs > 0 ? result.elapsedMs : std::llround(seconds * 1000.0);
 
     qint64 refused = 0, duplicates = 0, notStarted = 0, withAlarms = 0, unchecked = 0;
     size_t next = 0;
@@ -376,7 +381,7 @@ int CleanCommand::Report(const std::vector<InputFile>& files, const CleanResult&
         if (notStarted > 0)
             parts << QCoreApplication::translate("pelaro-cli", "not started: %1").arg(notStarted);
         QString line = parts.join(QStringLiteral(", ")) +
-                       QCoreApplication::translate("pelaro-cli", " (%1 s).").arg(seconds, 0, 'f', 1);
+                       QCoreApplication::translate("pelaro-cli", " (%1 s).").arg(SecondsText(durationMs));
         if (interrupted)
             line = QCoreApplication::translate("pelaro-cli", "Cancelled: %1").arg(line);
         if (!result.internalError || interrupted)
@@ -399,7 +404,7 @@ int CleanCommand::Report(const std::vector<InputFile>& files, const CleanResult&
             {QStringLiteral("duplicates"), duplicates},
             {QStringLiteral("notStarted"), notStarted},
             {QStringLiteral("cancelled"), interrupted || result.cancelled},
-            {QStringLiteral("elapsedSeconds"), seconds},
+            {QStringLiteral("elapsedSeconds"), static_cast<double>(durationMs) / 1000.0},
             {QStringLiteral("savedBytes"), result.inputBytes - result.outputBytes},
             {QStringLiteral("movedAway"), result.moved},
             {QStringLiteral("whatIsLeft"), CliOutput::TextOrNull(result.whatIsLeftSummary)},

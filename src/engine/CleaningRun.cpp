@@ -317,6 +317,16 @@ QStringList NotCleanedNotes(qint64 declined, qint64 cancelled)
     return notes;
 }
 
+QString SecondsText(qint64 elapsedMs)
+{
+    // A short run in tenths, so it does not read "0 seconds"; a long one in whole seconds.
+    const double seconds = static_cast<double>(elapsedMs) / 1000.0;
+    const int decimals = seconds < 9.95 ? 1 : 0;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(RoundHalfEven(seconds, decimals), 'f', decimals);
+}
+
 QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedMs, qint64 notCleaned, bool problems,
                     bool cancelled, const QStringList& notes)
 {
@@ -327,14 +337,10 @@ QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedMs, qint6
         text += CleaningRun::tr(" (%1 KB saved)").arg(ShortestNumber(kilobytes));
     }
     if (processed > 0) {
-        // A short run in tenths, so it does not read "0 seconds"; a long one in whole seconds.
         const double seconds = static_cast<double>(elapsedMs) / 1000.0;
-        const double shown = RoundHalfEven(seconds, seconds < 9.95 ? 1 : 0);
-        QLocale locale;
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
         const double average = RoundHalfEven(seconds / static_cast<double>(processed), 2);
         text += CleaningRun::tr("\nin %1 seconds (%2 sec avg)")
-                    .arg(locale.toString(shown, 'f', seconds < 9.95 ? 1 : 0))
+                    .arg(SecondsText(elapsedMs))
                     .arg(ShortestNumber(average));
     }
     if (cancelled)
@@ -1320,6 +1326,7 @@ void CleaningRun::Finish()
 
     Status(tr("Checking files..."));
     const qint64 elapsedMs = std::max<qint64>(0, ClockMilliseconds() - m_start);
+    m_result.elapsedMs = elapsedMs;
     m_result.elapsedSeconds = std::llround(static_cast<double>(elapsedMs) / 1000.0);
     m_result.summary = SummaryText(m_result.processed, m_result.inputBytes - m_result.outputBytes, elapsedMs,
                                    m_result.failed + m_result.skipped, m_result.problems > 0, m_cancelled,

@@ -162,6 +162,9 @@ struct CleanResult
     qint64 inputBytes = 0;  // of the files cleaned
     qint64 outputBytes = 0; // of their outputs
     qint64 elapsedSeconds = 0;
+    // The time the summary states: from the start of the cleaning to its end (the check not
+    // included); 0 when nothing was cleaned.
+    qint64 elapsedMs = 0;
     qint64 notCleaned = 0; // files a cancel left as they were
     // The cleaning was over and the check was stopped by a cancel: the run still counts as
     // finished, and whatIsLeftSummary says how many files the check did not reach.
@@ -224,6 +227,10 @@ QString ExifToolTooOldMessage(const QString& version, const QString& program);
 
 // The question asked before existing outputs are replaced, naming the first ten of them.
 QString OverwriteQuestionText(const QStringList& existing);
+
+// A duration as the summary states it: in tenths of a second below ten seconds, in whole
+// seconds above, in the user's language ("1.6", "12").
+QString SecondsText(qint64 elapsedMs);
 
 // The summary for lblExecuteInfo (lines separated by "\n"); the time in tenths of a second
 // below ten seconds, in whole seconds above; notes are lines of their own before the closing

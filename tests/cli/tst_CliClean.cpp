@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 class tst_CliClean : public QObject
 {
     Q_OBJECT
@@ -251,6 +253,17 @@ private slots:
         QCOMPARE(summary.value(QStringLiteral("cancelled")).toBool(), false);
         QCOMPARE(summary.value(QStringLiteral("exitCode")).toInt(), 1);
         QVERIFY(summary.value(QStringLiteral("elapsedSeconds")).isDouble());
+        // One duration with one rounding: the summary's words, the line on standard error and the
+        // number agree (a short run, in tenths).
+        const double seconds = summary.value(QStringLiteral("elapsedSeconds")).toDouble();
+        QVERIFY2(seconds > 0 && seconds < 9.95, qPrintable(QString::number(seconds)));
+        const QString stated = QString::number(std::round(seconds * 10.0) / 10.0, 'f', 1);
+        QVERIFY2(
+            summary.value(QStringLiteral("summary"))
+                .toString()
+                .contains(QStringLiteral("in %1 seconds").arg(stated)),
+            qPrintable(summary.value(QStringLiteral("summary")).toString() + QStringLiteral(" / ") + stated));
+        QVERIFY2(run.Errors().contains(QStringLiteral("(%1 s)").arg(stated)), qPrintable(run.Errors()));
         // What stays by choice is said, not called "free".
         QCOMPARE(summary.value(QStringLiteral("whatIsLeft")).toString(),
                  QStringLiteral("2 files keep data you chose to keep."));
