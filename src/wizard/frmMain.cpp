@@ -536,7 +536,6 @@ void frmMain::UpdateControls()
 
     if (iCurrentPage == 2 && !m_files->UpdateSection(*cmdNext))
         return;
-    m_output->SetUnattended(bAutoRun);
     if (!m_output->UpdateSection(iCurrentPage, *cmdNext))
         return;
     if (iCurrentPage == 4)

@@ -13,6 +13,7 @@
 #include "wizard/ExecutePage.h"
 #include "wizard/FilesPage.h"
 #include "wizard/MetadataViewer.h"
+#include "wizard/OutputPage.h"
 #include "wizard/ResultList.h"
 #include "wizard/TrailingTextDelegate.h"
 #include "wizard/frmReport.h"
@@ -481,6 +482,54 @@ private slots:
         QCOMPARE(window.FileList.ListCount(), 2);
         QVERIFY(!window.bAutoRun);
         QVERIFY(window.cmdNext->isEnabled());
+    }
+
+    void aMissingOutputFolderIsNeverMadeUnasked_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("-auto") << "-auto";
+        QTest::newRow("--clean-now") << "--clean-now";
+    }
+
+    // The output folder of the stored options is made only when the user asks for it: the
+    // unattended run says it is missing and ends with 2; Clean Now says so on page 3, where
+    // "Create Folder" offers to make it.
+    void aMissingOutputFolderIsNeverMadeUnasked()
+    {
+        QFETCH(QString, option);
+        const QString out = m_fixture->Path(QStringLiteral("gone/out"));
+        frmMain& window = Open("[Pelaro]\r\noptOutputMode=1\r\ntxtOutput=" + out.toUtf8() + "\r\n");
+        const QStringList images = MakeImages({"a.jpg"});
+        const QByteArray original = TestSupport::ReadAll(images.at(0));
+        int ended = 0;
+        int exitCode = -1;
+        SetAutoRunSettingsForTesting(AutoRunSettings{[&](int code) {
+                                                         ++ended;
+                                                         exitCode = code;
+                                                     },
+                                                     0, 0});
+        const QStringList given = option == QLatin1String("-auto")
+                                      ? QStringList{option, m_fixture->Path(QStringLiteral("images"))}
+                                      : QStringList{option, images.at(0)};
+        HandleCommandLine(window, given);
+        if (option == QLatin1String("-auto")) {
+            QTRY_COMPARE_WITH_TIMEOUT(ended, 1, 60000);
+            QCOMPARE(exitCode, 2);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_fixture->prompt.Count(QStringLiteral("message")), 1, 60000);
+            const QString message = m_fixture->prompt.Last(QStringLiteral("message"))->text;
+            QVERIFY2(message.contains(QDir::toNativeSeparators(out)) &&
+                         message.contains(QStringLiteral("does not exist")),
+                     qPrintable(message));
+            QVERIFY(window.outputPage()->cmdCreateOutputFolder->isVisibleTo(&window));
+            QVERIFY(!window.bAutoRun);
+            QCOMPARE(ended, 0);
+        }
+        QCOMPARE(window.iCurrentPage, 3);
+        QVERIFY(window.LastCleanResult() == nullptr);
+        QVERIFY(!QFileInfo::exists(out));
+        QVERIFY(!QFileInfo::exists(m_fixture->Path(QStringLiteral("gone"))));
+        QCOMPARE(TestSupport::ReadAll(images.at(0)), original);
     }
 
     void theFinishedPageSaysWhatIsLeft()
