@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "settings/SystemFolders.h"
+#include "window/AltKeys.h"
 #include "window/CTooltip.h"
 #include "window/Icons.h"
 #include "window/LinkLabels.h"
@@ -95,6 +96,8 @@ frmMain::frmMain(const StartupOptions& options, QWidget* parent) : QWidget(paren
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppInfo::Caption());
     BuildWindow();
+    // An Alt+letter that no enabled button takes types nothing, here and in the dialogs.
+    QApplication::instance()->installEventFilter(new AltKeyFilter(this));
     Load(options);
     // The cleaning run behind Next on the ready page and the viewer behind a double-click on
     // either list; tests may put their own in place.
