@@ -484,6 +484,51 @@ private slots:
         QVERIFY(window.cmdNext->isEnabled());
     }
 
+    void returnOnTheFilesPageGoesOn_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a folder named on the command line") << "command line folder";
+        QTest::newRow("files named on the command line") << "command line files";
+        QTest::newRow("files chosen in the open dialog") << "open dialog";
+        QTest::newRow("a folder chosen in the folder dialog") << "folder dialog";
+    }
+
+    // However the images came, once they are listed Return goes on to the next page, as it
+    // does in every wizard; it never opens an add dialog again.
+    void returnOnTheFilesPageGoesOn()
+    {
+        QFETCH(QString, how);
+        frmMain& window = Open();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QStringList images = MakeImages({"a.jpg", "b.jpg"});
+        const QString folder = m_fixture->Path(QStringLiteral("images"));
+        if (how == QLatin1String("command line folder")) {
+            HandleCommandLine(window, {folder});
+        } else if (how == QLatin1String("command line files")) {
+            HandleCommandLine(window, images);
+        } else {
+            m_fixture->Next();
+            QCOMPARE(window.iCurrentPage, 2);
+            if (how == QLatin1String("open dialog")) {
+                m_fixture->prompt.openAnswers.push_back(images);
+                m_fixture->Click(QStringLiteral("cmdInput"));
+            } else {
+                m_fixture->prompt.folderAnswers.push_back(folder);
+                m_fixture->Click(QStringLiteral("cmdAddFolder"));
+            }
+        }
+        QCOMPARE(window.iCurrentPage, 2);
+        QCOMPARE(window.FileList.ListCount(), 2);
+        const int asked = int(m_fixture->prompt.asked.size());
+
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(window.iCurrentPage, 3);
+        QCOMPARE(int(m_fixture->prompt.asked.size()), asked);
+    }
+
     void aMissingOutputFolderIsNeverMadeUnasked_data()
     {
         QTest::addColumn<QString>("option");
