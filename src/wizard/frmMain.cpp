@@ -491,6 +491,8 @@ void frmMain::ShowPage()
         m_additional->lblResetDateTo->setText(ResetDateText(SetDate));
         m_additional->CheckFailFolder();
     }
+    if (iCurrentPage == 8)
+        m_finished->ShowWhereBackLeads(FileList.ListCount());
     if (iCurrentPage == 6) {
         QString summary = ReadySummary(FileList.ListCount(), CurrentSettings());
         QStringList paths;
@@ -537,6 +539,9 @@ void frmMain::UpdateControls()
     else
         cmdNext->setEnabled(true);
 
+    // A drop on the finished page adds to the list Back leads to.
+    if (iCurrentPage == 8)
+        m_finished->ShowWhereBackLeads(FileList.ListCount());
     if (iCurrentPage == 2 && !m_files->UpdateSection(*cmdNext))
         return;
     if (!m_output->UpdateSection(iCurrentPage, *cmdNext))

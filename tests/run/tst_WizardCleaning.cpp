@@ -20,8 +20,10 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QUrl>
 
 class tst_WizardCleaning : public QObject
 {
@@ -527,6 +529,59 @@ private slots:
         QTest::keyClick(focus, Qt::Key_Return);
         QCOMPARE(window.iCurrentPage, 3);
         QCOMPARE(int(m_fixture->prompt.asked.size()), asked);
+    }
+
+    void theFinishedPageSaysWhereBackLeads_data()
+    {
+        QTest::addColumn<QString>("corrupt");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("listedAfterBack");
+        QTest::newRow("every image cleaned")
+            << ""
+            << "The cleaned images are no longer listed: Back starts a new batch." << 0;
+        QTest::newRow("one image could not be cleaned")
+            << "b.jpg"
+            << "Back returns to the list, which holds the images still to clean." << 1;
+    }
+
+    // The cleaned images leave the list when the run ends; page 8 says so before Back shows the
+    // list, in words on the page itself.
+    void theFinishedPageSaysWhereBackLeads()
+    {
+        QFETCH(QString, corrupt);
+        QFETCH(QString, said);
+        QFETCH(int, listedAfterBack);
+        frmMain& window = Open();
+        m_fixture->AddFiles(MakeImages({"a.jpg", "b.jpg"}, corrupt));
+        m_fixture->GoToPage(8);
+        QLabel* where = m_fixture->Find<QLabel>(QStringLiteral("lblBackInfo"));
+        QVERIFY(where);
+        QVERIFY(where->isVisibleTo(&window));
+        QCOMPARE(where->text(), said);
+
+        m_fixture->Back();
+        QCOMPARE(window.iCurrentPage, 2);
+        QCOMPARE(window.FileList.ListCount(), listedAfterBack);
+        QCOMPARE(Listed()->count(), listedAfterBack);
+    }
+
+    // A drop on page 8 adds to the list Back leads to; the page says so at once.
+    void aDropOnTheFinishedPageChangesWhereBackLeads()
+    {
+        frmMain& window = Open();
+        m_fixture->AddFiles(MakeImages({"a.jpg"}));
+        m_fixture->GoToPage(8);
+        QLabel* where = m_fixture->Find<QLabel>(QStringLiteral("lblBackInfo"));
+        QVERIFY(where);
+        QVERIFY(where->text().contains(QStringLiteral("new batch")));
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(MakeImages({"more.jpg"}).first())});
+        QVERIFY(WizardFixture::Drop(window.picSplash, data));
+        delete data;
+        QCOMPARE(window.iCurrentPage, 8);
+        QCOMPARE(window.FileList.ListCount(), 1);
+        QCOMPARE(where->text(),
+                 QStringLiteral("Back returns to the list, which holds the images still to clean."));
     }
 
     void aMissingOutputFolderIsNeverMadeUnasked_data()
