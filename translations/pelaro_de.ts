@@ -693,6 +693,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Click here to open the destination folder...</source>
         <translation>Hier klicken, um den Zielordner zu öffnen...</translation>
     </message>
+    <message>
+        <source>The cleaned images are no longer listed: Back starts a new batch.</source>
+        <translation>Die bereinigten Bilder stehen nicht mehr in der Liste: „Zurück“ beginnt eine neue Auswahl.</translation>
+    </message>
+    <message>
+        <source>Back returns to the list, which holds the images still to clean.</source>
+        <translation>„Zurück“ führt zur Liste mit den Bildern, die noch zu bereinigen sind.</translation>
+    </message>
 </context>
 <context>
     <name>FirstActivation</name>

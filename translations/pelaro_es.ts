@@ -693,6 +693,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>Click here to open the destination folder...</source>
         <translation>Pulse aquí para abrir la carpeta de destino…</translation>
     </message>
+    <message>
+        <source>The cleaned images are no longer listed: Back starts a new batch.</source>
+        <translation>Las imágenes limpiadas ya no están en la lista: «Atrás» empieza un lote nuevo.</translation>
+    </message>
+    <message>
+        <source>Back returns to the list, which holds the images still to clean.</source>
+        <translation>«Atrás» vuelve a la lista, que contiene las imágenes que faltan por limpiar.</translation>
+    </message>
 </context>
 <context>
     <name>FirstActivation</name>

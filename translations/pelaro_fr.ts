@@ -693,6 +693,14 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>Click here to open the destination folder...</source>
         <translation>Cliquez ici pour ouvrir le dossier de destination…</translation>
     </message>
+    <message>
+        <source>The cleaned images are no longer listed: Back starts a new batch.</source>
+        <translation>Les images nettoyées ne sont plus dans la liste : « Précédent » commence un nouveau lot.</translation>
+    </message>
+    <message>
+        <source>Back returns to the list, which holds the images still to clean.</source>
+        <translation>« Précédent » revient à la liste, qui contient les images encore à nettoyer.</translation>
+    </message>
 </context>
 <context>
     <name>FirstActivation</name>

@@ -693,6 +693,14 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>Click here to open the destination folder...</source>
         <translation>Fai clic qui per aprire la cartella di destinazione…</translation>
     </message>
+    <message>
+        <source>The cleaned images are no longer listed: Back starts a new batch.</source>
+        <translation>Le immagini pulite non sono più nell&apos;elenco: «Indietro» inizia un nuovo gruppo.</translation>
+    </message>
+    <message>
+        <source>Back returns to the list, which holds the images still to clean.</source>
+        <translation>«Indietro» torna all&apos;elenco, che contiene le immagini ancora da pulire.</translation>
+    </message>
 </context>
 <context>
     <name>FirstActivation</name>

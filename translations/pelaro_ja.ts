@@ -693,6 +693,14 @@ Problems were reported. See log for details.</source>
         <source>Click here to open the destination folder...</source>
         <translation>ここをクリックすると保存先フォルダーを開きます...</translation>
     </message>
+    <message>
+        <source>The cleaned images are no longer listed: Back starts a new batch.</source>
+        <translation>クリーニングした画像はリストから外れました。「戻る」で新しい画像の追加から始めます。</translation>
+    </message>
+    <message>
+        <source>Back returns to the list, which holds the images still to clean.</source>
+        <translation>「戻る」でリストに戻ります。リストにはまだクリーニングしていない画像が残っています。</translation>
+    </message>
 </context>
 <context>
     <name>FirstActivation</name>

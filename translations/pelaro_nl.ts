@@ -693,6 +693,14 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>Click here to open the destination folder...</source>
         <translation>Klik hier om de doelmap te openen…</translation>
     </message>
+    <message>
+        <source>The cleaned images are no longer listed: Back starts a new batch.</source>
+        <translation>De opgeschoonde afbeeldingen staan niet meer in de lijst: “Terug” begint een nieuwe reeks.</translation>
+    </message>
+    <message>
+        <source>Back returns to the list, which holds the images still to clean.</source>
+        <translation>“Terug” gaat naar de lijst met de afbeeldingen die nog opgeschoond moeten worden.</translation>
+    </message>
 </context>
 <context>
     <name>FirstActivation</name>

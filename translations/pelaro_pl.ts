@@ -693,6 +693,14 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>Click here to open the destination folder...</source>
         <translation>Kliknij tutaj, aby otworzyć katalog docelowy…</translation>
     </message>
+    <message>
+        <source>The cleaned images are no longer listed: Back starts a new batch.</source>
+        <translation>Oczyszczone obrazy nie są już na liście: „Wstecz” zaczyna nową partię.</translation>
+    </message>
+    <message>
+        <source>Back returns to the list, which holds the images still to clean.</source>
+        <translation>„Wstecz” wraca do listy z obrazami, które jeszcze trzeba oczyścić.</translation>
+    </message>
 </context>
 <context>
     <name>FirstActivation</name>

@@ -693,6 +693,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>Click here to open the destination folder...</source>
         <translation>Clique aqui para abrir a pasta de destino…</translation>
     </message>
+    <message>
+        <source>The cleaned images are no longer listed: Back starts a new batch.</source>
+        <translation>As imagens limpas não estão mais na lista: “Voltar” começa um novo lote.</translation>
+    </message>
+    <message>
+        <source>Back returns to the list, which holds the images still to clean.</source>
+        <translation>“Voltar” volta à lista, que contém as imagens ainda a limpar.</translation>
+    </message>
 </context>
 <context>
     <name>FirstActivation</name>

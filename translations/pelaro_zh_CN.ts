@@ -693,6 +693,14 @@ Problems were reported. See log for details.</source>
         <source>Click here to open the destination folder...</source>
         <translation>点击此处打开目标文件夹...</translation>
     </message>
+    <message>
+        <source>The cleaned images are no longer listed: Back starts a new batch.</source>
+        <translation>已清理的图像不再列出：“上一步”将开始新的一批。</translation>
+    </message>
+    <message>
+        <source>Back returns to the list, which holds the images still to clean.</source>
+        <translation>“上一步”返回列表，其中是仍待清理的图像。</translation>
+    </message>
 </context>
 <context>
     <name>FirstActivation</name>

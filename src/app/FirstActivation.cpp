@@ -74,6 +74,10 @@ void AddFromCommandLine(frmMain& window, const std::function<void()>& adder)
     QCoreApplication::processEvents();
     adder();
     window.UpdateControls();
+    // As after an add through a dialog: Return now goes on, and does not press "Add Images",
+    // which took the focus while the list was empty.
+    if (window.iCurrentPage == 2 && window.cmdNext->isEnabled())
+        window.cmdNext->setFocus();
     QApplication::restoreOverrideCursor();
 }
 

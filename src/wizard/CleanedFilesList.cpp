@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -257,6 +258,24 @@ void CleanedFilesList::keyPressEvent(QKeyEvent* event)
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+void CleanedFilesList::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Come to by the keyboard, the list offers a row to act on at once (Ctrl+C, the Menu key):
+    // the view makes a row current without selecting it, and a copy would then take nothing.
+    // A click selects what it hits itself; coming back from another window or a menu keeps
+    // the selection the user left.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason && reason != Qt::OtherFocusReason)
+        return;
+    if (count() == 0 || !selectedItems().isEmpty())
+        return;
+    if (!currentItem())
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    currentItem()->setSelected(true);
 }
 
 void CleanedFilesList::CopySelected()

@@ -109,6 +109,9 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     Icons::ShowPicture(Image2, QStringLiteral("folder"));
     lblLinkButton5 = new QLabel(tr("Click here to open the destination folder..."), this);
     lblLinkButton5->setObjectName(QStringLiteral("lblLinkButton5"));
+    lblBackInfo = new QLabel(this);
+    lblBackInfo->setObjectName(QStringLiteral("lblBackInfo"));
+    lblBackInfo->setWordWrap(true);
 
     auto* folderLink = new QHBoxLayout;
     folderLink->setContentsMargins(8, 0, 0, 0);
@@ -145,5 +148,17 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(lblCleanedFiles);
     layout->addWidget(lwFilesCleaned, 2);
     layout->addWidget(txtErrorLog, 2);
+    // Above the link, which keeps to the bottom edge: a wider window that wraps this sentence
+    // into fewer lines gives the room to the list.
+    layout->addWidget(lblBackInfo);
     layout->addLayout(folderLink);
+}
+
+void FinishedPage::ShowWhereBackLeads(int listed)
+{
+    // A wizard's Back usually shows what was there before; here the list has changed under the
+    // user's eyes, so the page says how before Back is pressed.
+    lblBackInfo->setText(listed == 0
+                             ? tr("The cleaned images are no longer listed: Back starts a new batch.")
+                             : tr("Back returns to the list, which holds the images still to clean."));
 }

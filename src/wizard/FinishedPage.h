@@ -28,4 +28,9 @@ public:
     QPlainTextEdit* txtErrorLog = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* lblLinkButton5 = nullptr; // the destination folder
+    // Where Back leads: the cleaned images have left the list when the run ends.
+    QLabel* lblBackInfo = nullptr;
+
+    // Says where Back leads, for a list that holds listed images now.
+    void ShowWhereBackLeads(int listed);
 };

@@ -225,8 +225,10 @@ bool OutputPage::UpdateSection(int page, QPushButton& cmdNext)
         break;
     }
     if (mode == 1) {
-        // Unattended, the run makes the folder; a user is told and offered to make it now.
-        if (!m_unattended && !QFileInfo(OutputFolder()).isDir())
+        // A missing folder is made only when the user asks for it here: a mistyped name (or a
+        // disk that is not mounted) must not become a new folder that nobody looks into. The
+        // unattended run and Clean Now stop on this page with this reason.
+        if (!QFileInfo(OutputFolder()).isDir())
             return refuse(tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(OutputFolder())),
                           true);
         if (!m_typing)

@@ -55,8 +55,6 @@ public:
     QString OutputFolder() const;
     // A relative output folder counts from here (the program folder).
     void SetProgramFolder(const QString& folder) { m_programFolder = folder; }
-    // Unattended, a missing output folder is made by the run instead of being refused.
-    void SetUnattended(bool unattended) { m_unattended = unattended; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,7 +64,6 @@ private:
     void ShowProblem(const QString& text, bool offerCreate = false);
 
     QString m_programFolder;
-    bool m_unattended = false;
     // True while the user types: the update then leaves the focus in the box.
     bool m_typing = false;
 };

@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "settings/SystemFolders.h"
+#include "window/AltKeys.h"
 #include "window/CTooltip.h"
 #include "window/Icons.h"
 #include "window/LinkLabels.h"
@@ -96,6 +97,8 @@ frmMain::frmMain(const StartupOptions& options, QWidget* parent) : QWidget(paren
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppInfo::Caption());
     BuildWindow();
+    // An Alt+letter that no enabled button takes types nothing, here and in the dialogs.
+    QApplication::instance()->installEventFilter(new AltKeyFilter(this));
     Load(options);
     // The cleaning run behind Next on the ready page and the viewer behind a double-click on
     // either list; tests may put their own in place.
@@ -489,6 +492,8 @@ void frmMain::ShowPage()
         m_additional->lblResetDateTo->setText(ResetDateText(SetDate));
         m_additional->CheckFailFolder();
     }
+    if (iCurrentPage == 8)
+        m_finished->ShowWhereBackLeads(FileList.ListCount());
     if (iCurrentPage == 6) {
         QString summary = ReadySummary(FileList.ListCount(), CurrentSettings());
         QStringList paths;
@@ -556,9 +561,11 @@ void frmMain::UpdateControls()
     else
         cmdNext->setEnabled(true);
 
+    // A drop on the finished page adds to the list Back leads to.
+    if (iCurrentPage == 8)
+        m_finished->ShowWhereBackLeads(FileList.ListCount());
     if (iCurrentPage == 2 && !m_files->UpdateSection(*cmdNext))
         return;
-    m_output->SetUnattended(bAutoRun);
     if (!m_output->UpdateSection(iCurrentPage, *cmdNext))
         return;
     if (iCurrentPage == 4)

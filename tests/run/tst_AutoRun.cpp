@@ -144,6 +144,9 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("a file could not be cleaned") << "corrupt" << 1 << "1 file could not be cleaned.";
         QTest::newRow("the folder does not exist") << "missing" << 2 << "does not exist";
+        // Made only when the user asks for it in the window, never by a run nobody watches.
+        QTest::newRow("the output folder does not exist")
+            << "nooutput" << 2 << "The stored options do not allow a run: The folder";
         QTest::newRow("a prefix that leads elsewhere") << "prefix" << 2 << "prefix";
         QTest::newRow("no ExifTool") << "noexiftool" << 2 << "ExifTool was not found";
     }
@@ -155,8 +158,11 @@ private slots:
         QFETCH(QString, said);
         const QString folder =
             MakeFolderOfImages(QStringLiteral("exit-") + kind, 2, kind == QLatin1String("corrupt") ? 1 : -1);
-        QVERIFY(TestSupport::WriteAll(Settings(),
-                                      kind == QLatin1String("prefix") ? GpsOnlyIni("../") : GpsOnlyIni()));
+        const QString out = folder + QStringLiteral("-out");
+        QByteArray ini = kind == QLatin1String("prefix") ? GpsOnlyIni("../") : GpsOnlyIni();
+        if (kind == QLatin1String("nooutput"))
+            ini.replace("optOutputMode=2", "optOutputMode=1\r\ntxtOutput=" + out.toUtf8());
+        QVERIFY(TestSupport::WriteAll(Settings(), ini));
         // A photo of the same name one folder up, where the bad prefix would have written.
         const QString decoy = TestSupport::MakeFile(m_dir.filePath(QStringLiteral("img0.jpg")), "decoy");
         const QString target = kind == QLatin1String("missing") ? folder + QStringLiteral("/gone") : folder;
@@ -167,6 +173,7 @@ private slots:
         QVERIFY2(outcome.errors.contains(said), qPrintable(outcome.errors));
         QCOMPARE(TestSupport::ReadAll(decoy), QByteArray("decoy"));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("clean_img0.jpg"))));
+        QVERIFY(!QFileInfo::exists(out));
     }
 
     void theStoredOrientationChoiceIsFollowed_data()

@@ -399,6 +399,42 @@ private slots:
         QCOMPARE(Viewer()->windowTitle(), QStringLiteral("Metadata Viewer - a_cleaned.jpg"));
     }
 
+    void tabbingIntoTheListSelectsARowToCopy_data()
+    {
+        QTest::addColumn<int>("current"); // the current row before, -1 for none
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("Tab, first visit") << -1 << int(Qt::Key_Tab) << "a_cleaned.jpg";
+        QTest::newRow("Shift+Tab, first visit") << -1 << int(Qt::Key_Backtab) << "a_cleaned.jpg";
+        QTest::newRow("Tab back to a row left unselected") << 1 << int(Qt::Key_Tab) << "b_cleaned.jpg";
+    }
+
+    // The keyboard user who tabs into the list finds a row selected, so Ctrl+C copies it at once:
+    // the current one, or the first when there is none.
+    void tabbingIntoTheListSelectsARowToCopy()
+    {
+        QFETCH(int, current);
+        QFETCH(int, key);
+        QFETCH(QString, copied);
+        Run("[Pelaro]\r\noptOutputMode=3\r\n", {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+        frmMain& window = m_fixture->Window();
+        CleanedFilesList* list = List();
+        window.cmdCancel->setFocus(Qt::TabFocusReason);
+        list->clearSelection();
+        if (current < 0)
+            list->setCurrentIndex(QModelIndex());
+        else
+            list->setCurrentItem(list->item(current), QItemSelectionModel::NoUpdate);
+        QVERIFY(list->selectedItems().isEmpty());
+
+        for (int guard = 0; guard < 30 && QApplication::focusWidget() != list; ++guard)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), list);
+        PressCopy();
+        QCOMPARE(FilesOf(QGuiApplication::clipboard()->mimeData()),
+                 QStringList{m_fixture->Path(QStringLiteral("images/") + copied)});
+    }
+
     // A picture too big to hold for a paste, or one Qt cannot read, goes as a file only.
     void aPictureTooBigOrUnreadableGoesAsAFile()
     {

@@ -156,6 +156,8 @@ private slots:
         const QString windowOut = windowFolder + QStringLiteral("-out");
         const QString cliOut = cliFolder + QStringLiteral("-out");
 
+        // pelaro-cli makes the folder it is given; the window's run takes the stored one as it is.
+        QVERIFY(QDir().mkpath(windowOut));
         const QString ini = QDir(App()).filePath(QStringLiteral("settings.ini"));
         QVERIFY(
             TestSupport::WriteAll(ini, Ini(settings.replaceInStrings(QStringLiteral("%OUT%"), windowOut))));

@@ -13,14 +13,17 @@
 #include "wizard/ExecutePage.h"
 #include "wizard/FilesPage.h"
 #include "wizard/MetadataViewer.h"
+#include "wizard/OutputPage.h"
 #include "wizard/ResultList.h"
 #include "wizard/TrailingTextDelegate.h"
 #include "wizard/frmReport.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QUrl>
 
 class tst_WizardCleaning : public QObject
 {
@@ -483,6 +486,152 @@ private slots:
         QCOMPARE(window.FileList.ListCount(), 2);
         QVERIFY(!window.bAutoRun);
         QVERIFY(window.cmdNext->isEnabled());
+    }
+
+    void returnOnTheFilesPageGoesOn_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a folder named on the command line") << "command line folder";
+        QTest::newRow("files named on the command line") << "command line files";
+        QTest::newRow("files chosen in the open dialog") << "open dialog";
+        QTest::newRow("a folder chosen in the folder dialog") << "folder dialog";
+    }
+
+    // However the images came, once they are listed Return goes on to the next page, as it
+    // does in every wizard; it never opens an add dialog again.
+    void returnOnTheFilesPageGoesOn()
+    {
+        QFETCH(QString, how);
+        frmMain& window = Open();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QStringList images = MakeImages({"a.jpg", "b.jpg"});
+        const QString folder = m_fixture->Path(QStringLiteral("images"));
+        if (how == QLatin1String("command line folder")) {
+            HandleCommandLine(window, {folder});
+        } else if (how == QLatin1String("command line files")) {
+            HandleCommandLine(window, images);
+        } else {
+            m_fixture->Next();
+            QCOMPARE(window.iCurrentPage, 2);
+            if (how == QLatin1String("open dialog")) {
+                m_fixture->prompt.openAnswers.push_back(images);
+                m_fixture->Click(QStringLiteral("cmdInput"));
+            } else {
+                m_fixture->prompt.folderAnswers.push_back(folder);
+                m_fixture->Click(QStringLiteral("cmdAddFolder"));
+            }
+        }
+        QCOMPARE(window.iCurrentPage, 2);
+        QCOMPARE(window.FileList.ListCount(), 2);
+        const int asked = int(m_fixture->prompt.asked.size());
+
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(window.iCurrentPage, 3);
+        QCOMPARE(int(m_fixture->prompt.asked.size()), asked);
+    }
+
+    void theFinishedPageSaysWhereBackLeads_data()
+    {
+        QTest::addColumn<QString>("corrupt");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("listedAfterBack");
+        QTest::newRow("every image cleaned")
+            << ""
+            << "The cleaned images are no longer listed: Back starts a new batch." << 0;
+        QTest::newRow("one image could not be cleaned")
+            << "b.jpg"
+            << "Back returns to the list, which holds the images still to clean." << 1;
+    }
+
+    // The cleaned images leave the list when the run ends; page 8 says so before Back shows the
+    // list, in words on the page itself.
+    void theFinishedPageSaysWhereBackLeads()
+    {
+        QFETCH(QString, corrupt);
+        QFETCH(QString, said);
+        QFETCH(int, listedAfterBack);
+        frmMain& window = Open();
+        m_fixture->AddFiles(MakeImages({"a.jpg", "b.jpg"}, corrupt));
+        m_fixture->GoToPage(8);
+        QLabel* where = m_fixture->Find<QLabel>(QStringLiteral("lblBackInfo"));
+        QVERIFY(where);
+        QVERIFY(where->isVisibleTo(&window));
+        QCOMPARE(where->text(), said);
+
+        m_fixture->Back();
+        QCOMPARE(window.iCurrentPage, 2);
+        QCOMPARE(window.FileList.ListCount(), listedAfterBack);
+        QCOMPARE(Listed()->count(), listedAfterBack);
+    }
+
+    // A drop on page 8 adds to the list Back leads to; the page says so at once.
+    void aDropOnTheFinishedPageChangesWhereBackLeads()
+    {
+        frmMain& window = Open();
+        m_fixture->AddFiles(MakeImages({"a.jpg"}));
+        m_fixture->GoToPage(8);
+        QLabel* where = m_fixture->Find<QLabel>(QStringLiteral("lblBackInfo"));
+        QVERIFY(where);
+        QVERIFY(where->text().contains(QStringLiteral("new batch")));
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(MakeImages({"more.jpg"}).first())});
+        QVERIFY(WizardFixture::Drop(window.picSplash, data));
+        delete data;
+        QCOMPARE(window.iCurrentPage, 8);
+        QCOMPARE(window.FileList.ListCount(), 1);
+        QCOMPARE(where->text(),
+                 QStringLiteral("Back returns to the list, which holds the images still to clean."));
+    }
+
+    void aMissingOutputFolderIsNeverMadeUnasked_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("-auto") << "-auto";
+        QTest::newRow("--clean-now") << "--clean-now";
+    }
+
+    // The output folder of the stored options is made only when the user asks for it: the
+    // unattended run says it is missing and ends with 2; Clean Now says so on page 3, where
+    // "Create Folder" offers to make it.
+    void aMissingOutputFolderIsNeverMadeUnasked()
+    {
+        QFETCH(QString, option);
+        const QString out = m_fixture->Path(QStringLiteral("gone/out"));
+        frmMain& window = Open("[Pelaro]\r\noptOutputMode=1\r\ntxtOutput=" + out.toUtf8() + "\r\n");
+        const QStringList images = MakeImages({"a.jpg"});
+        const QByteArray original = TestSupport::ReadAll(images.at(0));
+        int ended = 0;
+        int exitCode = -1;
+        SetAutoRunSettingsForTesting(AutoRunSettings{[&](int code) {
+                                                         ++ended;
+                                                         exitCode = code;
+                                                     },
+                                                     0, 0});
+        const QStringList given = option == QLatin1String("-auto")
+                                      ? QStringList{option, m_fixture->Path(QStringLiteral("images"))}
+                                      : QStringList{option, images.at(0)};
+        HandleCommandLine(window, given);
+        if (option == QLatin1String("-auto")) {
+            QTRY_COMPARE_WITH_TIMEOUT(ended, 1, 60000);
+            QCOMPARE(exitCode, 2);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_fixture->prompt.Count(QStringLiteral("message")), 1, 60000);
+            const QString message = m_fixture->prompt.Last(QStringLiteral("message"))->text;
+            QVERIFY2(message.contains(QDir::toNativeSeparators(out)) &&
+                         message.contains(QStringLiteral("does not exist")),
+                     qPrintable(message));
+            QVERIFY(window.outputPage()->cmdCreateOutputFolder->isVisibleTo(&window));
+            QVERIFY(!window.bAutoRun);
+            QCOMPARE(ended, 0);
+        }
+        QCOMPARE(window.iCurrentPage, 3);
+        QVERIFY(window.LastCleanResult() == nullptr);
+        QVERIFY(!QFileInfo::exists(out));
+        QVERIFY(!QFileInfo::exists(m_fixture->Path(QStringLiteral("gone"))));
+        QCOMPARE(TestSupport::ReadAll(images.at(0)), original);
     }
 
     void theFinishedPageSaysWhatIsLeft()

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -302,6 +303,61 @@ private slots:
         // An option of the page by its letter.
         QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(w.outputPage()->OutputMode(), 0);
+    }
+
+    // Alt with a letter is a command, never typing: when no button takes it (its button is
+    // disabled, or the dialog has none), the box with the focus stays as it was. Plain letters,
+    // and AltGr's characters (Ctrl+Alt where the system reports it so), still type.
+    void altWithALetterTypesNothing_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed"); // what the box gains
+        const int alt = int(Qt::AltModifier);
+        QTest::newRow("Alt+N in the output box, Next disabled") << "page" << int(Qt::Key_N) << alt << "";
+        QTest::newRow("Alt+Shift+N in the output box")
+            << "page" << int(Qt::Key_N) << int(Qt::AltModifier | Qt::ShiftModifier) << "";
+        QTest::newRow("Alt+N in the folder dialog") << "dialog" << int(Qt::Key_N) << alt << "";
+        QTest::newRow("N alone types") << "page" << int(Qt::Key_N) << int(Qt::NoModifier) << "n";
+        QTest::newRow("AltGr as Ctrl+Alt types")
+            << "page" << int(Qt::Key_At) << int(Qt::AltModifier | Qt::ControlModifier) << "@";
+    }
+
+    void altWithALetterTypesNothing()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        WizardFixture f;
+        frmMain& w = Shown(f);
+        f.AddFiles({f.MakeFile(QStringLiteral("a.jpg"))});
+        f.GoToPage(3);
+        OutputPage* page = w.outputPage();
+        page->SetOutputMode(1);
+        const QString missing = f.Path(QStringLiteral("out1/new"));
+        page->txtOutput->setText(missing);
+        w.UpdateControls();
+        QVERIFY(!w.cmdNext->isEnabled());
+
+        QFileDialog dialog(&w, QStringLiteral("Select output folder:"), f.Path(QString()));
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QLineEdit* box = page->txtOutput;
+        if (where == QLatin1String("dialog")) {
+            dialog.show();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(box);
+        }
+        box->setFocus();
+        box->setCursorPosition(box->text().size());
+        const QString before = box->text();
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box->text(), before + typed);
+        QCOMPARE(w.iCurrentPage, 3);
     }
 
     void linksAndInformationIconsWorkFromTheKeyboard()
