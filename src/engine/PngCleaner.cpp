@@ -1,5 +1,6 @@
 #include "engine/PngCleaner.h"
 
+#include "engine/Orientation.h"
 #include "platform/FileOps.h"
 
 #include <QDateTime>
@@ -22,9 +23,18 @@ constexpr qint64 kLargestChunk = 0x7fffffff;
 
 const char kSignature[] = "\x89PNG\r\n\x1a\n";
 
-// The ExifTool versions whose cleaned PNGs the tests compare byte for byte with the cleaner's.
-// Any other version gets ExifTool's own work.
-constexpr const char* kProven[] = {"12.57", "13.59"};
+// The ExifTool versions whose cleaned PNGs the tests compare byte for byte with the cleaner's,
+// and the form of the eXIf each writes for the orientation (the same as its JPEG APP1). Any
+// other version gets ExifTool's own work.
+struct ProvenVersion
+{
+    const char* version;
+    JpegCleaner::OrientationForm form;
+};
+constexpr ProvenVersion kProven[] = {
+    {"12.57", JpegCleaner::OrientationForm::WithResolution},
+    {"13.59", JpegCleaner::OrientationForm::Plain},
+};
 
 // What ExifTool does to a chunk under "-all=".
 enum class Fate
@@ -33,7 +43,7 @@ enum class Fate
     Drop,    // metadata, left out
     Text,    // tEXt, zTXt or iTXt: left out when it has the form ExifTool reads as text
     Profile, // iCCP: left out when it has a name and a compression method
-    Exif,    // eXIf: left out, unless the orientation is to be written back
+    Exif,    // eXIf: left out; its Orientation is written back in a new one when kept
 };
 
 struct ChunkKind
@@ -129,6 +139,45 @@ bool ExifDropped(const QByteArray& data)
     return !data.startsWith('\0') && !data.startsWith(QByteArray("Exif\0\0", 6));
 }
 
+// Whether ExifTool reads every entry of the eXIf's IFD0 without a warning, so that it finds the
+// Orientation the cleaner finds. A run learns a PNG's orientation from ExifTool's read, which
+// gives up on a directory whose first entry has no known format, or that ends too close to the
+// end of the data, or after too many warnings; a directory of known formats whose values all lie
+// within the data gives none of these.
+bool PlainIfd0(const QByteArray& tiff)
+{
+    if (tiff.size() < 8)
+        return false;
+    const bool bigEndian = tiff.startsWith("MM");
+    auto get16 = [&tiff, bigEndian](qint64 at) {
+        const quint32 a = quint8(tiff[at]);
+        const quint32 b = quint8(tiff[at + 1]);
+        return bigEndian ? (a << 8) | b : (b << 8) | a;
+    };
+    auto get32 = [&get16, bigEndian](qint64 at) {
+        return bigEndian ? (get16(at) << 16) | get16(at + 2) : (get16(at + 2) << 16) | get16(at);
+    };
+    const qint64 dir = get32(4);
+    if (dir < 8 || dir + 2 > tiff.size())
+        return false;
+    const qint64 count = get16(dir);
+    const qint64 end = dir + 2 + 12 * count;
+    // Room for the next directory's offset.
+    if (count == 0 || count > 1000 || end + 4 > tiff.size())
+        return false;
+    // Bytes per value of each format, 1 (BYTE) to 13 (IFD).
+    static const int kSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    for (qint64 entry = dir + 2; entry < end; entry += 12) {
+        const quint32 format = get16(entry + 2);
+        if (format < 1 || format > 13)
+            return false;
+        const qint64 size = qint64(get32(entry + 4)) * kSizes[format];
+        if (size > 4 && (qint64(get32(entry + 8)) < 8 || get32(entry + 8) + size > tiff.size()))
+            return false;
+    }
+    return true;
+}
+
 QByteArray Read(const PngCleaner::ByteSource& source, qint64 offset, qint64 length)
 {
     QByteArray bytes = source(offset, length);
@@ -162,6 +211,21 @@ bool CopyChunk(const PngCleaner::ByteSource& source, qint64 offset, qint64 lengt
     return true;
 }
 
+// A whole chunk: length, type, data and CRC.
+QByteArray ChunkWith(const char* type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        chunk[i] = char(quint32(data.size()) >> (24 - 8 * i));
+    chunk += QByteArray(type, 4) + data;
+    Crc crc;
+    crc.Add(chunk.constData() + 4, chunk.size() - 4);
+    const quint32 value = crc.Value();
+    for (int i = 0; i < 4; ++i)
+        chunk += char(value >> (24 - 8 * i));
+    return chunk;
+}
+
 PngCleaner::ByteSource BufferSource(const QByteArray& data)
 {
     return [&data](qint64 offset, qint64 length) {
@@ -178,16 +242,23 @@ namespace PngCleaner {
 QStringList ProvenVersions()
 {
     QStringList versions;
-    for (const char* version : kProven)
-        versions << QString::fromLatin1(version);
+    for (const ProvenVersion& proven : kProven)
+        versions << QString::fromLatin1(proven.version);
     return versions;
 }
 
 std::optional<Lines> For(const CleanOptions& o, const QString& exifToolVersion)
 {
-    if (!ProvenVersions().contains(exifToolVersion.trimmed()))
-        return std::nullopt;
     Lines lines;
+    bool proven = false;
+    for (const ProvenVersion& version : kProven) {
+        if (exifToolVersion.trimmed() == QLatin1String(version.version)) {
+            lines.form = version.form;
+            proven = true;
+        }
+    }
+    if (!proven)
+        return std::nullopt;
     lines.keepOrientation = o.chkKeepOrientation;
     // "-all=" with nothing kept back: the IFD0, GeoTIFF and APP14 lines find nothing in a PNG.
     if (o.chkCleanAll ||
@@ -203,6 +274,10 @@ std::optional<Plan> PlanFor(const ByteSource& source, qint64 size, const Lines& 
     Plan plan;
     qint64 pos = 8;
     bool image = false; // an IDAT was seen
+    // Where the new eXIf goes: before the first IDAT.
+    size_t firstImageChunk = 0;
+    int orientation = Orientation::None;
+    bool exifSeen = false;
     for (;;) {
         const QByteArray header = Read(source, pos, 8);
         if (header.isEmpty())
@@ -220,6 +295,8 @@ std::optional<Plan> PlanFor(const ByteSource& source, qint64 size, const Lines& 
             return std::nullopt;
         if (type == "IEND" && (length != 0 || !image || end != size))
             return std::nullopt;
+        if (type == "IDAT" && !image)
+            firstImageChunk = plan.chunks.size();
         image = image || type == "IDAT";
         if (kind->fate == Fate::Keep) {
             plan.chunks.emplace_back(pos, end - pos);
@@ -241,13 +318,29 @@ std::optional<Plan> PlanFor(const ByteSource& source, qint64 size, const Lines& 
                 dropped = TextDropped(type, data);
             else if (kind->fate == Fate::Profile)
                 dropped = ProfileDropped(data);
-            else if (kind->fate == Fate::Exif)
-                dropped = !lines.keepOrientation && ExifDropped(data);
+            else if (kind->fate == Fate::Exif) {
+                dropped = ExifDropped(data);
+                if (lines.keepOrientation) {
+                    // The orientation Pelaro's read would find, as ExifTool reads it from the
+                    // one eXIf; with two, which one it takes is ExifTool's to say.
+                    if (exifSeen)
+                        return std::nullopt;
+                    exifSeen = true;
+                    orientation = Orientation::FromTiff(data);
+                    if (orientation == Orientation::Unknown || !PlainIfd0(data))
+                        return std::nullopt;
+                }
+            }
             if (!dropped)
                 return std::nullopt;
         }
-        if (type == "IEND")
+        if (type == "IEND") {
+            if (orientation != Orientation::None) {
+                plan.chunks.insert(plan.chunks.begin() + qsizetype(firstImageChunk), {-1, 0});
+                plan.exif = ChunkWith("eXIf", JpegCleaner::OrientationTiff(orientation, lines.form));
+            }
             return plan;
+        }
         pos = end;
     }
 }
@@ -260,6 +353,10 @@ std::optional<QByteArray> Clean(const QByteArray& data, const Lines& lines)
         return std::nullopt;
     QByteArray out(kSignature, 8);
     for (const auto& [offset, length] : plan->chunks) {
+        if (offset < 0) {
+            out += plan->exif;
+            continue;
+        }
         if (!CopyChunk(source, offset, length, [&out](const QByteArray& block) {
                 out += block;
                 return true;
@@ -303,8 +400,12 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
         return Written::Declined;
     bool ok = out.write(kSignature, 8) == 8;
     for (const auto& [offset, length] : plan->chunks) {
-        ok = ok && CopyChunk(source, offset, length,
-                             [&out](const QByteArray& block) { return out.write(block) == block.size(); });
+        if (offset < 0)
+            ok = ok && out.write(plan->exif) == plan->exif.size();
+        else
+            ok = ok && CopyChunk(source, offset, length, [&out](const QByteArray& block) {
+                     return out.write(block) == block.size();
+                 });
         if (!ok)
             break;
     }

@@ -3,7 +3,8 @@
 // only copies, before and after the image data, each cleaned both ways with the same options,
 // must come out byte for byte the same, or be declined where the cleaner is not certain.
 // Mutated files (their CRCs made right again, so the damage reaches the parser) make sure that
-// whatever the cleaner takes it writes as ExifTool does.
+// whatever the cleaner takes it writes as ExifTool does. A whole run with the cleaner matches a
+// run without it.
 #include "engine/CleaningRun.h"
 #include "engine/ConsoleRunner.h"
 #include "engine/OptionRules.h"
@@ -14,6 +15,9 @@
 
 #include <QColorSpace>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -154,7 +158,7 @@ class tst_NativePng : public QObject
     {
         Declined,
         Taken,
-        // Declined where the orientation is kept: the file holds Exif.
+        // Declined where the orientation is kept: what ExifTool reads there is not certain.
         TakenWithoutOrientation,
     };
     // Variant name -> whether the cleaner is to take it.
@@ -249,14 +253,19 @@ class tst_NativePng : public QObject
                 QStringList arguments;
                 int taken;
             } kinds[] = {
-                {"-exif", exif, TakenWithoutOrientation},
-                {"-exif-o6", QStringList(exif) << QStringLiteral("-IFD0:Orientation#=6"),
-                 TakenWithoutOrientation},
+                {"-exif", exif, Taken},
+                {"-exif-o6", QStringList(exif) << QStringLiteral("-IFD0:Orientation#=6"), Taken},
+                {"-exif-ii-o8",
+                 QStringList(exif) << QStringLiteral("-ExifByteOrder=II")
+                                   << QStringLiteral("-IFD0:Orientation#=8"),
+                 Taken},
                 {"-png", png, Taken},
                 {"-xmp", xmp, Taken},
                 {"-icc", {QStringLiteral("-ICC_Profile<=") + icc}, Taken},
-                {"-all-kinds", QStringList(exif) << png << xmp << QStringLiteral("-ICC_Profile<=") + icc,
-                 TakenWithoutOrientation},
+                {"-all-kinds",
+                 QStringList(exif) << png << xmp << QStringLiteral("-ICC_Profile<=") + icc
+                                   << QStringLiteral("-IFD0:Orientation#=3"),
+                 Taken},
                 // IPTC and Photoshop go into raw profiles, read by their content.
                 {"-iptc", {QStringLiteral("-IPTC:City=Paris")}, Declined},
             };
@@ -315,8 +324,10 @@ class tst_NativePng : public QObject
              head + Chunk("IDAT", idatData.left(5)) + Chunk("tEXt", B("Comment\0x")) +
                  Chunk("IDAT", idatData.mid(5)) + iend,
              Taken},
-            {"exif-before", With(colour, exif), TakenWithoutOrientation},
-            {"exif-after", With(colour, QByteArray(), exif), TakenWithoutOrientation},
+            {"exif-before", With(colour, exif), Taken},
+            {"exif-after", With(colour, QByteArray(), exif), Taken},
+            {"exif-after-split-image-data", head + splitIdat + exif + iend, Taken},
+            {"two-exif", With(colour, exif, exif), TakenWithoutOrientation},
             {"exif-not-tiff", With(colour, Chunk("eXIf", "garbage")), TakenWithoutOrientation},
             {"empty-text", With(colour, Chunk("tEXt", B("\0")) + Chunk("tEXt", B("k\0"))), Taken},
             {"latin-text", With(colour, Chunk("tEXt", B("Comm\xe9nt\0\xe9t\xe9"))), Taken},
@@ -366,21 +377,39 @@ class tst_NativePng : public QObject
         return true;
     }
 
-    // ExifTool's cleaned copy of every file in paths, with the options' lines, by file name.
+    // The orientation a run's read finds in each file, by path, as ExifTool reports it.
+    static QMap<QString, int> Orientations(const QStringList& paths)
+    {
+        QProcess process;
+        process.start(TestImages::ExifToolProgram(), Orientation::ReadArguments(paths));
+        process.waitForFinished(600000);
+        QMap<QString, int> found;
+        for (const QJsonValue& entry : QJsonDocument::fromJson(process.readAllStandardOutput()).array())
+            found.insert(entry.toObject().value(QStringLiteral("SourceFile")).toString(),
+                         Orientation::FromExifToolEntry(entry.toObject()));
+        return found;
+    }
+
+    // ExifTool's cleaned copy of every file in paths, by file name, with the lines a run gives
+    // this ExifTool: the orientation read first, then written back as a value.
     QMap<QString, QByteArray> ExifToolCopies(const QStringList& paths, const CleanOptions& options,
                                              const QString& folder)
     {
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        // The lines a run gives this ExifTool for a PNG without Exif (with Exif the cleaner
-        // declines whenever the orientation is kept).
-        QStringList arguments = CategoryArguments(options, Orientation::None) +
-                                VersionArguments(options, TestImages::ExifToolVersion());
-        arguments << QStringLiteral("-P") << QStringLiteral("-o") << folder + QStringLiteral("/%f.%e")
-                  << paths;
-        QProcess process;
-        process.start(TestImages::ExifToolProgram(), arguments);
-        process.waitForFinished(600000);
+        const QMap<QString, int> orientations = Orientations(paths);
+        QMap<int, QStringList> byOrientation;
+        for (const QString& path : paths)
+            byOrientation[orientations.value(path, Orientation::Unknown)] << path;
+        for (auto it = byOrientation.cbegin(); it != byOrientation.cend(); ++it) {
+            QStringList arguments = CategoryArguments(options, it.key()) +
+                                    VersionArguments(options, TestImages::ExifToolVersion());
+            arguments << QStringLiteral("-P") << QStringLiteral("-o") << folder + QStringLiteral("/%f.%e")
+                      << it.value();
+            QProcess process;
+            process.start(TestImages::ExifToolProgram(), arguments);
+            process.waitForFinished(600000);
+        }
         QMap<QString, QByteArray> copies;
         for (const QString& path : paths) {
             const QString copy = folder + QLatin1Char('/') + QFileInfo(path).fileName();
@@ -452,19 +481,29 @@ private slots:
         }
     }
 
-    // Mutated files: whatever the cleaner takes, it writes as ExifTool does.
+    // Mutated files: whatever the cleaner takes, it writes as ExifTool does, with the
+    // orientation written back (read from the mutated eXIf) and without.
+    void mutatedFilesAreWrittenAlikeOrDeclined_data()
+    {
+        QTest::addColumn<bool>("upright");
+        QTest::newRow("upright") << true;
+        QTest::newRow("orientation not kept") << false;
+    }
+
     void mutatedFilesAreWrittenAlikeOrDeclined()
     {
+        QFETCH(bool, upright);
         CleanOptions options;
-        options.chkKeepOrientation = false;
+        options.chkKeepOrientation = upright;
         const PngCleaner::Lines lines = *PngCleaner::For(options, TestImages::ExifToolVersion());
-        const QString folder = m_dir.filePath(QStringLiteral("mutants"));
+        const QString folder = m_dir.filePath(QStringLiteral("mutants-%1").arg(upright));
         QVERIFY(QDir().mkpath(folder));
-        QRandomGenerator random(3141);
+        QRandomGenerator random(upright ? 2718 : 3141);
         const QStringList seeds = {
             QStringLiteral("colour-all-kinds"),        QStringLiteral("metadata-before"),
             QStringLiteral("metadata-after"),          QStringLiteral("image-chunks"),
-            QStringLiteral("text-between-image-data"), QStringLiteral("texts-xmp")};
+            QStringLiteral("text-between-image-data"), QStringLiteral("texts-xmp"),
+            QStringLiteral("alpha-exif-ii-o8"),        QStringLiteral("exif-after")};
         QStringList paths;
         for (int i = 0; i < 600; ++i) {
             QByteArray data = ReadAll(Path(seeds[i % seeds.size()]));
@@ -500,13 +539,80 @@ private slots:
         }
         QVERIFY(!paths.isEmpty());
         const QMap<QString, QByteArray> expected =
-            ExifToolCopies(paths, options, m_dir.filePath(QStringLiteral("mutants-out")));
+            ExifToolCopies(paths, options, m_dir.filePath(QStringLiteral("mutants-out-%1").arg(upright)));
         for (const QString& path : paths) {
             const QString name = QFileInfo(path).fileName();
             QVERIFY2(expected.contains(name),
                      qPrintable(name + QStringLiteral(": taken, but ExifTool wrote nothing")));
             QVERIFY2(*PngCleaner::Clean(ReadAll(path), lines) == expected.value(name),
                      qPrintable(name + QStringLiteral(" differs from ExifTool's")));
+        }
+    }
+
+    // A whole run, with the cleaner and through ExifTool alone: the same outputs, outcomes, dates
+    // and findings, beside the originals and over them.
+    void runMatchesTheExifToolRun_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("with a suffix") << 3;
+        QTest::newRow("over the originals") << 0;
+    }
+
+    void runMatchesTheExifToolRun()
+    {
+        QFETCH(int, mode);
+        QMap<QString, QByteArray> outputs[2];
+        QMap<QString, qint64> dates[2];
+        QMap<QString, int> outcomes[2];
+        QMap<QString, QStringList> findings[2];
+        for (int native = 0; native < 2; ++native) {
+            const QString folder = m_dir.filePath(QStringLiteral("run-%1-%2").arg(mode).arg(native));
+            QVERIFY(QDir().mkpath(folder));
+            QStringList copies;
+            for (auto it = m_expected.cbegin(); it != m_expected.cend(); ++it) {
+                const QString copy = folder + QLatin1Char('/') + it.key() + QStringLiteral(".png");
+                QVERIFY(QFile::copy(Path(it.key()), copy));
+                QFile file(copy);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(QDateTime::fromMSecsSinceEpoch(1500000000987),
+                                         QFileDevice::FileModificationTime));
+                file.close();
+                copies << copy;
+            }
+            CleanEnvironment environment{FindExifTool(), m_dir.path(), folder};
+            environment.nativePng = native == 1;
+            environment.workers = 2;
+            RecordingView view;
+            CleanOptions options;
+            options.optOutputMode = mode;
+            options.txtSuffix = QStringLiteral("_cleaned");
+            const CleanResult result = CleanImages(ListOf(copies), options, environment, view);
+            QVERIFY2(!result.internalError, qPrintable(result.errorMessage));
+            for (const FileFindings& file : WhatIsLeftOf(result)) {
+                QStringList found;
+                for (const Finding& finding : file.findings)
+                    found << finding.kind + QLatin1Char('|') + finding.group + QLatin1Char(':') +
+                                 finding.tag + QLatin1Char('=') + finding.value + QLatin1Char('|') +
+                                 finding.why;
+                if (!file.error.isEmpty())
+                    found << QStringLiteral("error: ") + file.error;
+                findings[native].insert(QFileInfo(file.path).fileName(), found);
+            }
+            for (const FileResult& file : result.files) {
+                const QString name = QFileInfo(file.output).fileName();
+                outcomes[native].insert(name, int(file.outcome));
+                if (file.outcome != FileOutcome::Cleaned)
+                    continue;
+                outputs[native].insert(name, ReadAll(file.output));
+                dates[native].insert(name, QFileInfo(file.output).lastModified().toMSecsSinceEpoch());
+            }
+        }
+        QCOMPARE(outcomes[1], outcomes[0]);
+        QCOMPARE(findings[1], findings[0]);
+        QCOMPARE(outputs[1].keys(), outputs[0].keys());
+        for (const QString& name : outputs[0].keys()) {
+            QVERIFY2(outputs[1].value(name) == outputs[0].value(name), qPrintable(name));
+            QCOMPARE(dates[1].value(name), dates[0].value(name));
         }
     }
 };
