@@ -139,7 +139,8 @@ struct CleaningRun::Look
 {
     int task = -1;
     QString input;
-    QString staging; // where Pelaro may write the cleaned copy; empty: ExifTool's to clean
+    QString staging;  // where Pelaro may write the cleaned copy; empty: ExifTool's to clean
+    bool png = false; // the PNG cleaner writes it, not the JPEG cleaner
     int orientation = Orientation::Unknown;
     bool cleaned = false;
     // The original changed while Pelaro read it: cleaning it now would clean something else.
@@ -618,6 +619,9 @@ void CleaningRun::StartCleaning()
     m_native = m_environment.nativeJpeg
                    ? JpegCleaner::For(m_options, KnownVersions().value(m_environment.exifTool))
                    : std::nullopt;
+    m_nativePng = m_environment.nativePng
+                      ? PngCleaner::For(m_options, KnownVersions().value(m_environment.exifTool))
+                      : std::nullopt;
     m_start = ClockMilliseconds();
     m_toClean = static_cast<int>(
         std::count_if(m_tasks.begin(), m_tasks.end(), [](const Task& task) { return task.toClean; }));
@@ -665,8 +669,8 @@ void CleaningRun::BuildChunks()
 }
 
 // The chunk's files are first looked at away from this thread: their Orientation is read when
-// the lines are to put it back, and the JPEGs Pelaro can clean itself are cleaned into their
-// staging names. What is left goes to ExifTool.
+// the lines are to put it back, and the JPEGs and PNGs Pelaro can clean itself are cleaned into
+// their staging names. What is left goes to ExifTool.
 void CleaningRun::SubmitChunk(int c)
 {
     Chunk& chunk = m_chunks[static_cast<size_t>(c)];
@@ -677,7 +681,8 @@ void CleaningRun::SubmitChunk(int c)
     }
     const bool readOrientation = m_readOrientation;
     const std::optional<JpegCleaner::Lines> native = m_native;
-    if (!readOrientation && !native)
+    const std::optional<PngCleaner::Lines> nativePng = m_nativePng;
+    if (!readOrientation && !native && !nativePng)
         return SendToExifTool(c, PinInputs(chunk.tasks));
 
     const StagingNames staging(m_tag, m_environment.tempFolder);
@@ -687,7 +692,8 @@ void CleaningRun::SubmitChunk(int c)
         Look look;
         look.task = t;
         look.input = task.plan->input;
-        if (native && ImageFiles::IsJpegPath(task.plan->input)) {
+        look.png = nativePng && ImageFiles::IsPngPath(task.plan->input);
+        if ((native && ImageFiles::IsJpegPath(task.plan->input)) || look.png) {
             // The private staging folder is made here, on the run's thread; a file whose folder
             // cannot have one goes to ExifTool, which then reports why.
             const QString name = staging.BatchName(m_options, *task.plan);
@@ -698,7 +704,7 @@ void CleaningRun::SubmitChunk(int c)
         looks.push_back(std::move(look));
     }
     ++chunk.open;
-    m_lookers.start([this, c, looks = std::move(looks), readOrientation, native]() mutable {
+    m_lookers.start([this, c, looks = std::move(looks), readOrientation, native, nativePng]() mutable {
         for (Look& look : looks) {
             if (m_stopLooking)
                 break;
@@ -706,7 +712,8 @@ void CleaningRun::SubmitChunk(int c)
             if (!look.staging.isEmpty()) {
                 m_inHand = look.task;
                 const JpegCleaner::Written written =
-                    JpegCleaner::CleanFile(look.input, look.staging, *native);
+                    look.png ? PngCleaner::CleanFile(look.input, look.staging, *nativePng)
+                             : JpegCleaner::CleanFile(look.input, look.staging, *native);
                 look.cleaned = written == JpegCleaner::Written::Cleaned;
                 look.changed = written == JpegCleaner::Written::Changed;
                 if (look.cleaned)

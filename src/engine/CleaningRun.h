@@ -4,6 +4,7 @@
 #include "engine/CleaningPlan.h"
 #include "engine/ExifToolCommand.h"
 #include "engine/JpegCleaner.h"
+#include "engine/PngCleaner.h"
 #include "engine/TimeLeftEstimate.h"
 #include "engine/WhatIsLeft.h"
 #include "engine/clsListEmu.h"
@@ -210,6 +211,8 @@ struct CleanEnvironment
     // Clean the JPEGs whose cleaned form is a plain selection of their segments in Pelaro
     // itself, byte for byte as ExifTool would (the others still go to ExifTool).
     bool nativeJpeg = true;
+    // The same for the PNGs whose cleaned form is a plain selection of their chunks.
+    bool nativePng = true;
     // Read how many tags every original holds before it is cleaned (FileResult::tagsBefore),
     // unless the run was told already; it costs a read of every original.
     bool countTagsBefore = false;
@@ -349,6 +352,7 @@ private:
     // What every chunk does before ExifTool: read the orientation, clean JPEGs in Pelaro.
     bool m_readOrientation = false;
     std::optional<JpegCleaner::Lines> m_native;
+    std::optional<PngCleaner::Lines> m_nativePng;
     QString m_logPath;
     qint64 m_start = 0; // milliseconds since the epoch
     QMetaObject::Connection m_replies;

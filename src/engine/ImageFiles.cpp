@@ -119,6 +119,11 @@ bool IsJpegPath(const QString& path)
            suffix == QLatin1String("jpe");
 }
 
+bool IsPngPath(const QString& path)
+{
+    return Suffix(path).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+}
+
 bool IsListableImage(const QString& path)
 {
     const QFileInfo info(path);

@@ -255,6 +255,12 @@ JpegCleaner::ByteSource BufferSource(const QByteArray& data)
 
 namespace JpegCleaner {
 
+QByteArray OrientationTiff(int orientation, OrientationForm form)
+{
+    // After the marker, the length and "Exif\0\0".
+    return OrientationApp1(orientation, form).mid(10);
+}
+
 QStringList ProvenVersions()
 {
     QStringList versions;

@@ -28,6 +28,10 @@ enum class OrientationForm
     Plain,          // Orientation and YCbCrPositioning
 };
 
+// The TIFF structure (IFD0 holding Orientation, big-endian) ExifTool writes to put Orientation
+// back into a file left without Exif: the APP1's content after "Exif\0\0", and a PNG's eXIf.
+QByteArray OrientationTiff(int orientation, OrientationForm form);
+
 // What the options make ExifTool do to a JPEG, when the cleaner can stand in for it.
 struct Lines
 {

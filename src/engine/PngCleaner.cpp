@@ -1,0 +1,430 @@
+#include "engine/PngCleaner.h"
+
+#include "engine/Orientation.h"
+#include "platform/FileOps.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// Larger files go to ExifTool.
+constexpr qint64 kLargestFile = qint64(1) << 30;
+// How much of the original is read at a time while a chunk is copied.
+constexpr qint64 kBlock = qint64(1) << 20;
+// A chunk the cleaner drops is read whole to check it; larger ones are ExifTool's.
+constexpr qint64 kLargestDropped = qint64(64) << 20;
+// Chunk lengths are 31 bits; ExifTool stops at a larger one.
+constexpr qint64 kLargestChunk = 0x7fffffff;
+
+const char kSignature[] = "\x89PNG\r\n\x1a\n";
+
+// The ExifTool versions whose cleaned PNGs the tests compare byte for byte with the cleaner's,
+// and the form of the eXIf each writes for the orientation (the same as its JPEG APP1). Any
+// other version gets ExifTool's own work.
+struct ProvenVersion
+{
+    const char* version;
+    JpegCleaner::OrientationForm form;
+};
+constexpr ProvenVersion kProven[] = {
+    {"12.57", JpegCleaner::OrientationForm::WithResolution},
+    {"13.59", JpegCleaner::OrientationForm::Plain},
+};
+
+// What ExifTool does to a chunk under "-all=".
+enum class Fate
+{
+    Keep,    // part of the image, copied verbatim
+    Drop,    // metadata, left out
+    Text,    // tEXt, zTXt or iTXt: left out when it has the form ExifTool reads as text
+    Profile, // iCCP: left out when it has a name and a compression method
+    Exif,    // eXIf: left out; its Orientation is written back in a new one when kept
+};
+
+struct ChunkKind
+{
+    const char* type;
+    Fate fate;
+};
+
+// Only the chunks proven to go or stay under "-all=" with every version in kProven; any other
+// (APNG's frames, private chunks, chunks newer versions may write) is ExifTool's to judge.
+constexpr ChunkKind kKinds[] = {
+    {"IHDR", Fate::Keep}, {"PLTE", Fate::Keep}, {"IDAT", Fate::Keep}, {"IEND", Fate::Keep},
+    {"tRNS", Fate::Keep}, {"bKGD", Fate::Keep}, {"sBIT", Fate::Keep}, {"cHRM", Fate::Keep},
+    {"hIST", Fate::Keep}, {"sPLT", Fate::Keep}, {"oFFs", Fate::Keep}, {"sCAL", Fate::Keep},
+    {"gAMA", Fate::Drop}, {"sRGB", Fate::Drop}, {"pHYs", Fate::Drop}, {"tIME", Fate::Drop},
+    {"tEXt", Fate::Text}, {"zTXt", Fate::Text}, {"iTXt", Fate::Text}, {"iCCP", Fate::Profile},
+    {"eXIf", Fate::Exif},
+};
+
+const ChunkKind* KindOf(const QByteArray& type)
+{
+    for (const ChunkKind& kind : kKinds) {
+        if (type == kind.type)
+            return &kind;
+    }
+    return nullptr;
+}
+
+quint32 BigEndian32(const QByteArray& bytes, qsizetype at)
+{
+    return (quint32(quint8(bytes[at])) << 24) | (quint32(quint8(bytes[at + 1])) << 16) |
+           (quint32(quint8(bytes[at + 2])) << 8) | quint32(quint8(bytes[at + 3]));
+}
+
+// PNG's CRC-32 (the one of zlib and Ethernet), over a chunk's type and data.
+class Crc
+{
+public:
+    void Add(const char* data, qint64 length)
+    {
+        static const std::array<quint32, 256> table = [] {
+            std::array<quint32, 256> t{};
+            for (quint32 n = 0; n < 256; ++n) {
+                quint32 c = n;
+                for (int k = 0; k < 8; ++k)
+                    c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+                t[n] = c;
+            }
+            return t;
+        }();
+        for (qint64 i = 0; i < length; ++i)
+            m_value = table[(m_value ^ quint8(data[i])) & 0xff] ^ (m_value >> 8);
+    }
+    quint32 Value() const { return m_value ^ 0xffffffffu; }
+
+private:
+    quint32 m_value = 0xffffffffu;
+};
+
+// Whether ExifTool reads a text chunk's data as a tag it deletes under "-all=": its keyword
+// ends in a zero byte; a compressed chunk names a method; an iTXt has its flags, language and
+// translated keyword. Without these ExifTool copies the chunk untouched. Raw profiles (the Exif,
+// IPTC, XMP and Photoshop blocks ImageMagick writes as hex text) are parsed for their content,
+// which decides whether they go: ExifTool's to judge.
+bool TextDropped(const QByteArray& type, const QByteArray& data)
+{
+    const qsizetype zero = data.indexOf('\0');
+    if (zero < 0)
+        return false;
+    // ExifTool also finds a keyword whose first letter is lower case.
+    if (data.left(zero).toLower().startsWith("raw profile type"))
+        return false;
+    const QByteArray rest = data.mid(zero + 1);
+    if (type == "zTXt")
+        return !rest.isEmpty();
+    if (type == "iTXt")
+        return rest.size() >= 4 && rest.mid(2).count('\0') >= 2;
+    return true;
+}
+
+// An iCCP is dropped when its profile name ends in a zero byte and a method byte follows.
+bool ProfileDropped(const QByteArray& data)
+{
+    const qsizetype zero = data.indexOf('\0');
+    return zero >= 0 && zero + 1 < data.size();
+}
+
+// An eXIf holding a TIFF structure (or anything not taken for one) goes with Exif; one that
+// starts with a zero byte is read as compressed Exif, and one with the "Exif\0\0" of a JPEG
+// segment is read past it: both ExifTool's to judge.
+bool ExifDropped(const QByteArray& data)
+{
+    return !data.startsWith('\0') && !data.startsWith(QByteArray("Exif\0\0", 6));
+}
+
+// Whether ExifTool reads every entry of the eXIf's IFD0 without a warning, so that it finds the
+// Orientation the cleaner finds. A run learns a PNG's orientation from ExifTool's read, which
+// gives up on a directory whose first entry has no known format, or that ends too close to the
+// end of the data, or after too many warnings; a directory of known formats whose values all lie
+// within the data gives none of these.
+bool PlainIfd0(const QByteArray& tiff)
+{
+    if (tiff.size() < 8)
+        return false;
+    const bool bigEndian = tiff.startsWith("MM");
+    auto get16 = [&tiff, bigEndian](qint64 at) {
+        const quint32 a = quint8(tiff[at]);
+        const quint32 b = quint8(tiff[at + 1]);
+        return bigEndian ? (a << 8) | b : (b << 8) | a;
+    };
+    auto get32 = [&get16, bigEndian](qint64 at) {
+        return bigEndian ? (get16(at) << 16) | get16(at + 2) : (get16(at + 2) << 16) | get16(at);
+    };
+    const qint64 dir = get32(4);
+    if (dir < 8 || dir + 2 > tiff.size())
+        return false;
+    const qint64 count = get16(dir);
+    const qint64 end = dir + 2 + 12 * count;
+    // Room for the next directory's offset.
+    if (count == 0 || count > 1000 || end + 4 > tiff.size())
+        return false;
+    // Bytes per value of each format, 1 (BYTE) to 13 (IFD).
+    static const int kSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    for (qint64 entry = dir + 2; entry < end; entry += 12) {
+        const quint32 format = get16(entry + 2);
+        if (format < 1 || format > 13)
+            return false;
+        const qint64 size = qint64(get32(entry + 4)) * kSizes[format];
+        if (size > 4 && (qint64(get32(entry + 8)) < 8 || get32(entry + 8) + size > tiff.size()))
+            return false;
+    }
+    return true;
+}
+
+QByteArray Read(const PngCleaner::ByteSource& source, qint64 offset, qint64 length)
+{
+    QByteArray bytes = source(offset, length);
+    return bytes.size() == length ? bytes : QByteArray();
+}
+
+// Copies the chunk at offset (length field through CRC) to write, checking its CRC. False when
+// it cannot be read whole, its CRC is wrong or write fails.
+template <typename Write>
+bool CopyChunk(const PngCleaner::ByteSource& source, qint64 offset, qint64 length, Write write)
+{
+    Crc crc;
+    qint64 done = 0;
+    const qint64 crcAt = length - 4;
+    while (done < length) {
+        const qint64 wanted = std::min(kBlock, length - done);
+        const QByteArray block = source(offset + done, wanted);
+        if (block.size() != wanted)
+            return false;
+        // The CRC covers the type and the data: from the fifth byte to the CRC.
+        const qint64 from = std::max<qint64>(done, 4);
+        const qint64 to = std::min(done + wanted, crcAt);
+        if (to > from)
+            crc.Add(block.constData() + (from - done), to - from);
+        if (!write(block))
+            return false;
+        done += wanted;
+        if (done == length && BigEndian32(block, block.size() - 4) != crc.Value())
+            return false;
+    }
+    return true;
+}
+
+// A whole chunk: length, type, data and CRC.
+QByteArray ChunkWith(const char* type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        chunk[i] = char(quint32(data.size()) >> (24 - 8 * i));
+    chunk += QByteArray(type, 4) + data;
+    Crc crc;
+    crc.Add(chunk.constData() + 4, chunk.size() - 4);
+    const quint32 value = crc.Value();
+    for (int i = 0; i < 4; ++i)
+        chunk += char(value >> (24 - 8 * i));
+    return chunk;
+}
+
+PngCleaner::ByteSource BufferSource(const QByteArray& data)
+{
+    return [&data](qint64 offset, qint64 length) {
+        if (offset < 0 || length < 0 || offset >= data.size())
+            return QByteArray();
+        return data.mid(offset, std::min<qint64>(length, data.size() - offset));
+    };
+}
+
+} // namespace
+
+namespace PngCleaner {
+
+QStringList ProvenVersions()
+{
+    QStringList versions;
+    for (const ProvenVersion& proven : kProven)
+        versions << QString::fromLatin1(proven.version);
+    return versions;
+}
+
+std::optional<Lines> For(const CleanOptions& o, const QString& exifToolVersion)
+{
+    Lines lines;
+    bool proven = false;
+    for (const ProvenVersion& version : kProven) {
+        if (exifToolVersion.trimmed() == QLatin1String(version.version)) {
+            lines.form = version.form;
+            proven = true;
+        }
+    }
+    if (!proven)
+        return std::nullopt;
+    lines.keepOrientation = o.chkKeepOrientation;
+    // "-all=" with nothing kept back: the IFD0, GeoTIFF and APP14 lines find nothing in a PNG.
+    if (o.chkCleanAll ||
+        (o.chkCleanOther && o.chkCleanPhotoshop && o.chkCleanICC && o.chkCleanExif && o.chkCleanXMP))
+        return lines;
+    return std::nullopt;
+}
+
+std::optional<Plan> PlanFor(const ByteSource& source, qint64 size, const Lines& lines)
+{
+    if (Read(source, 0, 8) != QByteArray(kSignature, 8))
+        return std::nullopt;
+    Plan plan;
+    qint64 pos = 8;
+    bool image = false; // an IDAT was seen
+    // Where the new eXIf goes: before the first IDAT.
+    size_t firstImageChunk = 0;
+    int orientation = Orientation::None;
+    bool exifSeen = false;
+    for (;;) {
+        const QByteArray header = Read(source, pos, 8);
+        if (header.isEmpty())
+            return std::nullopt; // no IEND
+        const qint64 length = BigEndian32(header, 0);
+        const QByteArray type = header.mid(4, 4);
+        const qint64 end = pos + 12 + length;
+        if (length > kLargestChunk || end > size)
+            return std::nullopt;
+        const ChunkKind* kind = KindOf(type);
+        if (!kind)
+            return std::nullopt;
+        // IHDR first and only there, IEND empty and last, image data before it.
+        if ((type == "IHDR") != (pos == 8) || (type == "IHDR" && length != 13))
+            return std::nullopt;
+        if (type == "IEND" && (length != 0 || !image || end != size))
+            return std::nullopt;
+        if (type == "IDAT" && !image)
+            firstImageChunk = plan.chunks.size();
+        image = image || type == "IDAT";
+        if (kind->fate == Fate::Keep) {
+            plan.chunks.emplace_back(pos, end - pos);
+        } else {
+            // Read whole: the CRC must be right, or ExifTool refuses the file (or copies the
+            // chunk as it is when minor errors are ignored).
+            if (length > kLargestDropped)
+                return std::nullopt;
+            const QByteArray chunk = Read(source, pos, end - pos);
+            if (chunk.isEmpty())
+                return std::nullopt;
+            Crc crc;
+            crc.Add(chunk.constData() + 4, length + 4);
+            if (crc.Value() != BigEndian32(chunk, chunk.size() - 4))
+                return std::nullopt;
+            const QByteArray data = chunk.mid(8, length);
+            bool dropped = true;
+            if (kind->fate == Fate::Text)
+                dropped = TextDropped(type, data);
+            else if (kind->fate == Fate::Profile)
+                dropped = ProfileDropped(data);
+            else if (kind->fate == Fate::Exif) {
+                dropped = ExifDropped(data);
+                if (lines.keepOrientation) {
+                    // The orientation Pelaro's read would find, as ExifTool reads it from the
+                    // one eXIf; with two, which one it takes is ExifTool's to say.
+                    if (exifSeen)
+                        return std::nullopt;
+                    exifSeen = true;
+                    orientation = Orientation::FromTiff(data);
+                    if (orientation == Orientation::Unknown || !PlainIfd0(data))
+                        return std::nullopt;
+                }
+            }
+            if (!dropped)
+                return std::nullopt;
+        }
+        if (type == "IEND") {
+            if (orientation != Orientation::None) {
+                plan.chunks.insert(plan.chunks.begin() + qsizetype(firstImageChunk), {-1, 0});
+                plan.exif = ChunkWith("eXIf", JpegCleaner::OrientationTiff(orientation, lines.form));
+            }
+            return plan;
+        }
+        pos = end;
+    }
+}
+
+std::optional<QByteArray> Clean(const QByteArray& data, const Lines& lines)
+{
+    const ByteSource source = BufferSource(data);
+    const std::optional<Plan> plan = PlanFor(source, data.size(), lines);
+    if (!plan)
+        return std::nullopt;
+    QByteArray out(kSignature, 8);
+    for (const auto& [offset, length] : plan->chunks) {
+        if (offset < 0) {
+            out += plan->exif;
+            continue;
+        }
+        if (!CopyChunk(source, offset, length, [&out](const QByteArray& block) {
+                out += block;
+                return true;
+            }))
+            return std::nullopt;
+    }
+    return out;
+}
+
+Written CleanFile(const QString& input, const QString& output, const Lines& lines)
+{
+    // Opened once, never through a link, as the JPEG cleaner does.
+    QFile in;
+    if (!Platform::OpenRegularFile(in, input, QIODevice::Unbuffered))
+        return Written::Declined;
+    const qint64 size = in.size();
+    if (size < 8 || size > kLargestFile)
+        return Written::Declined;
+    const QDateTime modified = in.fileTime(QFileDevice::FileModificationTime);
+    // Reads stop short at the end of the file; a file that shrank meanwhile then reads as one cut
+    // short, which the plan declines and the copy notices.
+    bool shortRead = false;
+    const ByteSource source = [&in, &shortRead, size](qint64 offset, qint64 length) {
+        if (offset < 0 || length <= 0 || offset >= size || !in.seek(offset))
+            return QByteArray();
+        const qint64 wanted = std::min(length, size - offset);
+        QByteArray bytes = in.read(wanted);
+        if (bytes.size() != wanted)
+            shortRead = true;
+        return bytes;
+    };
+    const std::optional<Plan> plan = PlanFor(source, size, lines);
+    if (shortRead)
+        return Written::Changed;
+    if (!plan)
+        return Written::Declined;
+
+    QFile out(output);
+    // A file already at output is ExifTool's to report.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return Written::Declined;
+    bool ok = out.write(kSignature, 8) == 8;
+    for (const auto& [offset, length] : plan->chunks) {
+        if (offset < 0)
+            ok = ok && out.write(plan->exif) == plan->exif.size();
+        else
+            ok = ok && CopyChunk(source, offset, length, [&out](const QByteArray& block) {
+                     return out.write(block) == block.size();
+                 });
+        if (!ok)
+            break;
+    }
+    ok = ok && out.flush();
+    // A file rewritten in place while it was read is not what was planned either.
+    const bool changed = shortRead || QFileInfo(input).size() != size ||
+                         in.fileTime(QFileDevice::FileModificationTime) != modified;
+    // -P: the modification time in whole seconds, as ExifTool sets it.
+    if (ok && !changed && modified.isValid()) {
+        const QDateTime whole = QDateTime::fromSecsSinceEpoch(modified.toSecsSinceEpoch());
+        ok = out.setFileTime(whole, QFileDevice::FileModificationTime);
+    }
+    out.close();
+    ok = ok && out.error() == QFileDevice::NoError;
+    if (!ok || changed)
+        out.remove();
+    if (changed)
+        return Written::Changed;
+    return ok ? Written::Cleaned : Written::Declined;
+}
+
+} // namespace PngCleaner
