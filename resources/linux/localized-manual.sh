@@ -75,7 +75,12 @@ for language in "$@"; do
                         print ".nf"
                         filled = 0
                     }
-                    print roff(line[i])
+                    text = roff(line[i])
+                    # Columns are made of spaces, which groff may narrow on a line longer
+                    # than the page; unpaddable spaces keep every column where it was.
+                    if (!filled)
+                        gsub(/ /, "\\ ", text)
+                    print text
                 }
             }
             if (!filled)

@@ -106,8 +106,16 @@ svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 # installed above, for types the shared MIME database knows.
 desktop=$prefix/share/applications/$id.desktop
 if [ -f "$desktop" ]; then
-    grep -qx 'Exec=pelaro %F' "$desktop" || fail "the desktop entry does not run 'pelaro %F'"
-    grep -qx 'Exec=pelaro --clean-now %F' "$desktop" || fail "the desktop entry has no action 'pelaro --clean-now %F'"
+    # By its full path, as the file managers' actions: the PATH of a session may lead elsewhere.
+    grep -qxF "Exec=$prefix/bin/pelaro %F" "$desktop" || fail "the desktop entry does not run '$prefix/bin/pelaro %F'"
+    grep -qxF "Exec=$prefix/bin/pelaro --clean-now %F" "$desktop" ||
+        fail "the desktop entry has no action '$prefix/bin/pelaro --clean-now %F'"
+    grep -qxF "TryExec=$prefix/bin/pelaro" "$desktop" || fail "the desktop entry does not try '$prefix/bin/pelaro'"
+    # Every language Pelaro speaks names its action.
+    for language in de es fr it ja nl pl pt_BR zh_CN; do
+        grep -q "^Name\[$language\]=" "$desktop" || fail "the desktop entry has no name in $language"
+    done
+    desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
     grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
     grep -qx 'Categories=Graphics;Photography;' "$desktop" || fail "the desktop entry's categories are not Graphics;Photography;"
     mime=/usr/share/mime

@@ -23,6 +23,15 @@ endfunction()
 set(readable PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 set(runnable PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# The desktop entry ("Open With", launchers, its Clean Now action) runs the program by the same
+# full path as the file managers' actions: one rule, whatever the prefix and whatever comes
+# first on a session's PATH.
+file(READ "${PELARO_SOURCE}/../example.corvane.Pelaro.desktop" entry)
+string(REPLACE "\nExec=pelaro " "\nExec=${PELARO_PROGRAM} " entry "${entry}")
+string(REPLACE "\nTryExec=pelaro\n" "\nTryExec=${PELARO_PROGRAM}\n" entry "${entry}")
+file(WRITE "${PELARO_WORK}/example.corvane.Pelaro.desktop" "${entry}")
+file(INSTALL "${PELARO_WORK}/example.corvane.Pelaro.desktop" DESTINATION "${data}/applications" ${readable})
+
 # Dolphin (KDE Frameworks 5.85 and later, and 6) reads service menus from here.
 pelaro_install_action(dolphin-servicemenu.desktop.in example.corvane.Pelaro.desktop
                       "${data}/kio/servicemenus" ${readable})
