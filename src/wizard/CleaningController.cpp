@@ -138,6 +138,7 @@ void CleaningController::ShowResult(const CleanResult& result)
     m_window.sFirstFileFolder = result.firstFileFolder;
     finished.lblCleanedFiles->setText(tr("Files of this run (double-click one to see its metadata):"));
     ResultList::Fill(*finished.lwFilesCleaned, result);
+    finished.MakeRoomForRows(finished.lwFilesCleaned->count());
     if (MetadataViewer* viewer = m_window.metadataViewer()) {
         viewer->SetNotes(ResultList::Notes(result));
         viewer->SetWritten(ResultList::Written(result));

@@ -95,10 +95,13 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     lwFilesCleaned->setObjectName(QStringLiteral("lwFilesCleaned"));
     // Each file's tag counts before and after, at the right end of its row.
     lwFilesCleaned->setItemDelegate(new TrailingTextDelegate(lwFilesCleaned));
+    // A row longer than the list is cut short with an ellipsis, its whole text in its tooltip,
+    // rather than scrolled sideways.
+    lwFilesCleaned->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lwFilesCleaned->setTextElideMode(Qt::ElideRight);
     // A run with much to say shares the room: the list keeps a few rows in sight (a run with
     // problems is when its rows matter most), and the summary above scrolls.
-    const int row = std::max(lwFilesCleaned->fontMetrics().lineSpacing(), 24) + 4;
-    lwFilesCleaned->setMinimumHeight(row * 3 + 2 * lwFilesCleaned->frameWidth());
+    MakeRoomForRows(3);
     txtErrorLog = new QPlainTextEdit(this);
     txtErrorLog->setObjectName(QStringLiteral("txtErrorLog"));
     txtErrorLog->setReadOnly(true);
@@ -161,4 +164,10 @@ void FinishedPage::ShowWhereBackLeads(int listed)
     lblBackInfo->setText(listed == 0
                              ? tr("The cleaned images are no longer listed: Back starts a new batch.")
                              : tr("Back returns to the list, which holds the images still to clean."));
+}
+
+void FinishedPage::MakeRoomForRows(int rows)
+{
+    const int row = std::max(lwFilesCleaned->fontMetrics().lineSpacing(), 24) + 4;
+    lwFilesCleaned->setMinimumHeight(row * std::clamp(rows, 3, 8) + 2 * lwFilesCleaned->frameWidth());
 }

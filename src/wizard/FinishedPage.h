@@ -33,4 +33,7 @@ public:
 
     // Says where Back leads, for a list that holds listed images now.
     void ShowWhereBackLeads(int listed);
+    // Asks room for this many of the list's rows (at least three, at most eight); the window
+    // grows to give it when it is shown.
+    void MakeRoomForRows(int rows);
 };

@@ -122,9 +122,8 @@ void Fill(QListWidget& list, const CleanResult& result)
     for (size_t n = 0; n < order.size(); ++n) {
         const FileResult& file = result.files[order[n]];
         const FileVerdict verdict = VerdictOf(file);
-        auto* item = new QListWidgetItem(
-            Icons::Picture(PictureFor(verdict)),
-            QStringLiteral("%1 \u2013 %2").arg(names.at(int(n)), VerdictText(verdict)), &list);
+        const QString text = QStringLiteral("%1 \u2013 %2").arg(names.at(int(n)), VerdictText(verdict));
+        auto* item = new QListWidgetItem(Icons::Picture(PictureFor(verdict)), text, &list);
         item->setData(TrailingTextDelegate::kTextRole, CountsText(file));
         item->setData(kPathRole, paths.at(int(n)));
         item->setData(kVerdictRole, static_cast<int>(verdict));
@@ -134,9 +133,11 @@ void Fill(QListWidget& list, const CleanResult& result)
             item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
         else
             item->setData(kWrittenRole, QVariant::fromValue(file.written));
-        item->setToolTip(file.reason.isEmpty()
-                             ? QDir::toNativeSeparators(paths.at(int(n)))
-                             : QDir::toNativeSeparators(paths.at(int(n))) + QLatin1Char('\n') + file.reason);
+        // The whole row, which the list may show cut short, with where the file is and why.
+        QString tip = text + QLatin1Char('\n') + QDir::toNativeSeparators(paths.at(int(n)));
+        if (!file.reason.isEmpty())
+            tip += QLatin1Char('\n') + file.reason;
+        item->setToolTip(tip);
     }
     list.setUpdatesEnabled(true);
 }

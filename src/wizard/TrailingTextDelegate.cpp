@@ -16,17 +16,19 @@ int Margin(const QStyleOptionViewItem& option)
 void TrailingTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     const QString trailing = index.data(kTextRole).toString();
-    if (trailing.isEmpty())
-        return;
-    // At the right end of the row where the list shows it: a row wider than the list keeps its
-    // count in sight, over the end of its text, until the list is scrolled to that end.
+    // At the right end of the row where the list shows it; the text before it ends short of it,
+    // elided as the list says (its full text is the row's tooltip).
     int right = option.rect.right();
     if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
         right = std::min(right, view->viewport()->width() - 1);
     const int margin = Margin(option);
-    const int width = option.fontMetrics.horizontalAdvance(trailing) + 2 * margin;
+    const int width = trailing.isEmpty() ? 0 : option.fontMetrics.horizontalAdvance(trailing) + 2 * margin;
+    QStyleOptionViewItem text(option);
+    text.rect.setRight(right - width);
+    QStyledItemDelegate::paint(painter, text, index);
+    if (trailing.isEmpty())
+        return;
     const QRect area(right - width + 1, option.rect.top(), width, option.rect.height());
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled

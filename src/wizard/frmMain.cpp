@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -530,23 +531,54 @@ void frmMain::ShowPage()
         FocusNextIfEnabled();
     else if (buttons.focus == Focus::Cancel)
         cmdCancel->setFocus();
+    GrowToFit();
 }
 
-void frmMain::GrowBy(int pixels)
+void frmMain::GrowToFit()
 {
-    if (pixels <= 0)
+    // Before the window is shown its size is still being settled (Load, the stored frame).
+    if (!isVisible())
         return;
-    int height = this->height() + pixels;
-    if (const QScreen* screen = this->screen())
-        height = std::min(height,
-                          screen->availableGeometry().height() - (frameGeometry().height() - this->height()));
-    if (height <= this->height())
+    // A page may need more room than when the window was sized (page 8 after a run with much to
+    // say, a language whose lines wrap more): the window grows rather than letting its parts
+    // overlap.
+    layout()->invalidate();
+    int needed = std::max(RequiredSize().height(), layout()->totalMinimumSize().height());
+    // Wrapped lines need a height for the page's width, which the stack does not pass on.
+    QWidget* page = m_stack->currentWidget();
+    if (page && page->layout() && page->layout()->hasHeightForWidth())
+        needed = std::max(needed, height() - m_stack->height() +
+                                      page->layout()->totalMinimumHeightForWidth(m_stack->width()));
+    // The result list's rows are the result: the window widens, as far as the screen allows, to
+    // show them whole rather than cut short.
+    int wider = 0;
+    if (page == m_finished) {
+        QListWidget* list = m_finished->lwFilesCleaned;
+        const int rows = list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                         list->verticalScrollBar()->sizeHint().width();
+        wider = rows - list->width();
+    }
+    GrowBy(needed - height(), wider);
+}
+
+void frmMain::GrowBy(int pixels, int widerBy)
+{
+    int height = this->height() + std::max(0, pixels);
+    int width = this->width() + std::max(0, widerBy);
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        height = std::min(height, room.height() - (frameGeometry().height() - this->height()));
+        width = std::min(width, room.width() - (frameGeometry().width() - this->width()));
+    }
+    height = std::max(height, this->height());
+    width = std::max(width, this->width());
+    if (height == this->height() && width == this->width())
         return;
     if (resizableWindow == 1) {
-        resize(width(), height);
+        resize(width, height);
         return;
     }
-    setFixedSize(width(), height);
+    setFixedSize(width, height);
 }
 
 void frmMain::UpdateControls()

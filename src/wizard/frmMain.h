@@ -170,8 +170,10 @@ private:
     // A sizable frame when resizableWindow is 1, otherwise a fixed one; never below the
     // designed or needed size.
     void ApplyFrameChoice();
-    // Makes the window taller by pixels, as far as the screen allows.
-    void GrowBy(int pixels);
+    // Makes the window taller by pixels and wider by widerBy, as far as the screen allows.
+    void GrowBy(int pixels, int widerBy = 0);
+    // Makes the window as tall as the page shown needs, as far as the screen allows.
+    void GrowToFit();
 
     // The window's parts, built in this order: the header band, separators, side picture and
     // buttons; the eight pages; the actions behind buttons, lists and links; the layout.

@@ -435,6 +435,26 @@ private slots:
                  QStringList{m_fixture->Path(QStringLiteral("images/") + copied)});
     }
 
+    // Page 8's list is the result: the window makes room for more than a few of its rows, a
+    // row is never scrolled sideways, and a row cut short keeps its whole text in its tooltip.
+    void theResultListHasRoom()
+    {
+        QStringList names;
+        for (int i = 0; i < 12; ++i)
+            names << QStringLiteral("a_long_name_a_camera_gave_a_photo_on_a_trip_%1.jpg").arg(i);
+        Run(QByteArray(), names);
+        CleanedFilesList* list = List();
+        QCOMPARE(list->count(), 12);
+        QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        for (int row = 0; row < list->count(); ++row)
+            QVERIFY2(list->item(row)->toolTip().startsWith(list->item(row)->text()),
+                     qPrintable(list->item(row)->toolTip()));
+        QVERIFY2(list->viewport()->height() >= 6 * list->sizeHintForRow(0),
+                 qPrintable(QStringLiteral("%1 px for rows of %2 px")
+                                .arg(list->viewport()->height())
+                                .arg(list->sizeHintForRow(0))));
+    }
+
     // A picture too big to hold for a paste, or one Qt cannot read, goes as a file only.
     void aPictureTooBigOrUnreadableGoesAsAFile()
     {
