@@ -565,20 +565,32 @@ void frmMain::GrowBy(int pixels, int widerBy)
 {
     int height = this->height() + std::max(0, pixels);
     int width = this->width() + std::max(0, widerBy);
-    if (const QScreen* screen = this->screen()) {
-        const QRect room = screen->availableGeometry();
-        height = std::min(height, room.height() - (frameGeometry().height() - this->height()));
-        width = std::min(width, room.width() - (frameGeometry().width() - this->width()));
+    // What the window manager's frame adds around the window.
+    const QSize frame = frameGeometry().size() - size();
+    const QScreen* screen = this->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    if (screen) {
+        height = std::min(height, room.height() - frame.height());
+        width = std::min(width, room.width() - frame.width());
     }
     height = std::max(height, this->height());
     width = std::max(width, this->width());
     if (height == this->height() && width == this->width())
         return;
-    if (resizableWindow == 1) {
+    if (resizableWindow == 1)
         resize(width, height);
-        return;
+    else
+        setFixedSize(width, height);
+    // A window that grew past the screen's edge moves back onto it, whole.
+    if (screen) {
+        const QPoint at = frameGeometry().topLeft();
+        const int x =
+            std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width - frame.width()));
+        const int y =
+            std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height - frame.height()));
+        if (x != at.x() || y != at.y())
+            move(x, y);
     }
-    setFixedSize(width, height);
 }
 
 void frmMain::UpdateControls()
