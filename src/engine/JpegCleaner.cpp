@@ -1,7 +1,7 @@
 #include "engine/JpegCleaner.h"
 
 #include "engine/Orientation.h"
-#include "platform/FileOps.h"
+#include "engine/OriginalFile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -13,8 +13,6 @@
 
 namespace {
 
-// Larger files go to ExifTool.
-constexpr qint64 kLargestFile = qint64(1) << 30;
 // How much of the original is read at a time while its image data is searched and copied.
 constexpr qint64 kBlock = qint64(1) << 20;
 
@@ -364,31 +362,15 @@ std::optional<QByteArray> Clean(const QByteArray& data, const Lines& lines)
 
 Written CleanFile(const QString& input, const QString& output, const Lines& lines)
 {
-    // Opened once, never through a link: in a folder others may write in, a name can be swapped
-    // for a link to a file they cannot read between a look at it and its read. Unbuffered: the
-    // image data is read once, in large blocks, straight into one buffer.
-    QFile in;
-    if (!Platform::OpenRegularFile(in, input, QIODevice::Unbuffered))
+    OriginalFile original;
+    if (!original.Open(input, 4))
         return Written::Declined;
-    const qint64 size = in.size();
-    if (size < 4 || size > kLargestFile)
-        return Written::Declined;
-    const QDateTime modified = in.fileTime(QFileDevice::FileModificationTime);
-    // Reads stop short at the end of the file; a file that shrank meanwhile then reads as one cut
-    // short, which the plan declines and the copy notices.
-    bool shortRead = false;
-    const ByteSource source = [&in, &shortRead, size](qint64 offset, qint64 length) {
-        if (offset < 0 || length <= 0 || offset >= size || !in.seek(offset))
-            return QByteArray();
-        const qint64 wanted = std::min(length, size - offset);
-        QByteArray bytes = in.read(wanted);
-        if (bytes.size() != wanted)
-            shortRead = true;
-        return bytes;
-    };
+    QFile& in = original.File();
+    const qint64 size = original.Size();
+    const ByteSource source = original.Source();
     // The segments are planned first; the image data is copied in one pass that stops at its end.
     const std::optional<Plan> plan = PlanFor(source, lines, false);
-    if (shortRead)
+    if (original.ShortRead())
         return Written::Changed;
     if (!plan)
         return Written::Declined;
@@ -415,7 +397,7 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
                 if (in.seek(at))
                     read = in.read(buffer.data(), std::min(kBlock, size - at));
                 if (read <= 0) {
-                    shortRead = true;
+                    original.MarkShortRead();
                     break;
                 }
                 const char* data = buffer.data();
@@ -446,22 +428,7 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
         if (!ok)
             break;
     }
-    ok = ok && out.flush();
-    // A file rewritten in place while it was read is not what was planned either.
-    const bool changed = shortRead || QFileInfo(input).size() != size ||
-                         in.fileTime(QFileDevice::FileModificationTime) != modified;
-    // -P: the modification time in whole seconds, as ExifTool sets it.
-    if (ok && !changed && modified.isValid()) {
-        const QDateTime whole = QDateTime::fromSecsSinceEpoch(modified.toSecsSinceEpoch());
-        ok = out.setFileTime(whole, QFileDevice::FileModificationTime);
-    }
-    out.close();
-    ok = ok && out.error() == QFileDevice::NoError;
-    if (!ok || changed)
-        out.remove();
-    if (changed)
-        return Written::Changed;
-    return ok ? Written::Cleaned : Written::Declined;
+    return original.Finish(out, ok);
 }
 
 std::optional<QJsonObject> TagsOfCleaned(const QString& path, OrientationForm form)

@@ -1,7 +1,7 @@
 #include "engine/PngCleaner.h"
 
 #include "engine/Orientation.h"
-#include "platform/FileOps.h"
+#include "engine/OriginalFile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -12,8 +12,6 @@
 
 namespace {
 
-// Larger files go to ExifTool.
-constexpr qint64 kLargestFile = qint64(1) << 30;
 // How much of the original is read at a time while a chunk is copied.
 constexpr qint64 kBlock = qint64(1) << 20;
 // A chunk the cleaner drops is read whole to check it; larger ones are ExifTool's.
@@ -368,28 +366,12 @@ std::optional<QByteArray> Clean(const QByteArray& data, const Lines& lines)
 
 Written CleanFile(const QString& input, const QString& output, const Lines& lines)
 {
-    // Opened once, never through a link, as the JPEG cleaner does.
-    QFile in;
-    if (!Platform::OpenRegularFile(in, input, QIODevice::Unbuffered))
+    OriginalFile original;
+    if (!original.Open(input, 8))
         return Written::Declined;
-    const qint64 size = in.size();
-    if (size < 8 || size > kLargestFile)
-        return Written::Declined;
-    const QDateTime modified = in.fileTime(QFileDevice::FileModificationTime);
-    // Reads stop short at the end of the file; a file that shrank meanwhile then reads as one cut
-    // short, which the plan declines and the copy notices.
-    bool shortRead = false;
-    const ByteSource source = [&in, &shortRead, size](qint64 offset, qint64 length) {
-        if (offset < 0 || length <= 0 || offset >= size || !in.seek(offset))
-            return QByteArray();
-        const qint64 wanted = std::min(length, size - offset);
-        QByteArray bytes = in.read(wanted);
-        if (bytes.size() != wanted)
-            shortRead = true;
-        return bytes;
-    };
-    const std::optional<Plan> plan = PlanFor(source, size, lines);
-    if (shortRead)
+    const ByteSource source = original.Source();
+    const std::optional<Plan> plan = PlanFor(source, original.Size(), lines);
+    if (original.ShortRead())
         return Written::Changed;
     if (!plan)
         return Written::Declined;
@@ -409,22 +391,7 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
         if (!ok)
             break;
     }
-    ok = ok && out.flush();
-    // A file rewritten in place while it was read is not what was planned either.
-    const bool changed = shortRead || QFileInfo(input).size() != size ||
-                         in.fileTime(QFileDevice::FileModificationTime) != modified;
-    // -P: the modification time in whole seconds, as ExifTool sets it.
-    if (ok && !changed && modified.isValid()) {
-        const QDateTime whole = QDateTime::fromSecsSinceEpoch(modified.toSecsSinceEpoch());
-        ok = out.setFileTime(whole, QFileDevice::FileModificationTime);
-    }
-    out.close();
-    ok = ok && out.error() == QFileDevice::NoError;
-    if (!ok || changed)
-        out.remove();
-    if (changed)
-        return Written::Changed;
-    return ok ? Written::Cleaned : Written::Declined;
+    return original.Finish(out, ok);
 }
 
 } // namespace PngCleaner
