@@ -12,6 +12,7 @@
 
 #include "CleaningFixture.h"
 #include "support/TestImages.h"
+#include "support/TestSupport.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -23,17 +24,8 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
+using TestSupport::ReadAll;
+using TestSupport::WriteAll;
 
 // A literal's bytes, zero bytes and all.
 template <qsizetype N> QByteArray B(const char (&text)[N])
