@@ -16,6 +16,7 @@
 #include "engine/ProblemLog.h"
 #include "engine/StagingFolders.h"
 #include "engine/TagCounts.h"
+#include "engine/WebpCleaner.h"
 #include "platform/ExtendedAttributes.h"
 #include "platform/FileOps.h"
 
@@ -139,8 +140,14 @@ struct CleaningRun::Look
 {
     int task = -1;
     QString input;
-    QString staging;  // where Pelaro may write the cleaned copy; empty: ExifTool's to clean
-    bool png = false; // the PNG cleaner writes it, not the JPEG cleaner
+    QString staging; // where Pelaro may write the cleaned copy; empty: ExifTool's to clean
+    // Which of Pelaro's cleaners writes it.
+    enum class Cleaner
+    {
+        Jpeg,
+        Png,
+        Webp,
+    } cleaner = Cleaner::Jpeg;
     int orientation = Orientation::Unknown;
     bool cleaned = false;
     // The original changed while Pelaro read it: cleaning it now would clean something else.
@@ -622,6 +629,9 @@ void CleaningRun::StartCleaning()
     m_nativePng = m_environment.nativePng
                       ? PngCleaner::For(m_options, KnownVersions().value(m_environment.exifTool))
                       : std::nullopt;
+    m_nativeWebp = m_environment.nativeWebp
+                       ? WebpCleaner::For(m_options, KnownVersions().value(m_environment.exifTool))
+                       : std::nullopt;
     m_start = ClockMilliseconds();
     m_toClean = static_cast<int>(
         std::count_if(m_tasks.begin(), m_tasks.end(), [](const Task& task) { return task.toClean; }));
@@ -669,7 +679,7 @@ void CleaningRun::BuildChunks()
 }
 
 // The chunk's files are first looked at away from this thread: their Orientation is read when
-// the lines are to put it back, and the JPEGs and PNGs Pelaro can clean itself are cleaned into
+// the lines are to put it back, and the JPEGs, PNGs and WebPs Pelaro can clean itself are cleaned into
 // their staging names. What is left goes to ExifTool.
 void CleaningRun::SubmitChunk(int c)
 {
@@ -682,7 +692,8 @@ void CleaningRun::SubmitChunk(int c)
     const bool readOrientation = m_readOrientation;
     const std::optional<JpegCleaner::Lines> native = m_native;
     const std::optional<PngCleaner::Lines> nativePng = m_nativePng;
-    if (!readOrientation && !native && !nativePng)
+    const std::optional<WebpCleaner::Lines> nativeWebp = m_nativeWebp;
+    if (!readOrientation && !native && !nativePng && !nativeWebp)
         return SendToExifTool(c, PinInputs(chunk.tasks));
 
     const StagingNames staging(m_tag, m_environment.tempFolder);
@@ -692,8 +703,18 @@ void CleaningRun::SubmitChunk(int c)
         Look look;
         look.task = t;
         look.input = task.plan->input;
-        look.png = nativePng && ImageFiles::IsPngPath(task.plan->input);
-        if ((native && ImageFiles::IsJpegPath(task.plan->input)) || look.png) {
+        const QString& input = task.plan->input;
+        bool ours = false;
+        if (native && ImageFiles::IsJpegPath(input)) {
+            ours = true;
+        } else if (nativePng && ImageFiles::IsPngPath(input)) {
+            look.cleaner = Look::Cleaner::Png;
+            ours = true;
+        } else if (nativeWebp && ImageFiles::IsWebpPath(input)) {
+            look.cleaner = Look::Cleaner::Webp;
+            ours = true;
+        }
+        if (ours) {
             // The private staging folder is made here, on the run's thread; a file whose folder
             // cannot have one goes to ExifTool, which then reports why.
             const QString name = staging.BatchName(m_options, *task.plan);
@@ -704,27 +725,37 @@ void CleaningRun::SubmitChunk(int c)
         looks.push_back(std::move(look));
     }
     ++chunk.open;
-    m_lookers.start([this, c, looks = std::move(looks), readOrientation, native, nativePng]() mutable {
-        for (Look& look : looks) {
-            if (m_stopLooking)
-                break;
-            look.looked = true;
-            if (!look.staging.isEmpty()) {
-                m_inHand = look.task;
-                const JpegCleaner::Written written =
-                    look.png ? PngCleaner::CleanFile(look.input, look.staging, *nativePng)
-                             : JpegCleaner::CleanFile(look.input, look.staging, *native);
-                look.cleaned = written == JpegCleaner::Written::Cleaned;
-                look.changed = written == JpegCleaner::Written::Changed;
-                if (look.cleaned)
-                    ++m_nativeDone;
+    m_lookers.start(
+        [this, c, looks = std::move(looks), readOrientation, native, nativePng, nativeWebp]() mutable {
+            for (Look& look : looks) {
+                if (m_stopLooking)
+                    break;
+                look.looked = true;
+                if (!look.staging.isEmpty()) {
+                    m_inHand = look.task;
+                    JpegCleaner::Written written = JpegCleaner::Written::Declined;
+                    switch (look.cleaner) {
+                    case Look::Cleaner::Jpeg:
+                        written = JpegCleaner::CleanFile(look.input, look.staging, *native);
+                        break;
+                    case Look::Cleaner::Png:
+                        written = PngCleaner::CleanFile(look.input, look.staging, *nativePng);
+                        break;
+                    case Look::Cleaner::Webp:
+                        written = WebpCleaner::CleanFile(look.input, look.staging, *nativeWebp);
+                        break;
+                    }
+                    look.cleaned = written == JpegCleaner::Written::Cleaned;
+                    look.changed = written == JpegCleaner::Written::Changed;
+                    if (look.cleaned)
+                        ++m_nativeDone;
+                }
+                if (!look.cleaned && !look.changed && readOrientation)
+                    look.orientation = Orientation::Read(look.input);
             }
-            if (!look.cleaned && !look.changed && readOrientation)
-                look.orientation = Orientation::Read(look.input);
-        }
-        QMetaObject::invokeMethod(
-            this, [this, c, looks = std::move(looks)] { LookDone(c, looks); }, Qt::QueuedConnection);
-    });
+            QMetaObject::invokeMethod(
+                this, [this, c, looks = std::move(looks)] { LookDone(c, looks); }, Qt::QueuedConnection);
+        });
 }
 
 // Files cleaned in Pelaro are settled as ExifTool's are; the others go to ExifTool, unless the

@@ -6,6 +6,7 @@
 #include "engine/JpegCleaner.h"
 #include "engine/PngCleaner.h"
 #include "engine/TimeLeftEstimate.h"
+#include "engine/WebpCleaner.h"
 #include "engine/WhatIsLeft.h"
 #include "engine/clsListEmu.h"
 #include "platform/FileOps.h"
@@ -213,6 +214,8 @@ struct CleanEnvironment
     bool nativeJpeg = true;
     // The same for the PNGs whose cleaned form is a plain selection of their chunks.
     bool nativePng = true;
+    // And the WebPs.
+    bool nativeWebp = true;
     // Read how many tags every original holds before it is cleaned (FileResult::tagsBefore),
     // unless the run was told already; it costs a read of every original.
     bool countTagsBefore = false;
@@ -353,6 +356,7 @@ private:
     bool m_readOrientation = false;
     std::optional<JpegCleaner::Lines> m_native;
     std::optional<PngCleaner::Lines> m_nativePng;
+    std::optional<WebpCleaner::Lines> m_nativeWebp;
     QString m_logPath;
     qint64 m_start = 0; // milliseconds since the epoch
     QMetaObject::Connection m_replies;

@@ -124,6 +124,11 @@ bool IsPngPath(const QString& path)
     return Suffix(path).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
 }
 
+bool IsWebpPath(const QString& path)
+{
+    return Suffix(path).compare(QLatin1String("webp"), Qt::CaseInsensitive) == 0;
+}
+
 bool IsListableImage(const QString& path)
 {
     const QFileInfo info(path);

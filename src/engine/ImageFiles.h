@@ -44,6 +44,9 @@ bool IsJpegPath(const QString& path);
 // True when the suffix of path, in any case, is png.
 bool IsPngPath(const QString& path);
 
+// True when the suffix of path, in any case, is webp.
+bool IsWebpPath(const QString& path);
+
 // True for a file the add-folder lists: a regular file (or one whose name could not be decoded,
 // which is listed so the run can say why it is not cleaned) with a supported extension.
 bool IsListableImage(const QString& path);

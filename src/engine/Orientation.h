@@ -31,6 +31,10 @@ int FromJpeg(const QByteArray& data);
 int FromJpeg(const ByteSource& source);
 int FromTiff(const QByteArray& data);
 
+// Whether ExifTool reads every entry of a TIFF structure's IFD0 without a warning, so that it
+// finds the Orientation FromTiff finds in an eXIf or EXIF chunk, where nothing else is checked.
+bool PlainIfd0(const QByteArray& tiff);
+
 // The ExifTool arguments that read the IFD0 Orientation of files Read left Unknown: one cheap
 // read per batch instead of a copy line that reads every tag of each file a second time. The
 // value is the one a copy from the file would take.

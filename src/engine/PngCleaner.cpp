@@ -137,45 +137,6 @@ bool ExifDropped(const QByteArray& data)
     return !data.startsWith('\0') && !data.startsWith(QByteArray("Exif\0\0", 6));
 }
 
-// Whether ExifTool reads every entry of the eXIf's IFD0 without a warning, so that it finds the
-// Orientation the cleaner finds. A run learns a PNG's orientation from ExifTool's read, which
-// gives up on a directory whose first entry has no known format, or that ends too close to the
-// end of the data, or after too many warnings; a directory of known formats whose values all lie
-// within the data gives none of these.
-bool PlainIfd0(const QByteArray& tiff)
-{
-    if (tiff.size() < 8)
-        return false;
-    const bool bigEndian = tiff.startsWith("MM");
-    auto get16 = [&tiff, bigEndian](qint64 at) {
-        const quint32 a = quint8(tiff[at]);
-        const quint32 b = quint8(tiff[at + 1]);
-        return bigEndian ? (a << 8) | b : (b << 8) | a;
-    };
-    auto get32 = [&get16, bigEndian](qint64 at) {
-        return bigEndian ? (get16(at) << 16) | get16(at + 2) : (get16(at + 2) << 16) | get16(at);
-    };
-    const qint64 dir = get32(4);
-    if (dir < 8 || dir + 2 > tiff.size())
-        return false;
-    const qint64 count = get16(dir);
-    const qint64 end = dir + 2 + 12 * count;
-    // Room for the next directory's offset.
-    if (count == 0 || count > 1000 || end + 4 > tiff.size())
-        return false;
-    // Bytes per value of each format, 1 (BYTE) to 13 (IFD).
-    static const int kSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
-    for (qint64 entry = dir + 2; entry < end; entry += 12) {
-        const quint32 format = get16(entry + 2);
-        if (format < 1 || format > 13)
-            return false;
-        const qint64 size = qint64(get32(entry + 4)) * kSizes[format];
-        if (size > 4 && (qint64(get32(entry + 8)) < 8 || get32(entry + 8) + size > tiff.size()))
-            return false;
-    }
-    return true;
-}
-
 QByteArray Read(const PngCleaner::ByteSource& source, qint64 offset, qint64 length)
 {
     QByteArray bytes = source(offset, length);
@@ -325,7 +286,7 @@ std::optional<Plan> PlanFor(const ByteSource& source, qint64 size, const Lines& 
                         return std::nullopt;
                     exifSeen = true;
                     orientation = Orientation::FromTiff(data);
-                    if (orientation == Orientation::Unknown || !PlainIfd0(data))
+                    if (orientation == Orientation::Unknown || !Orientation::PlainIfd0(data))
                         return std::nullopt;
                 }
             }
