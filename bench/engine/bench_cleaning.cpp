@@ -26,7 +26,7 @@
 //
 // Usage: bench_cleaning [--files N] [--memory-files N] [--skip-memory] [--keep] [--rounds N]
 //                       [--only engine1,engine2,engine4,nocheck,exiftool,engineow,old,plain,
-//                               plainor,plainow,jhead,exiv2,cat,cp]
+//                               plainor,plainow,jhead,exiv2,cat,cp] [--format jpg|png|webp|tif|heic|mp4]
 #include "engine/CleaningRun.h"
 #include "engine/ConsoleRunner.h"
 #include "engine/OptionRules.h"
@@ -74,6 +74,14 @@ constexpr quint32 kSeed = 20240611;
 QString Suffix()
 {
     return QStringLiteral("_cleaned");
+}
+
+// The kind of file every set is made of (--format): jpg, or png, webp, tif, heic or mp4.
+QString g_format = QStringLiteral("jpg");
+
+QString Extension()
+{
+    return QStringLiteral(".") + g_format;
 }
 
 // Where the wall-clock time of one engine run went, in seconds.
@@ -380,7 +388,7 @@ struct ImageSet
 
 QString ImageName(int i)
 {
-    return QStringLiteral("img_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
+    return QStringLiteral("img_%1").arg(i, 5, 10, QLatin1Char('0')) + Extension();
 }
 
 void MeasureSet(ImageSet& set)
@@ -394,6 +402,49 @@ void MeasureSet(ImageSet& set)
         set.smallest = std::min(set.smallest, size);
         set.largest = std::max(set.largest, size);
     }
+}
+
+// A picture in another format: PNG, WebP and TIFF made by Qt from a smooth picture with some
+// noise (as screenshots and exported photos are), about a quarter of the JPEG's size in pixels;
+// HEIC by ImageMagick and MP4 by ffmpeg, four different ones made and copied around, as each
+// takes a second or so to encode.
+bool SaveOtherFormat(const QString& path, int i, qint64 jpegBytes, QRandomGenerator& random)
+{
+    const int width = std::max(16, static_cast<int>(std::lround(std::sqrt(jpegBytes / 4.0 * 4.0 / 3.0))));
+    const int height = std::max(16, width * 3 / 4);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgb((x * 255) / width, (y * 255) / height, int(random.bounded(32)) + (i % 200));
+    }
+    image.setColorSpace(QColorSpace::SRgb);
+    if (g_format == QLatin1String("png"))
+        return image.save(path, "PNG");
+    if (g_format == QLatin1String("webp"))
+        return image.save(path, "WEBP", 80);
+    if (g_format == QLatin1String("tif"))
+        return image.save(path, "TIFF");
+    const QString first = QFileInfo(path).dir().filePath(
+        QStringLiteral("img_%1").arg(i % 4, 5, 10, QLatin1Char('0')) + Extension());
+    if (i >= 4)
+        return QFile::copy(first, path);
+    if (g_format == QLatin1String("heic")) {
+        const QString png = path + QStringLiteral(".png");
+        const bool made = image.scaled(640, 480).save(png, "PNG") &&
+                          RunProcess(QStringLiteral("convert"), {png, path}, true).exitCode == 0;
+        QFile::remove(png);
+        return made && QFileInfo::exists(path);
+    }
+    if (g_format == QLatin1String("mp4"))
+        return RunProcess(QStringLiteral("ffmpeg"),
+                          {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                           QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("testsrc=size=640x360:rate=25:duration=%1").arg(2 + i),
+                           QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), path},
+                          true)
+                   .exitCode == 0;
+    return false;
 }
 
 // Segments real cameras and programs write that generated JPEGs lack: one goes into every tenth
@@ -469,7 +520,10 @@ bool GenerateImages(const QString& folder, int count, const QString& exifTool, I
     const double bytesPerPixel = JpegBytesPerPixel(random);
     for (int i = 0; i < count; ++i) {
         const QString path = QDir::toNativeSeparators(QDir(folder).filePath(ImageName(i)));
-        if (!SaveNoiseJpeg(path, targets[size_t(i)], bytesPerPixel, random)) {
+        const bool saved = g_format == QLatin1String("jpg")
+                               ? SaveNoiseJpeg(path, targets[size_t(i)], bytesPerPixel, random)
+                               : SaveOtherFormat(path, i, targets[size_t(i)], random);
+        if (!saved) {
             std::fprintf(stderr, "Could not save %s\n", qPrintable(path));
             return false;
         }
@@ -481,7 +535,7 @@ bool GenerateImages(const QString& folder, int count, const QString& exifTool, I
     if (!WriteMetadata(exifTool, set.folder, count))
         return false;
     int camera = 0;
-    for (int i = 0; i < count; i += 10) {
+    for (int i = 0; i < count && g_format == QLatin1String("jpg"); i += 10) {
         if (!AddCameraSegment(set.paths.at(i), camera++)) {
             std::fprintf(stderr, "Could not add a camera segment to %s\n", qPrintable(set.paths.at(i)));
             return false;
@@ -489,10 +543,10 @@ bool GenerateImages(const QString& folder, int count, const QString& exifTool, I
     }
     const double metadataSeconds = clock.nsecsElapsed() / 1e9;
     MeasureSet(set);
-    std::printf("Generated %s JPEGs in %.1f s (pictures %.1f s, metadata with one ExifTool %.1f s); %d of "
+    std::printf("Generated %s %s files in %.1f s (pictures %.1f s, metadata with one ExifTool %.1f s); %d of "
                 "them carry a segment kind only cameras and other programs write\n",
-                qPrintable(Count(count)), pictureSeconds + metadataSeconds, pictureSeconds, metadataSeconds,
-                camera);
+                qPrintable(Count(count)), qPrintable(g_format), pictureSeconds + metadataSeconds,
+                pictureSeconds, metadataSeconds, camera);
     std::printf("  %s in all, %s to %s each, %s on average\n", qPrintable(Bytes(set.totalBytes)),
                 qPrintable(Bytes(set.smallest)), qPrintable(Bytes(set.largest)),
                 qPrintable(Bytes(set.totalBytes / std::max(1, count))));
@@ -515,9 +569,8 @@ Leftovers FindLeftovers(const ImageSet& set)
     for (const QString& name : entries) {
         if (set.names.contains(name))
             continue;
-        const QString original =
-            QString(name).replace(Suffix() + QStringLiteral(".jpg"), QStringLiteral(".jpg"));
-        if (name.endsWith(Suffix() + QStringLiteral(".jpg")) && set.names.contains(original))
+        const QString original = QString(name).replace(Suffix() + Extension(), Extension());
+        if (name.endsWith(Suffix() + Extension()) && set.names.contains(original))
             ++found.outputs;
         else
             found.strays << name;
@@ -818,9 +871,9 @@ Measurement Measure(const Context& context, const ImageSet& set, const Config& c
                      static_cast<int>(m.strays.size()), qPrintable(m.strays.first()));
     if (m.outputs > 0 && config.kind != Config::Kind::Floor) {
         // One output must have lost every sample tag, so all configurations did the same work.
-        const QString sample = QDir(set.folder)
-                                   .filePath(QFileInfo(set.paths.first()).completeBaseName() + Suffix() +
-                                             QStringLiteral(".jpg"));
+        const QString sample =
+            QDir(set.folder)
+                .filePath(QFileInfo(set.paths.first()).completeBaseName() + Suffix() + Extension());
         const int left = QFileInfo::exists(sample) ? SampleTagsPresent(context.exifTool, sample) : -1;
         if (left != 0)
             std::fprintf(stderr, "*** %s: %s still holds %d of 4 sample tags ***\n", qPrintable(config.key),
@@ -1051,7 +1104,8 @@ std::vector<Config> AllConfigs(int cores)
     plainOverwriting.overwrite = true;
     configs.push_back(plainOverwriting);
     // Other programs, where installed.
-    if (!QStandardPaths::findExecutable(QStringLiteral("jhead")).isEmpty())
+    if (g_format == QLatin1String("jpg") &&
+        !QStandardPaths::findExecutable(QStringLiteral("jhead")).isEmpty())
         configs.push_back({QStringLiteral("jhead"),
                            QStringLiteral("jhead -purejpg (leaves trailers)"),
                            Config::Kind::Tool,
@@ -1138,9 +1192,21 @@ int main(int argc, char* argv[])
         QStringLiteral("rounds"),
         QStringLiteral("Rounds of every configuration; the median round is reported."), QStringLiteral("N"),
         QStringLiteral("1"));
-    parser.addOptions(
-        {filesOption, memoryFilesOption, skipMemoryOption, keepOption, onlyOption, roundsOption});
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"),
+        QStringLiteral(
+            "Kind of files to make and clean: jpg (camera-shaped JPEGs), png, webp, tif, heic, mp4."),
+        QStringLiteral("KIND"), QStringLiteral("jpg"));
+    parser.addOptions({filesOption, memoryFilesOption, skipMemoryOption, keepOption, onlyOption, roundsOption,
+                       formatOption});
     parser.process(app);
+    g_format = parser.value(formatOption).toLower();
+    const QStringList formats = {QStringLiteral("jpg"), QStringLiteral("png"),  QStringLiteral("webp"),
+                                 QStringLiteral("tif"), QStringLiteral("heic"), QStringLiteral("mp4")};
+    if (!formats.contains(g_format)) {
+        std::fprintf(stderr, "--format takes one of %s\n", qPrintable(formats.join(QStringLiteral(", "))));
+        return 2;
+    }
 
     bool ok = false;
     const int files = parser.value(filesOption).toInt(&ok);
@@ -1288,11 +1354,12 @@ int main(int argc, char* argv[])
         return m.config.key == QLatin1String("plain");
     });
     std::printf("\nLoad average after the runs: %s\n\n", qPrintable(LoadAverage()));
-    std::printf("%s JPEGs, %s in all (%s to %s each), ExifTool %s, %d cores:\n\n", qPrintable(Count(files)),
-                qPrintable(Bytes(set.totalBytes)), qPrintable(Bytes(set.smallest)),
-                qPrintable(Bytes(set.largest)), qPrintable(version), cores);
-    std::printf("| Configuration | Files | Total size | Seconds | Images/s | x plain |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    std::printf("%s %s files, %s in all (%s to %s each), ExifTool %s, %d cores:\n\n",
+                qPrintable(Count(files)), qPrintable(g_format), qPrintable(Bytes(set.totalBytes)),
+                qPrintable(Bytes(set.smallest)), qPrintable(Bytes(set.largest)), qPrintable(version), cores);
+    std::printf(
+        "| Configuration | Files | Total size | Seconds | Images/s | x plain | CPU s | CPU x plain |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const Measurement& m : measurements) {
         const QString ratio = plain != measurements.end() && m.seconds > 0
                                   ? QString::number(plain->seconds / m.seconds, 'f', 2)
@@ -1300,9 +1367,13 @@ int main(int argc, char* argv[])
         QString label = m.config.label;
         if (m.outputs != files)
             label += QStringLiteral(" (**%1 outputs**)").arg(m.outputs);
-        std::printf("| %s | %s | %s | %.1f | %.1f | %s |\n", qPrintable(label), qPrintable(Count(files)),
-                    qPrintable(Bytes(set.totalBytes)), m.seconds, files / std::max(m.seconds, 1e-9),
-                    qPrintable(ratio));
+        const double cpu = m.exifToolCpu + m.selfCpu;
+        const double plainCpu = plain != measurements.end() ? plain->exifToolCpu + plain->selfCpu : 0.0;
+        const QString cpuRatio =
+            plainCpu > 0 && cpu > 0 ? QString::number(cpu / plainCpu, 'f', 2) : QStringLiteral("-");
+        std::printf("| %s | %s | %s | %.1f | %.1f | %s | %.1f | %s |\n", qPrintable(label),
+                    qPrintable(Count(files)), qPrintable(Bytes(set.totalBytes)), m.seconds,
+                    files / std::max(m.seconds, 1e-9), qPrintable(ratio), cpu, qPrintable(cpuRatio));
     }
     if (roundCount > 1)
         std::printf("\nMedian of %d rounds.\n", roundCount);

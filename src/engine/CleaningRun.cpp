@@ -1272,12 +1272,15 @@ void CleaningRun::Check()
         const Task& task = m_tasks[t];
         FileFindings& findings = task.result->findings;
         findings.path = task.plan->output;
-        const std::optional<QJsonObject> tags =
-            task.native && m_native ? JpegCleaner::TagsOfCleaned(task.plan->output, m_native->form)
-                                    : std::nullopt;
+        std::optional<QJsonObject> tags;
+        const bool jpeg = ImageFiles::IsJpegPath(task.plan->input);
+        if (task.native && jpeg && m_native)
+            tags = JpegCleaner::TagsOfCleaned(task.plan->output, m_native->form);
+        else if (task.native && m_nativeWebp && ImageFiles::IsWebpPath(task.plan->input))
+            tags = WebpCleaner::TagsOfCleaned(task.plan->output, m_nativeWebp->form);
         if (tags) {
             findings.tagCount = TagCount(*tags);
-            findings.findings = FindingsFor(WithJpegTrailer(*tags, task.plan->output),
+            findings.findings = FindingsFor(jpeg ? WithJpegTrailer(*tags, task.plan->output) : *tags,
                                             Platform::ExtendedAttributes(task.plan->output), m_options);
         } else {
             findings.notReached = true;

@@ -298,4 +298,77 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
     return original.Finish(out, ok);
 }
 
+std::optional<QJsonObject> TagsOfCleaned(const QString& path, JpegCleaner::OrientationForm form)
+{
+    QFile file(path);
+    // Small by construction: the image data of a still picture, a header, an orientation.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestExif)
+        return std::nullopt;
+    const QByteArray data = file.readAll();
+    if (data.size() < 20 || !data.startsWith("RIFF") || data.mid(8, 4) != "WEBP" ||
+        qint64(LittleEndian32(data, 4)) + 8 != data.size())
+        return std::nullopt;
+    QJsonObject tags;
+    auto word16 = [&data](qsizetype at) { return int(quint8(data[at]) | (quint8(data[at + 1]) << 8)); };
+    qint64 canvasWidth = -1, canvasHeight = -1, width = -1, height = -1;
+    bool extended = false, image = false;
+    for (qsizetype pos = 12; pos < data.size();) {
+        if (pos + 8 > data.size())
+            return std::nullopt;
+        const QByteArray type = data.mid(pos, 4);
+        const qsizetype length = qsizetype(LittleEndian32(data, pos + 4));
+        const qsizetype at = pos + 8;
+        const qsizetype end = at + length + (length % 2);
+        if (length == 0 || end > data.size())
+            return std::nullopt;
+        if (type == "VP8X" && pos == 12 && length == 10) {
+            extended = true;
+            tags.insert(QStringLiteral("RIFF:WebP_Flags"), qint64(LittleEndian32(data, at)));
+            canvasWidth = qint64(LittleEndian32(data, at + 4) & 0xffffff) + 1;
+            canvasHeight = qint64(LittleEndian32(data, at + 6) >> 8) + 1;
+        } else if (type == "VP8 " && !image && length >= 10 &&
+                   data.mid(at + 3, 3) == QByteArray("\x9d\x01\x2a", 3)) {
+            image = true;
+            tags.insert(QStringLiteral("RIFF:VP8Version"), (quint8(data[at]) & 0x0e) >> 1);
+            width = word16(at + 6) & 0x3fff;
+            height = word16(at + 8) & 0x3fff;
+            tags.insert(QStringLiteral("RIFF:HorizontalScale"), word16(at + 6) >> 14);
+            tags.insert(QStringLiteral("RIFF:VerticalScale"), word16(at + 8) >> 14);
+        } else if (type == "ALPH" && !image && extended) {
+            // ExifTool reads all three from the header's two lowest bits.
+            const int bits = quint8(data[at]) & 0x03;
+            tags.insert(QStringLiteral("RIFF:AlphaPreprocessing"), bits);
+            tags.insert(QStringLiteral("RIFF:AlphaFiltering"), bits);
+            tags.insert(QStringLiteral("RIFF:AlphaCompression"), bits);
+        } else if (type == "EXIF") {
+            const QByteArray exif = data.mid(at, length);
+            const int orientation = Orientation::FromTiff(exif);
+            if (orientation < 1 || exif != ExifChunkData(orientation, form))
+                return std::nullopt;
+            tags.insert(QStringLiteral("File:ExifByteOrder"), QStringLiteral("MM"));
+            tags.insert(QStringLiteral("EXIF:IFD0:Orientation"), orientation);
+            if (form == JpegCleaner::OrientationForm::WithResolution) {
+                tags.insert(QStringLiteral("EXIF:IFD0:XResolution"), 72);
+                tags.insert(QStringLiteral("EXIF:IFD0:YResolution"), 72);
+                tags.insert(QStringLiteral("EXIF:IFD0:ResolutionUnit"), 2);
+            }
+            tags.insert(QStringLiteral("EXIF:IFD0:YCbCrPositioning"), 1);
+        } else {
+            return std::nullopt;
+        }
+        pos = end;
+    }
+    // ExifTool names the canvas and the image alike; two sizes would leave which one it
+    // reports to it.
+    if (!image || (extended && (canvasWidth != width || canvasHeight != height)))
+        return std::nullopt;
+    tags.insert(QStringLiteral("RIFF:ImageWidth"), width);
+    tags.insert(QStringLiteral("RIFF:ImageHeight"), height);
+    tags.insert(QStringLiteral("File:FileType"),
+                extended ? QStringLiteral("Extended WEBP") : QStringLiteral("WEBP"));
+    tags.insert(QStringLiteral("File:FileTypeExtension"), QStringLiteral("WEBP"));
+    tags.insert(QStringLiteral("File:MIMEType"), QStringLiteral("image/webp"));
+    return tags;
+}
+
 } // namespace WebpCleaner

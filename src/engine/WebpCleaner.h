@@ -4,6 +4,7 @@
 #include "engine/PngCleaner.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -65,5 +66,12 @@ using Written = JpegCleaner::Written;
 // input's modification time in whole seconds, as ExifTool's -P does. Nothing is left at output
 // unless the copy is complete.
 Written CleanFile(const QString& input, const QString& output, const Lines& lines);
+
+// What ExifTool's check would read from a copy the cleaner wrote (its JSON object, without
+// the composite tags), or nothing when the file at path is not plainly of the shape the cleaner
+// writes: a lossy still image (VP8, with alpha or not, canvas and image of one size) and no
+// metadata but the orientation's EXIF chunk. The others (lossless images, whose tags differ
+// between ExifTool versions; animations) are read by ExifTool.
+std::optional<QJsonObject> TagsOfCleaned(const QString& path, JpegCleaner::OrientationForm form);
 
 } // namespace WebpCleaner

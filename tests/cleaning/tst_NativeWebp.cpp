@@ -10,6 +10,7 @@
 #include "engine/OptionRules.h"
 #include "engine/Orientation.h"
 #include "engine/WebpCleaner.h"
+#include "engine/WhatIsLeft.h"
 
 #include "CleaningFixture.h"
 #include "support/TestImages.h"
@@ -330,6 +331,28 @@ class tst_NativeWebp : public QObject
         return copies;
     }
 
+    // ExifTool's reads of files as the run's check reads them, by path, without what says
+    // nothing of the file's content (ExifTool's version, the file system's facts, composites).
+    static QMap<QString, QJsonObject> ExifToolReads(const QStringList& paths)
+    {
+        QProcess process;
+        process.start(TestImages::ExifToolProgram(), WhatIsLeftReadArguments(paths) + paths);
+        process.waitForFinished(600000);
+        QMap<QString, QJsonObject> read;
+        for (const QJsonValue& entry : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
+            QJsonObject tags = entry.toObject();
+            const QString path = tags.take(QStringLiteral("SourceFile")).toString();
+            for (const QString& key : tags.keys()) {
+                if (key.startsWith(QLatin1String("ExifTool:")) ||
+                    key.startsWith(QLatin1String("Composite:")) ||
+                    key.startsWith(QLatin1String("File:System:")))
+                    tags.remove(key);
+            }
+            read.insert(path, tags);
+        }
+        return read;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -367,6 +390,7 @@ private slots:
             paths << Path(it.key());
         const QMap<QString, QByteArray> expected =
             ExifToolCopies(paths, options, m_dir.filePath(QStringLiteral("exiftool-%1").arg(set)));
+        QStringList outputs;
         for (auto it = m_expected.cbegin(); it != m_expected.cend(); ++it) {
             const QString name = it.key() + QStringLiteral(".webp");
             const QByteArray original = ReadAll(Path(it.key()));
@@ -390,6 +414,22 @@ private slots:
             QCOMPARE(QFileInfo(output).lastModified().time().msec(), 0);
             QCOMPARE(WebpCleaner::CleanFile(Path(it.key()), output, *lines), WebpCleaner::Written::Declined);
             QVERIFY(ReadAll(output) == *native);
+            outputs << output;
+        }
+        // What the run's check finds in such a copy without ExifTool is what ExifTool reads.
+        const QMap<QString, QJsonObject> read = ExifToolReads(outputs);
+        for (const QString& output : outputs) {
+            const std::optional<QJsonObject> tags = WebpCleaner::TagsOfCleaned(output, lines->form);
+            const QString name = QFileInfo(output).fileName();
+            // Animations and lossless pictures are read by ExifTool.
+            const bool lossy = ChunkOf(ReadAll(output), "VP8L").isEmpty();
+            QVERIFY2(tags || name.contains(QLatin1String("animated")) || !lossy, qPrintable(name));
+            if (tags)
+                QVERIFY2(*tags == read.value(output),
+                         qPrintable(name + QStringLiteral(": ") +
+                                    QJsonDocument(*tags).toJson(QJsonDocument::Compact) +
+                                    QStringLiteral(" against ") +
+                                    QJsonDocument(read.value(output)).toJson(QJsonDocument::Compact)));
         }
     }
 
@@ -477,6 +517,7 @@ private slots:
         QMap<QString, qint64> dates[2];
         QMap<QString, int> outcomes[2];
         QMap<QString, QStringList> findings[2];
+        QMap<QString, int> tagsAfter[2];
         for (int native = 0; native < 2; ++native) {
             const QString folder = m_dir.filePath(QStringLiteral("run-%1-%2").arg(mode).arg(native));
             QVERIFY(QDir().mkpath(folder));
@@ -513,6 +554,7 @@ private slots:
             for (const FileResult& file : result.files) {
                 const QString name = QFileInfo(file.output).fileName();
                 outcomes[native].insert(name, int(file.outcome));
+                tagsAfter[native].insert(name, file.tagsAfter);
                 if (file.outcome != FileOutcome::Cleaned)
                     continue;
                 outputs[native].insert(name, ReadAll(file.output));
@@ -521,6 +563,7 @@ private slots:
         }
         QCOMPARE(outcomes[1], outcomes[0]);
         QCOMPARE(findings[1], findings[0]);
+        QCOMPARE(tagsAfter[1], tagsAfter[0]);
         QCOMPARE(outputs[1].keys(), outputs[0].keys());
         for (const QString& name : outputs[0].keys()) {
             QVERIFY2(outputs[1].value(name) == outputs[0].value(name), qPrintable(name));
