@@ -653,6 +653,8 @@ QString RunEngine(const Context& context, const QStringList& paths, int workers,
     environment.batched = true;
     environment.checkWhatIsLeft = check;
     environment.nativeJpeg = native;
+    environment.nativePng = native;
+    environment.nativeWebp = native;
     QElapsedTimer clock;
     TimingView view(clock);
     clock.start();

@@ -1278,6 +1278,8 @@ void CleaningRun::Check()
             tags = JpegCleaner::TagsOfCleaned(task.plan->output, m_native->form);
         else if (task.native && m_nativeWebp && ImageFiles::IsWebpPath(task.plan->input))
             tags = WebpCleaner::TagsOfCleaned(task.plan->output, m_nativeWebp->form);
+        else if (task.native && m_nativePng && ImageFiles::IsPngPath(task.plan->input))
+            tags = PngCleaner::TagsOfCleaned(task.plan->output, m_nativePng->form);
         if (tags) {
             findings.tagCount = TagCount(*tags);
             findings.findings = FindingsFor(jpeg ? WithJpegTrailer(*tags, task.plan->output) : *tags,

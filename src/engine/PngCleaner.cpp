@@ -355,4 +355,63 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
     return original.Finish(out, ok);
 }
 
+std::optional<QJsonObject> TagsOfCleaned(const QString& path, JpegCleaner::OrientationForm form)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(8) != QByteArray(kSignature, 8))
+        return std::nullopt;
+    const qint64 size = file.size();
+    QJsonObject tags;
+    bool image = false;
+    for (qint64 pos = 8;;) {
+        if (!file.seek(pos))
+            return std::nullopt;
+        const QByteArray header = file.read(8);
+        if (header.size() != 8)
+            return std::nullopt;
+        const qint64 length = BigEndian32(header, 0);
+        const QByteArray type = header.mid(4, 4);
+        const qint64 end = pos + 12 + length;
+        if (length > kLargestChunk || end > size)
+            return std::nullopt;
+        if (type == "IHDR" && pos == 8 && length == 13) {
+            const QByteArray data = file.read(13);
+            if (data.size() != 13)
+                return std::nullopt;
+            tags.insert(QStringLiteral("PNG:ImageWidth"), qint64(BigEndian32(data, 0)));
+            tags.insert(QStringLiteral("PNG:ImageHeight"), qint64(BigEndian32(data, 4)));
+            tags.insert(QStringLiteral("PNG:BitDepth"), quint8(data[8]));
+            tags.insert(QStringLiteral("PNG:ColorType"), quint8(data[9]));
+            tags.insert(QStringLiteral("PNG:Compression"), quint8(data[10]));
+            tags.insert(QStringLiteral("PNG:Filter"), quint8(data[11]));
+            tags.insert(QStringLiteral("PNG:Interlace"), quint8(data[12]));
+        } else if (type == "eXIf" && pos > 8 && !image &&
+                   !tags.contains(QStringLiteral("File:ExifByteOrder"))) {
+            const QByteArray data = file.read(length);
+            const int orientation = Orientation::FromTiff(data);
+            if (orientation < 1 || data != JpegCleaner::OrientationTiff(orientation, form))
+                return std::nullopt;
+            tags.insert(QStringLiteral("File:ExifByteOrder"), QStringLiteral("MM"));
+            tags.insert(QStringLiteral("EXIF:IFD0:Orientation"), orientation);
+            if (form == JpegCleaner::OrientationForm::WithResolution) {
+                tags.insert(QStringLiteral("EXIF:IFD0:XResolution"), 72);
+                tags.insert(QStringLiteral("EXIF:IFD0:YResolution"), 72);
+                tags.insert(QStringLiteral("EXIF:IFD0:ResolutionUnit"), 2);
+            }
+            tags.insert(QStringLiteral("EXIF:IFD0:YCbCrPositioning"), 1);
+        } else if (type == "IDAT" && pos > 8) {
+            image = true;
+        } else if (type == "IEND" && image && length == 0 && end == size) {
+            break;
+        } else {
+            return std::nullopt;
+        }
+        pos = end;
+    }
+    tags.insert(QStringLiteral("File:FileType"), QStringLiteral("PNG"));
+    tags.insert(QStringLiteral("File:FileTypeExtension"), QStringLiteral("PNG"));
+    tags.insert(QStringLiteral("File:MIMEType"), QStringLiteral("image/png"));
+    return tags;
+}
+
 } // namespace PngCleaner

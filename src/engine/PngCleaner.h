@@ -4,6 +4,7 @@
 #include "engine/JpegCleaner.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -60,5 +61,11 @@ using Written = JpegCleaner::Written;
 // input's modification time in whole seconds, as ExifTool's -P does. Nothing is left at output
 // unless the copy is complete.
 Written CleanFile(const QString& input, const QString& output, const Lines& lines);
+
+// What ExifTool's check would read from a copy the cleaner wrote (its JSON object, without
+// the composite tags), or nothing when the file at path is not plainly of the shape the cleaner
+// writes: a header, the orientation's eXIf, the image data and the end, nothing else. Others
+// (a palette, transparency, colour chunks: each has tags of its own) are read by ExifTool.
+std::optional<QJsonObject> TagsOfCleaned(const QString& path, JpegCleaner::OrientationForm form);
 
 } // namespace PngCleaner

@@ -9,6 +9,7 @@
 #include "engine/ConsoleRunner.h"
 #include "engine/OptionRules.h"
 #include "engine/PngCleaner.h"
+#include "engine/WhatIsLeft.h"
 
 #include "CleaningFixture.h"
 #include "support/TestImages.h"
@@ -411,6 +412,28 @@ class tst_NativePng : public QObject
         return copies;
     }
 
+    // ExifTool's reads of files as the run's check reads them, by path, without what says
+    // nothing of the file's content (ExifTool's version, the file system's facts, composites).
+    static QMap<QString, QJsonObject> ExifToolReads(const QStringList& paths)
+    {
+        QProcess process;
+        process.start(TestImages::ExifToolProgram(), WhatIsLeftReadArguments(paths) + paths);
+        process.waitForFinished(600000);
+        QMap<QString, QJsonObject> read;
+        for (const QJsonValue& entry : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
+            QJsonObject tags = entry.toObject();
+            const QString path = tags.take(QStringLiteral("SourceFile")).toString();
+            for (const QString& key : tags.keys()) {
+                if (key.startsWith(QLatin1String("ExifTool:")) ||
+                    key.startsWith(QLatin1String("Composite:")) ||
+                    key.startsWith(QLatin1String("File:System:")))
+                    tags.remove(key);
+            }
+            read.insert(path, tags);
+        }
+        return read;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -447,6 +470,7 @@ private slots:
             paths << Path(it.key());
         const QMap<QString, QByteArray> expected =
             ExifToolCopies(paths, options, m_dir.filePath(QStringLiteral("exiftool-%1").arg(set)));
+        QStringList outputs;
         for (auto it = m_expected.cbegin(); it != m_expected.cend(); ++it) {
             const QString name = it.key() + QStringLiteral(".png");
             const QByteArray original = ReadAll(Path(it.key()));
@@ -470,7 +494,29 @@ private slots:
             QCOMPARE(QFileInfo(output).lastModified().time().msec(), 0);
             QCOMPARE(PngCleaner::CleanFile(Path(it.key()), output, *lines), PngCleaner::Written::Declined);
             QVERIFY(ReadAll(output) == *native);
+            outputs << output;
         }
+        // What the run's check finds in such a copy without ExifTool is what ExifTool reads;
+        // the plain pictures (no palette, no colour chunks) are all read that way.
+        const QMap<QString, QJsonObject> read = ExifToolReads(outputs);
+        int known = 0;
+        for (const QString& output : outputs) {
+            const std::optional<QJsonObject> tags = PngCleaner::TagsOfCleaned(output, lines->form);
+            const QString name = QFileInfo(output).fileName();
+            const bool plain =
+                !name.contains(QLatin1String("palette")) && !name.contains(QLatin1String("image")) &&
+                !name.contains(QLatin1String("metadata")) && !name.contains(QLatin1String("texts"));
+            QVERIFY2(tags || !plain, qPrintable(name));
+            if (!tags)
+                continue;
+            ++known;
+            QVERIFY2(*tags == read.value(output),
+                     qPrintable(name + QStringLiteral(": ") +
+                                QJsonDocument(*tags).toJson(QJsonDocument::Compact) +
+                                QStringLiteral(" against ") +
+                                QJsonDocument(read.value(output)).toJson(QJsonDocument::Compact)));
+        }
+        QVERIFY(known > 0);
     }
 
     // Mutated files: whatever the cleaner takes, it writes as ExifTool does, with the
@@ -557,6 +603,7 @@ private slots:
         QMap<QString, qint64> dates[2];
         QMap<QString, int> outcomes[2];
         QMap<QString, QStringList> findings[2];
+        QMap<QString, int> tagsAfter[2];
         for (int native = 0; native < 2; ++native) {
             const QString folder = m_dir.filePath(QStringLiteral("run-%1-%2").arg(mode).arg(native));
             QVERIFY(QDir().mkpath(folder));
@@ -593,6 +640,7 @@ private slots:
             for (const FileResult& file : result.files) {
                 const QString name = QFileInfo(file.output).fileName();
                 outcomes[native].insert(name, int(file.outcome));
+                tagsAfter[native].insert(name, file.tagsAfter);
                 if (file.outcome != FileOutcome::Cleaned)
                     continue;
                 outputs[native].insert(name, ReadAll(file.output));
@@ -601,6 +649,7 @@ private slots:
         }
         QCOMPARE(outcomes[1], outcomes[0]);
         QCOMPARE(findings[1], findings[0]);
+        QCOMPARE(tagsAfter[1], tagsAfter[0]);
         QCOMPARE(outputs[1].keys(), outputs[0].keys());
         for (const QString& name : outputs[0].keys()) {
             QVERIFY2(outputs[1].value(name) == outputs[0].value(name), qPrintable(name));
