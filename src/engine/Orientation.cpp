@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -199,7 +200,9 @@ int Read(const QString& path)
     const bool jpeg =
         suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe");
     const bool tiff = suffix == QLatin1String("tif") || suffix == QLatin1String("tiff");
-    if (!jpeg && !tiff)
+    const bool png = suffix == QLatin1String("png");
+    const bool webp = suffix == QLatin1String("webp");
+    if (!jpeg && !tiff && !png && !webp)
         return Unknown;
     QFile file;
     if (!Platform::OpenRegularFile(file, path))
@@ -210,6 +213,10 @@ int Read(const QString& path)
             return QByteArray();
         return file.read(std::min(length, size - offset));
     };
+    if (png)
+        return FromPng(source, size);
+    if (webp)
+        return FromWebp(source, size);
     return jpeg ? OrientationInJpeg(source) : OrientationInTiff(source, 0);
 }
 
@@ -264,6 +271,106 @@ bool PlainIfd0(const QByteArray& tiff)
             return false;
     }
     return true;
+}
+
+// The orientation in one eXIf or EXIF chunk's data, as ExifTool reads it there.
+int FromExifChunk(const QByteArray& data)
+{
+    // A zero byte first marks compressed Exif; a JPEG's "Exif\0\0" is read past with a warning.
+    if (data.startsWith('\0') || data.startsWith(QByteArray("Exif\0\0", 6)) || !PlainIfd0(data))
+        return Unknown;
+    return FromTiff(data);
+}
+
+int FromPng(const ByteSource& source, qint64 size)
+{
+    if (source(0, 8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return Unknown;
+    int found = None;
+    bool exifSeen = false;
+    for (qint64 pos = 8;;) {
+        const QByteArray header = source(pos, 8);
+        if (header.size() != 8)
+            return Unknown;
+        const qint64 length = Get32(header, 0, true);
+        const QByteArray type = header.mid(4, 4);
+        const qint64 end = pos + 12 + length;
+        if (length > 0x7fffffff || end > size)
+            return Unknown;
+        // ExifTool finds Exif in other chunks too (compressed, under older or misspelt names,
+        // in Apple's altered PNGs): only the chunks of the standard are taken. Text chunks are
+        // looked at for their keyword: ImageMagick writes Exif as a raw profile in text.
+        static const char* const kStandard[] = {
+            "IHDR", "PLTE", "IDAT", "IEND", "tRNS", "cHRM", "gAMA", "iCCP", "sBIT", "sRGB", "cICP",
+            "mDCv", "cLLi", "tEXt", "zTXt", "iTXt", "bKGD", "hIST", "pHYs", "sPLT", "eXIf", "tIME",
+            "acTL", "fcTL", "fdAT", "oFFs", "pCAL", "sCAL", "gIFg", "gIFx", "sTER"};
+        if (std::none_of(std::begin(kStandard), std::end(kStandard),
+                         [&type](const char* standard) { return type == standard; }))
+            return Unknown;
+        if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
+            const QByteArray keyword = source(pos + 8, std::min<qint64>(length, 17));
+            if (keyword.toLower().startsWith("raw profile type"))
+                return Unknown;
+        }
+        if (type == "eXIf") {
+            if (exifSeen || length > (qint64(64) << 20))
+                return Unknown;
+            exifSeen = true;
+            const QByteArray chunk = source(pos + 4, length + 8);
+            if (chunk.size() != length + 8)
+                return Unknown;
+            // A damaged chunk is ExifTool's to judge.
+            quint32 crc = 0xffffffffu;
+            for (qsizetype i = 0; i < length + 4; ++i) {
+                crc ^= quint8(chunk[i]);
+                for (int k = 0; k < 8; ++k)
+                    crc = (crc & 1) ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+            }
+            if ((crc ^ 0xffffffffu) != Get32(chunk, length + 4, true))
+                return Unknown;
+            found = FromExifChunk(chunk.mid(4, length));
+            if (found == Unknown)
+                return Unknown;
+        }
+        if (type == "IEND")
+            return end == size ? found : Unknown;
+        pos = end;
+    }
+}
+
+int FromWebp(const ByteSource& source, qint64 size)
+{
+    const QByteArray header = source(0, 12);
+    if (header.size() != 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WEBP" ||
+        qint64(Get32(header, 4, false)) + 8 != size)
+        return Unknown;
+    int found = None;
+    bool exifSeen = false;
+    for (qint64 pos = 12; pos < size;) {
+        const QByteArray chunk = source(pos, 8);
+        if (chunk.size() != 8)
+            return Unknown;
+        const QByteArray type = chunk.left(4);
+        const qint64 length = Get32(chunk, 4, false);
+        const qint64 end = pos + 8 + length + (length % 2);
+        if (length == 0 || end > size)
+            return Unknown;
+        static const char* const kKnown[] = {"VP8X", "VP8 ", "VP8L", "ALPH", "ANIM", "ANMF", "ICCP", "XMP "};
+        if (type == "EXIF") {
+            if (exifSeen || length > (qint64(64) << 20))
+                return Unknown;
+            exifSeen = true;
+            const QByteArray data = source(pos + 8, length);
+            found = data.size() == length ? FromExifChunk(data) : Unknown;
+            if (found == Unknown)
+                return Unknown;
+        } else if (std::none_of(std::begin(kKnown), std::end(kKnown),
+                                [&type](const char* known) { return type == known; })) {
+            return Unknown;
+        }
+        pos = end;
+    }
+    return found;
 }
 
 QStringList Arguments(int orientation)

@@ -18,9 +18,9 @@ namespace Orientation {
 inline constexpr int None = 0;
 inline constexpr int Unknown = -1;
 
-// The Orientation of the JPEG or TIFF file at path, exactly as ExifTool would copy it from
-// IFD0; Unknown for any other kind of file or whenever in doubt. Reads only the file's
-// segment headers and its first image directory.
+// The Orientation of the JPEG, TIFF, PNG or WebP file at path, exactly as ExifTool would copy
+// it from IFD0; Unknown for any other kind of file or whenever in doubt. Reads only the file's
+// segment or chunk headers and its first image directory.
 int Read(const QString& path);
 
 // Bytes of a file or of a buffer by position: fewer than asked (or none) past the end.
@@ -30,6 +30,13 @@ using ByteSource = std::function<QByteArray(qint64 offset, qint64 length)>;
 int FromJpeg(const QByteArray& data);
 int FromJpeg(const ByteSource& source);
 int FromTiff(const QByteArray& data);
+
+// The orientation of a PNG (its eXIf chunk) or a WebP (its EXIF chunk) of size bytes, as
+// ExifTool reads it; None when the file has no such chunk; Unknown when it holds Exif anywhere
+// else ExifTool looks (raw profiles, compressed Exif), two of them, or anything out of the
+// ordinary.
+int FromPng(const ByteSource& source, qint64 size);
+int FromWebp(const ByteSource& source, qint64 size);
 
 // Whether ExifTool reads every entry of a TIFF structure's IFD0 without a warning, so that it
 // finds the Orientation FromTiff finds in an eXIf or EXIF chunk, where nothing else is checked.

@@ -8,6 +8,7 @@
 #include "engine/CleaningRun.h"
 #include "engine/ConsoleRunner.h"
 #include "engine/OptionRules.h"
+#include "engine/Orientation.h"
 #include "engine/PngCleaner.h"
 #include "engine/WhatIsLeft.h"
 
@@ -515,6 +516,49 @@ private slots:
                                 QJsonDocument(*tags).toJson(QJsonDocument::Compact) +
                                 QStringLiteral(" against ") +
                                 QJsonDocument(read.value(output)).toJson(QJsonDocument::Compact)));
+        }
+        QVERIFY(known > 0);
+    }
+
+    // The orientation a run reads itself is the one ExifTool reads, for every file made and for
+    // damaged ones; the files of the usual shapes are all read without ExifTool.
+    void orientationIsReadAsExifToolReadsIt()
+    {
+        QStringList paths;
+        for (auto it = m_expected.cbegin(); it != m_expected.cend(); ++it)
+            paths << Path(it.key());
+        const QString folder = m_dir.filePath(QStringLiteral("orientation-mutants"));
+        QVERIFY(QDir().mkpath(folder));
+        QRandomGenerator random(1618);
+        const QStringList seeds = m_expected.keys();
+        for (int i = 0; i < 400; ++i) {
+            QByteArray data = ReadAll(Path(seeds[i % seeds.size()]));
+            const qsizetype at = random.bounded(int(std::min<qsizetype>(data.size(), 600)));
+            if (random.bounded(2) == 0)
+                data[at] = char(random.bounded(256));
+            else
+                data.remove(at, 1 + random.bounded(8));
+            if (random.bounded(4) != 0)
+                FixCrcs(data);
+            const QString path = folder + QStringLiteral("/m%1.png").arg(i);
+            QVERIFY(WriteAll(path, data));
+            paths << path;
+        }
+        const QMap<QString, int> exifTool = Orientations(paths);
+        int known = 0;
+        for (const QString& path : paths) {
+            const int read = Orientation::Read(path);
+            const bool made = !path.startsWith(folder);
+            if (made && m_expected.value(QFileInfo(path).completeBaseName()) == Taken)
+                QVERIFY2(read != Orientation::Unknown, qPrintable(path));
+            if (read == Orientation::Unknown)
+                continue;
+            ++known;
+            QVERIFY2(read == exifTool.value(path, Orientation::Unknown),
+                     qPrintable(QStringLiteral("%1: %2 against ExifTool's %3")
+                                    .arg(path)
+                                    .arg(read)
+                                    .arg(exifTool.value(path, Orientation::Unknown))));
         }
         QVERIFY(known > 0);
     }
