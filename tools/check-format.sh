@@ -9,13 +9,20 @@ if ! command -v "$format" >/dev/null; then
     exit 1
 fi
 mapfile -d '' files < <(find "$top/src" "$top/tests" "$top/bench" "$top/tools" \( -name '*.cpp' -o -name '*.h' \) -print0)
-bad=()
-for file in "${files[@]}"; do
-    "$format" --dry-run --Werror "$file" >/dev/null 2>&1 || bad+=("${file#"$top"/}")
-done
+# One clang-format for all files (xargs splits only past the system's argument limit): starting
+# it once per file costs far more than the formatting itself. Each misformatted place is
+# reported as "<file>:<line>:<column>: error: code should be clang-formatted"; the file names
+# are taken from those lines, and a clang-format that fails without naming a file fails here.
+report=$(printf '%s\0' "${files[@]}" | xargs -0 "$format" --dry-run --Werror 2>&1 >/dev/null) && status=0 || status=$?
+mapfile -t bad < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" | sort -u)
 if [ ${#bad[@]} -gt 0 ]; then
     echo "check-format: not formatted as .clang-format says:" >&2
-    printf '  %s\n' "${bad[@]}" >&2
+    printf '  %s\n' "${bad[@]#"$top"/}" >&2
+    exit 1
+fi
+if [ "$status" -ne 0 ]; then
+    echo "check-format: $format failed:" >&2
+    echo "$report" >&2
     exit 1
 fi
 echo "check-format: ${#files[@]} files formatted"

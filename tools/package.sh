@@ -3,7 +3,8 @@
 # tests and benchmarks, then "cpack -G DEB". The path of the .deb is the only thing printed on
 # standard output; the build's own output goes to standard error.
 #   tools/package.sh [BUILD_DIR]    default: build-package in the source tree
-# PELARO_JOBS sets how many compiler jobs run at once (default: one per core).
+# PELARO_JOBS sets how many compiler jobs run at once (default: one per core). SOURCE_DATE_EPOCH
+# (default: the last commit's time) dates every file in the package.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -27,6 +28,17 @@ if [ -e "$build" ]; then
         echo "package: $build exists and is not a build folder; give another folder" >&2
         exit 1
     fi
+fi
+
+# The same sources give the same package, byte for byte: every time stamp that goes into it
+# (the files in the archive, Qt's compiled-in resources) is the last commit's time instead of
+# the build's, unless the caller chose one. Outside a git checkout the build's times stay.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$here" log -1 --format=%ct 2>/dev/null || true)
+fi
+if [ -n "$SOURCE_DATE_EPOCH" ]; then
+    export SOURCE_DATE_EPOCH
+    export QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
 fi
 
 generator=()

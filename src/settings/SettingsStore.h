@@ -25,7 +25,7 @@ QString PortableSettingsFile();
 // The largest settings file that is read: far more than Pelaro's settings ever take (a few
 // kilobytes), and small enough that a file of another origin cannot hold up a start. A larger
 // file is neither read nor replaced: the defaults are used and the file is left as it is.
-constexpr qint64 kMaxSettingsFileBytes = 8 * 1024 * 1024;
+constexpr qint64 kMaxSettingsFileBytes = qint64(8) * 1024 * 1024;
 
 // What is said about a settings file larger than kMaxSettingsFileBytes, when it is read (the
 // defaults are used) or would be written (it is left as it is).

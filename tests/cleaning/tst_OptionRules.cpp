@@ -1,7 +1,8 @@
-// The category table against the rules it replaced, frozen here as they were written out by
-// hand: for every combination of boxes the table gives the same ExifTool lines, the same
-// verdict on what the check counts as removed, the same enabling of the page's boxes and the
-// same "nothing chosen" answer.
+// What the category table must do for every combination of boxes, "All supported",
+// orientation and minor warnings: each ticked box's lines are there and an unticked one's are
+// not, "-all=" keeps what is not ticked, the check counts as removed what the lines remove, the
+// page greys out a box whose container is ticked, and nothing chosen is refused. Whether the
+// lines remove the right tags is proven against the real ExifTool in tst_Categories.
 #include "engine/CleaningRun.h"
 #include "engine/OptionRules.h"
 
@@ -11,124 +12,16 @@ namespace {
 
 constexpr unsigned kBoxCount = 11;
 
-// The lines as they were made before the table (frozen; do not change).
-QStringList FrozenCategoryArguments(const CleanOptions& o)
+// Whether lines hold part as one run, in its order.
+bool HasRun(const QStringList& lines, const QStringList& part)
 {
-    QStringList lines;
-    auto addGeoTiff = [&lines] {
-        lines << QStringLiteral("-geotiff*=") << QStringLiteral("-ModelTiePoint=")
-              << QStringLiteral("-PixelScale=") << QStringLiteral("-ModelTransform=");
-    };
-    auto addExtras = [&lines, &o, &addGeoTiff] {
-        if (o.chkCleanTiffIdf0)
-            lines << QStringLiteral("-CommonIFD0=");
-        if (o.chkCleanGeoTiff)
-            addGeoTiff();
-        if (o.chkCleanAdobeApp14)
-            lines << QStringLiteral("-Adobe:All=");
-    };
-    if (o.chkCleanAll) {
-        lines << QStringLiteral("-all=") << QStringLiteral("-CommonIFD0=");
-        addGeoTiff();
-    } else if (o.chkCleanOther && o.chkCleanPhotoshop && o.chkCleanICC && o.chkCleanExif && o.chkCleanXMP) {
-        lines << QStringLiteral("-all=");
-        addExtras();
-    } else if (o.chkCleanOther) {
-        lines << QStringLiteral("-all=");
-        addExtras();
-        if (!o.chkCleanExif) {
-            lines << QStringLiteral("--exif:all");
-            if (o.chkCleanExifGPS)
-                lines << QStringLiteral("-exif:gps:all=");
-            if (o.chkCleanThumbnail)
-                lines << QStringLiteral("-ThumbnailImage=") << QStringLiteral("-PreviewImage=");
-        }
-        if (!o.chkCleanPhotoshop) {
-            lines << QStringLiteral("--Photoshop:all");
-            lines << (o.chkCleanIPTC ? QStringLiteral("-iptc:all=") : QStringLiteral("--iptc:all"));
-        }
-        if (!o.chkCleanICC)
-            lines << QStringLiteral("--ICC_Profile:all");
-        if (!o.chkCleanXMP)
-            lines << QStringLiteral("--xmp:all");
-    } else {
-        if (o.chkCleanExif)
-            lines << QStringLiteral("-exif:all=");
-        if (o.chkCleanExifGPS)
-            lines << QStringLiteral("-gps:all=");
-        if (o.chkCleanThumbnail)
-            lines << QStringLiteral("-ThumbnailImage=") << QStringLiteral("-PreviewImage=");
-        if (o.chkCleanPhotoshop)
-            lines << QStringLiteral("-Photoshop:all=");
-        if (o.chkCleanIPTC)
-            lines << QStringLiteral("-iptc:all=");
-        if (o.chkCleanICC)
-            lines << QStringLiteral("-ICC_Profile:all=");
-        if (o.chkCleanXMP)
-            lines << QStringLiteral("-xmp:all=");
-        addExtras();
+    if (part.isEmpty())
+        return true;
+    for (qsizetype i = 0; i + part.size() <= lines.size(); ++i) {
+        if (lines.mid(i, part.size()) == part)
+            return true;
     }
-    const bool removesExif =
-        lines.contains(QStringLiteral("-exif:all=")) ||
-        (lines.contains(QStringLiteral("-all=")) && !lines.contains(QStringLiteral("--exif:all")));
-    if (o.chkKeepOrientation && removesExif)
-        lines << QStringLiteral("-tagsFromFile") << QStringLiteral("@")
-              << QStringLiteral("-IFD0:Orientation");
-    if (o.chkIgnoreMinorWarnings)
-        lines << QStringLiteral("-m");
-    return lines;
-}
-
-// What the check counted as removed before the table (frozen).
-bool FrozenBoxRemoves(const CleanOptions& o, unsigned box)
-{
-    if (o.chkCleanAll)
-        return box != kBoxAdobeApp14;
-    switch (box) {
-    case kBoxExif:
-        return o.chkCleanExif;
-    case kBoxGps:
-        return o.chkCleanExif || o.chkCleanExifGPS;
-    case kBoxThumbnail:
-        return o.chkCleanExif || o.chkCleanThumbnail;
-    case kBoxXmp:
-        return o.chkCleanXMP;
-    case kBoxIptc:
-        return o.chkCleanIPTC || o.chkCleanPhotoshop;
-    case kBoxIcc:
-        return o.chkCleanICC;
-    case kBoxOther:
-        return o.chkCleanOther;
-    case kBoxTiffIfd0:
-        return o.chkCleanTiffIdf0;
-    case kBoxPhotoshop:
-        return o.chkCleanPhotoshop;
-    case kBoxGeoTiff:
-        return o.chkCleanGeoTiff;
-    case kBoxAdobeApp14:
-        return o.chkCleanAdobeApp14;
-    default:
-        return false;
-    }
-}
-
-// The metadata page's enabling before the table (frozen).
-bool FrozenEnabled(const CleanOptions& o, unsigned box)
-{
-    if (o.chkCleanAll)
-        return false;
-    if (box == kBoxGps || box == kBoxThumbnail)
-        return !o.chkCleanExif;
-    if (box == kBoxIptc)
-        return !o.chkCleanPhotoshop;
-    return true;
-}
-
-bool FrozenAnyChosen(const CleanOptions& o)
-{
-    return o.chkCleanAll || o.chkCleanExif || o.chkCleanExifGPS || o.chkCleanThumbnail || o.chkCleanXMP ||
-           o.chkCleanIPTC || o.chkCleanICC || o.chkCleanOther || o.chkCleanTiffIdf0 || o.chkCleanPhotoshop ||
-           o.chkCleanGeoTiff || o.chkCleanAdobeApp14;
+    return false;
 }
 
 // The boxes by bit, with "All supported", orientation and minor warnings after them.
@@ -155,17 +48,74 @@ class tst_OptionRules : public QObject
     Q_OBJECT
 
 private slots:
-    void tableMatchesTheRulesItReplaced()
+    void everyCombinationGivesTheLinesOfItsBoxes_data()
     {
-        for (unsigned bits = 0; bits < (1u << (kBoxCount + 3)); ++bits) {
-            const CleanOptions o = FromBits(bits);
-            QCOMPARE(CategoryArguments(o), FrozenCategoryArguments(o));
-            QCOMPARE(AnyCategoryChosen(o), FrozenAnyChosen(o));
-            QCOMPARE(CheckCategories(o).block == RunBlock::NoCategory, !FrozenAnyChosen(o));
-            for (unsigned box = 1; box < (1u << kBoxCount); box <<= 1) {
-                QCOMPARE(CategoryRemoved(o, static_cast<CategoryBox>(box)), FrozenBoxRemoves(o, box));
-                QCOMPARE(CategoryBoxEnabled(o, static_cast<CategoryBox>(box)), FrozenEnabled(o, box));
+        // One row for each setting of "All supported", orientation and minor warnings; each
+        // row goes through every combination of the eleven boxes.
+        QTest::addColumn<unsigned>("extras");
+        for (unsigned extras = 0; extras < 8; ++extras)
+            QTest::addRow("all %d, orientation %d, minor warnings %d", extras & 1, (extras >> 1) & 1,
+                          (extras >> 2) & 1)
+                << extras;
+    }
+
+    void everyCombinationGivesTheLinesOfItsBoxes()
+    {
+        QFETCH(unsigned, extras);
+        for (unsigned boxes = 0; boxes < (1u << kBoxCount); ++boxes) {
+            const CleanOptions o = FromBits(boxes | (extras << kBoxCount));
+            const QStringList lines = CategoryArguments(o);
+            const QString context = lines.join(QLatin1Char(' '));
+            const bool allForm = CategoryTicked(o, kBoxOther);
+            QCOMPARE(lines.contains(QStringLiteral("-all=")), allForm);
+            if (o.chkCleanAll)
+                QVERIFY2(allForm, qPrintable(context));
+            for (const CategoryRule& rule : CategoryRules()) {
+                const bool ticked = CategoryTicked(o, rule.box);
+                // "All supported" ticks what it covers and nothing else.
+                QCOMPARE(ticked, o.chkCleanAll ? rule.inAllSupported : bool(o.*rule.field));
+                const bool containerTicked = rule.insideOf != kNoBox && CategoryTicked(o, rule.insideOf);
+                // The check counts a category as removed when its lines (or its container's) remove it.
+                QCOMPARE(CategoryRemoved(o, rule.box), ticked || containerTicked);
+                // The page lets a box change unless "All supported" or its container decides it.
+                QCOMPARE(CategoryBoxEnabled(o, rule.box),
+                         !o.chkCleanAll &&
+                             (rule.insideOf == kNoBox || !(o.*CategoryRuleFor(rule.insideOf).field)));
+                if (rule.box == kBoxOther)
+                    continue;
+                if (!allForm) {
+                    // Named one by one: exactly the ticked boxes' lines.
+                    QVERIFY2(
+                        HasRun(lines, rule.remove) == ticked || (!ticked && containerTicked),
+                        qPrintable(QString::fromLatin1(rule.objectName) + QLatin1String(": ") + context));
+                    if (!ticked && !containerTicked) {
+                        for (const QString& line : rule.remove)
+                            QVERIFY2(!lines.contains(line), qPrintable(context));
+                    }
+                } else if (!rule.underAll) {
+                    // "-all=" does not reach it: its own lines, when ticked.
+                    QCOMPARE(HasRun(lines, rule.remove), ticked);
+                } else if (rule.insideOf != kNoBox && !containerTicked) {
+                    // Its container is kept from "-all=": removed from inside it, or kept with it.
+                    QVERIFY2(HasRun(lines, ticked ? rule.removeFromKept : rule.keep), qPrintable(context));
+                } else if (rule.insideOf == kNoBox) {
+                    // "-all=" removes it; unticked it is kept from it.
+                    QCOMPARE(HasRun(lines, rule.keep), !ticked);
+                }
             }
+            // Exclusions narrow a later -tagsFromFile, so the orientation lines come after every
+            // deletion and exclusion: right before "-m", which comes last.
+            const QStringList orientation = OrientationArguments(o);
+            QCOMPARE(orientation.isEmpty(), !(o.chkKeepOrientation && CategoryTicked(o, kBoxExif)));
+            const QStringList tail =
+                orientation + (o.chkIgnoreMinorWarnings ? QStringList{QStringLiteral("-m")} : QStringList());
+            QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
+            // Nothing chosen: no lines to run with, and the run is refused.
+            const bool any = AnyCategoryChosen(o);
+            QCOMPARE(any, o.chkCleanAll || (boxes != 0));
+            QCOMPARE(CheckCategories(o).block == RunBlock::NoCategory, !any);
+            if (!any)
+                QCOMPARE(lines, tail);
         }
     }
 
@@ -187,6 +137,30 @@ private slots:
             CleanOptions none = FromBits(0);
             none.*rule.field = true;
             QVERIFY(CategoryTicked(none, rule.box));
+            // Every row can be shown, named and turned into lines.
+            QVERIFY2(QString::fromLatin1(rule.caption).trimmed().size() > 0, rule.objectName);
+            QVERIFY2(QString::fromLatin1(rule.objectName).startsWith(QLatin1String("chk")), rule.objectName);
+            QVERIFY2(QString::fromLatin1(rule.cliName) == QString::fromLatin1(rule.cliName).toLower() &&
+                         !QString::fromLatin1(rule.cliName).contains(QLatin1Char(' ')),
+                     rule.cliName);
+            QVERIFY2(!rule.remove.isEmpty(), rule.objectName);
+            for (const QStringList* lines : {&rule.remove, &rule.keep, &rule.removeFromKept}) {
+                for (const QString& line : *lines)
+                    QVERIFY2(line.startsWith(QLatin1Char('-')), qPrintable(line));
+            }
+            // A container holds categories; it lives in none itself, and is a row of its own.
+            if (rule.insideOf != kNoBox) {
+                QCOMPARE(CategoryRuleFor(rule.insideOf).box, rule.insideOf);
+                QCOMPARE(CategoryRuleFor(rule.insideOf).insideOf, kNoBox);
+                // Kept with its container from "-all=" unless removed from inside it.
+                QVERIFY2(!rule.removeFromKept.isEmpty(), rule.objectName);
+            }
+            // What "-all=" does not reach has nothing to keep from it; what it reaches outside
+            // a container is kept with lines of its own ("Other" is "-all=" itself).
+            if (!rule.underAll)
+                QVERIFY2(rule.keep.isEmpty() && rule.insideOf == kNoBox, rule.objectName);
+            else if (rule.insideOf == kNoBox && rule.box != kBoxOther)
+                QVERIFY2(!rule.keep.isEmpty(), rule.objectName);
         }
         QCOMPARE(boxes, (1u << kBoxCount) - 1);
         QCOMPARE(names.size(), static_cast<int>(kBoxCount));

@@ -118,21 +118,25 @@ class tst_Orientation : public QObject
     QTemporaryDir m_dir;
     QString m_originals;
 
-    bool RunExifTool(const QStringList& arguments)
+    bool RunExifTool(const QList<QStringList>& commands)
     {
         QString error;
-        if (TestImages::ExifTool(arguments, &error).isNull()) {
+        if (!TestImages::ExifToolCommands(commands, &error)) {
             qWarning("ExifTool: %s", qPrintable(error));
             return false;
         }
         return true;
     }
 
-    // Every kind with every orientation (0: none), the tags written by ExifTool.
+    // Every kind with every orientation (0: none), the tags written by ExifTool. Each file is
+    // written by a command of its own, as if ExifTool ran once for it, but one ExifTool runs
+    // them all.
     bool MakeFixtures()
     {
         QStringList byOrientation[9];
         QStringList littleEndian;
+        QStringList rich;
+        QString webp;
         for (const QString& kind : kKinds) {
             for (int orientation = 0; orientation <= 8; ++orientation) {
                 const QString path = m_originals + QLatin1Char('/') + FileName(kind, orientation);
@@ -143,52 +147,54 @@ class tst_Orientation : public QObject
                         return false;
                     continue;
                 }
-                if (kind == QLatin1String("webp")
-                        ? !TestImages::MakeWithTools(path)
-                        : !TestImages::MakeImage(path, kind == QLatin1String("png") ? "PNG" : "JPEG"))
-                    return false;
-                if (kind == QLatin1String("jpeg-rich") || kind == QLatin1String("png")) {
-                    if (!TestImages::AddRichMetadata(path))
+                if (kind == QLatin1String("webp")) {
+                    // Qt cannot write WebP; the one picture convert makes serves every orientation.
+                    if (webp.isEmpty() ? !TestImages::MakeWithTools(path) : !QFile::copy(webp, path))
                         return false;
+                    webp = path;
+                } else if (!TestImages::MakeImage(path, kind == QLatin1String("png") ? "PNG" : "JPEG")) {
+                    return false;
                 }
+                if (kind == QLatin1String("jpeg-rich") || kind == QLatin1String("png"))
+                    rich << path;
                 byOrientation[orientation] << path;
                 if (kind == QLatin1String("jpeg-II"))
                     littleEndian << path;
             }
         }
+        if (!TestImages::AddRichMetadata(rich))
+            return false;
         const QString folder = m_originals;
         // Something to remove besides the TIFFs' own directory; a little-endian Exif.
-        if (!RunExifTool(
-                {"-overwrite_original", "-IFD0:Artist=Me", "-XMP-dc:Title=T", "-ext", "tif", folder}) ||
-            !RunExifTool(QStringList{"-overwrite_original", "-ExifByteOrder=II", "-IFD0:Make=Cam"}
-                         << littleEndian))
-            return false;
+        QList<QStringList> commands = {
+            {"-overwrite_original", "-IFD0:Artist=Me", "-XMP-dc:Title=T", "-ext", "tif", folder},
+            QStringList{"-overwrite_original", "-ExifByteOrder=II", "-IFD0:Make=Cam"} << littleEndian};
         for (int orientation = 0; orientation <= 8; ++orientation) {
             QStringList arguments = {QStringLiteral("-overwrite_original")};
             arguments << (orientation ? QStringLiteral("-IFD0:Orientation#=%1").arg(orientation)
                                       : QStringLiteral("-IFD0:Orientation="))
                       << byOrientation[orientation];
-            if (!RunExifTool(arguments))
-                return false;
+            commands << arguments;
         }
-        return true;
+        return RunExifTool(commands);
     }
 
-    // Cleans the files with lines into folder (one ExifTool for all of them).
-    bool Clean(const QStringList& files, const QStringList& lines, const QString& folder)
+    // The command that cleans the files with lines into folder; none without files.
+    static QList<QStringList> Clean(const QStringList& files, const QStringList& lines, const QString& folder)
     {
         QDir().mkpath(folder);
         if (files.isEmpty())
-            return true;
+            return {};
         QStringList arguments = lines;
         arguments << QStringLiteral("-P") << QStringLiteral("-o") << folder + QStringLiteral("/%f.%e")
                   << files;
-        return RunExifTool(arguments);
+        return {arguments};
     }
 
-    // Every fixture cleaned with options twice: into copied/ with the lines that copy the
-    // orientation from the file, into written/ with the value read beforehand.
-    bool CleanBothWays(const CleanOptions& options, const QString& name)
+    // The commands that clean every fixture with options twice: into copied/ with the lines
+    // that copy the orientation from the file, into written/ with the value read beforehand
+    // (one command for each value, as a run groups them).
+    QList<QStringList> CleanBothWays(const CleanOptions& options, const QString& name)
     {
         const QString base = m_dir.filePath(name);
         const QStringList all = QDir(m_originals).entryList(QDir::Files);
@@ -214,13 +220,12 @@ class tst_Orientation : public QObject
                                            : Orientation::Unknown]
                     << unknown.at(i);
         }
-        if (!Clean(paths, CategoryArguments(options), base + QStringLiteral("/copied")))
-            return false;
-        for (auto it = byValue.cbegin(); it != byValue.cend(); ++it) {
-            if (!Clean(it.value(), CategoryArguments(options, it.key()), base + QStringLiteral("/written")))
-                return false;
-        }
-        return true;
+        QList<QStringList> commands =
+            Clean(paths, CategoryArguments(options), base + QStringLiteral("/copied"));
+        for (auto it = byValue.cbegin(); it != byValue.cend(); ++it)
+            commands << Clean(it.value(), CategoryArguments(options, it.key()),
+                              base + QStringLiteral("/written"));
+        return commands;
     }
 
 private slots:
@@ -231,8 +236,8 @@ private slots:
         m_originals = m_dir.filePath(QStringLiteral("originals"));
         QVERIFY(QDir().mkpath(m_originals));
         QVERIFY(MakeFixtures());
-        QVERIFY(CleanBothWays(AllSupported(), QStringLiteral("all")));
-        QVERIFY(CleanBothWays(ExifOnly(), QStringLiteral("exif")));
+        QVERIFY(RunExifTool(CleanBothWays(AllSupported(), QStringLiteral("all")) +
+                            CleanBothWays(ExifOnly(), QStringLiteral("exif"))));
     }
 
     void valueGivesTheCopysBytes_data()

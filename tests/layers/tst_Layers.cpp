@@ -69,6 +69,21 @@ private slots:
             << "#include </usr/include/stdio.h>" << true;
         QTest::newRow("absolute path, Windows drive") << "cli"
                                                       << "#include \"C:/pelaro/src/app/main.h\"" << true;
+        QTest::newRow("climbing with backslashes") << "engine"
+                                                   << "#include \"..\\wizard\\frmMain.h\"" << true;
+        QTest::newRow("upward with backslashes") << "engine"
+                                                 << "#include <wizard\\frmMain.h>" << true;
+        QTest::newRow("upward behind ./") << "engine"
+                                          << "#include \"./wizard/frmMain.h\"" << true;
+        QTest::newRow("upward with include_next") << "engine"
+                                                  << "#include_next <wizard/frmMain.h>" << true;
+        QTest::newRow("a name from a macro") << "engine"
+                                             << "#include PELARO_HEADER" << true;
+        QTest::newRow("absolute path, Windows share")
+            << "engine"
+            << "#include \"\\\\server\\src\\wizard\\frmMain.h\"" << true;
+        QTest::newRow("upward, line ends with CR LF") << "engine"
+                                                      << "#include \"../wizard/frmMain.h\"\r" << true;
         QTest::newRow("sideways, settings to engine") << "settings"
                                                       << "#include \"engine/CleanOptions.h\"" << true;
         QTest::newRow("page to the window above it") << "window"
@@ -77,6 +92,11 @@ private slots:
                                           << "#include \"engine/CleanOptions.h\"" << false;
         QTest::newRow("angled, downward") << "app"
                                           << "#include <platform/Text.h>" << false;
+        QTest::newRow("downward with a backslash") << "engine"
+                                                   << "#include \"platform\\Text.h\"" << false;
+        // Characters bash treats specially in a name are only characters.
+        QTest::newRow("a folder named with ] @ * $") << "engine"
+                                                     << "#include \"a]@*$(x)/b.h\"" << false;
         QTest::newRow("a system header") << "platform"
                                          << "#include <sys/stat.h>" << false;
         QTest::newRow("a Qt header") << "engine"

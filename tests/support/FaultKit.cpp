@@ -143,8 +143,10 @@ void Reclaim(const QByteArray& path, bool remove)
     if (lstat(path.constData(), &info) != 0)
         return;
     if (!S_ISLNK(info.st_mode)) {
-        if (info.st_uid != geteuid())
-            lchown(path.constData(), geteuid(), getegid());
+        // Best effort: a file that stays another user's is reported by the removal below.
+        if (info.st_uid != geteuid()) {
+            [[maybe_unused]] const int ignored = lchown(path.constData(), geteuid(), getegid());
+        }
         if (S_ISDIR(info.st_mode))
             chmod(path.constData(), 0700);
         else if ((info.st_mode & S_IWUSR) == 0)

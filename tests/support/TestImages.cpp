@@ -140,47 +140,110 @@ bool AddExifAndGps(const QString& path, QString* error)
                 .isNull();
 }
 
-bool AddRichMetadata(const QString& path, QString* error)
+namespace {
+
+// The files AddRichMetadata copies tags from, made once into a folder for any number of images.
+struct RichSources
 {
     QTemporaryDir work;
-    const QString thumb = work.filePath(QStringLiteral("thumb.jpg"));
-    const QString icc = work.filePath(QStringLiteral("profile.icc"));
-    if (!MakeImage(thumb, "JPEG", QSize(16, 12)))
-        return false;
-    QFile iccFile(icc);
-    if (!iccFile.open(QIODevice::WriteOnly) ||
-        iccFile.write(QColorSpace(QColorSpace::SRgb).iccProfile()) <= 0)
-        return false;
-    iccFile.close();
+    QString thumb = work.filePath(QStringLiteral("thumb.jpg"));
+    QString icc = work.filePath(QStringLiteral("profile.icc"));
+    QString app14 = work.filePath(QStringLiteral("app14.bin"));
 
-    QStringList args = {QStringLiteral("-overwrite_original"),
-                        QStringLiteral("-IFD0:Make=PelaroCam"),
-                        QStringLiteral("-IFD0:Model=Tester 1"),
-                        QStringLiteral("-ExifIFD:DateTimeOriginal=2019:05:04 10:11:12"),
-                        QStringLiteral("-GPSLatitude=48.8584"),
-                        QStringLiteral("-GPSLatitudeRef=N"),
-                        QStringLiteral("-GPSLongitude=2.2945"),
-                        QStringLiteral("-GPSLongitudeRef=E"),
-                        QStringLiteral("-ThumbnailImage<=") + thumb,
-                        QStringLiteral("-XMP-dc:Title=Secret place"),
-                        QStringLiteral("-IPTC:City=Paris"),
-                        QStringLiteral("-IPTC:Keywords=holiday"),
-                        QStringLiteral("-Photoshop:CopyrightFlag=True"),
-                        QStringLiteral("-Photoshop:URL=http://example.invalid/"),
-                        QStringLiteral("-ICC_Profile<=") + icc,
-                        QStringLiteral("-Comment=taken at home")};
-    if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) {
-        // An Adobe APP14 segment: "Adobe", DCT encode version 100, two flag words, transform 1.
-        const QString app14 = work.filePath(QStringLiteral("app14.bin"));
-        QFile app14File(app14);
-        if (!app14File.open(QIODevice::WriteOnly) ||
-            app14File.write(QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x01", 12)) != 12)
+    bool Make()
+    {
+        if (!work.isValid() || !MakeImage(thumb, "JPEG", QSize(16, 12)))
             return false;
-        app14File.close();
-        args << QStringLiteral("-Adobe<=") + app14;
+        QFile iccFile(icc);
+        if (!iccFile.open(QIODevice::WriteOnly) ||
+            iccFile.write(QColorSpace(QColorSpace::SRgb).iccProfile()) <= 0)
+            return false;
+        // An Adobe APP14 segment: "Adobe", DCT encode version 100, two flag words, transform 1.
+        QFile app14File(app14);
+        return app14File.open(QIODevice::WriteOnly) &&
+               app14File.write(QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x01", 12)) == 12;
     }
-    args << path;
-    return !ExifTool(args, error).isNull();
+
+    QStringList Arguments(const QString& path) const
+    {
+        QStringList args = {QStringLiteral("-overwrite_original"),
+                            QStringLiteral("-IFD0:Make=PelaroCam"),
+                            QStringLiteral("-IFD0:Model=Tester 1"),
+                            QStringLiteral("-ExifIFD:DateTimeOriginal=2019:05:04 10:11:12"),
+                            QStringLiteral("-GPSLatitude=48.8584"),
+                            QStringLiteral("-GPSLatitudeRef=N"),
+                            QStringLiteral("-GPSLongitude=2.2945"),
+                            QStringLiteral("-GPSLongitudeRef=E"),
+                            QStringLiteral("-ThumbnailImage<=") + thumb,
+                            QStringLiteral("-XMP-dc:Title=Secret place"),
+                            QStringLiteral("-IPTC:City=Paris"),
+                            QStringLiteral("-IPTC:Keywords=holiday"),
+                            QStringLiteral("-Photoshop:CopyrightFlag=True"),
+                            QStringLiteral("-Photoshop:URL=http://example.invalid/"),
+                            QStringLiteral("-ICC_Profile<=") + icc,
+                            QStringLiteral("-Comment=taken at home")};
+        if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+            args << QStringLiteral("-Adobe<=") + app14;
+        args << path;
+        return args;
+    }
+};
+
+} // namespace
+
+bool AddRichMetadata(const QString& path, QString* error)
+{
+    RichSources sources;
+    return sources.Make() && !ExifTool(sources.Arguments(path), error).isNull();
+}
+
+bool AddRichMetadata(const QStringList& paths, QString* error)
+{
+    RichSources sources;
+    if (!sources.Make())
+        return false;
+    QList<QStringList> commands;
+    for (const QString& path : paths)
+        commands << sources.Arguments(path);
+    return ExifToolCommands(commands, error);
+}
+
+bool ExifToolCommands(const QList<QStringList>& commands, QString* error)
+{
+    if (commands.isEmpty())
+        return true;
+    // One argument a line; each command reports its own exit status on standard error, marked
+    // with its place, since ExifTool's own exit status is only that of the last one.
+    QTemporaryDir work;
+    QFile list(work.filePath(QStringLiteral("commands.args")));
+    if (!work.isValid() || !list.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot write the argument file");
+        return false;
+    }
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        for (const QString& argument : commands.at(i))
+            list.write(argument.toUtf8() + '\n');
+        list.write("-echo4\npelaro-command " + QByteArray::number(i) + " ${status}\n-execute\n");
+    }
+    list.close();
+    QProcess process;
+    process.start(ExifToolProgram(), {QStringLiteral("-@"), list.fileName()});
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit) {
+        if (error)
+            *error = process.errorString();
+        return false;
+    }
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QStringList failed;
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        const QString passed = QStringLiteral("pelaro-command %1 0").arg(i);
+        if (!errors.split(QLatin1Char('\n')).contains(passed))
+            failed << commands.at(i).join(QLatin1Char(' '));
+    }
+    if (!failed.isEmpty() && error)
+        *error = failed.join(QLatin1Char('\n')) + QLatin1Char('\n') + errors;
+    return failed.isEmpty();
 }
 
 QStringList Tags(const QString& path)

@@ -17,6 +17,9 @@ bool MakeImage(const QString& path, const char* format = "JPEG", QSize size = QS
 // profile, a comment and (JPEG only) an Adobe APP14 segment.
 bool AddRichMetadata(const QString& path, QString* error = nullptr);
 
+// The same for many files, all written by one ExifTool.
+bool AddRichMetadata(const QStringList& paths, QString* error = nullptr);
+
 // Writes only Exif camera tags and GPS.
 bool AddExifAndGps(const QString& path, QString* error = nullptr);
 
@@ -41,6 +44,12 @@ QString ChosenExifToolMissing();
 
 // Runs ExifTool with arguments; returns its standard output, or a null string on failure.
 QString ExifTool(const QStringList& arguments, QString* error = nullptr);
+
+// Runs each command as its own ExifTool run would, all of them in one ExifTool (an argument
+// file with -execute between them): starting ExifTool takes far longer than what a command on
+// a small test file asks of it. False, with the commands that failed in error, when any of them
+// failed; every command runs either way.
+bool ExifToolCommands(const QList<QStringList>& commands, QString* error = nullptr);
 
 // "Group:Tag" names (ExifTool -G1) present in a file, e.g. "GPS:GPSLatitude", "IFD0:Make".
 QStringList Tags(const QString& path);

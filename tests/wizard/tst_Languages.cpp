@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 // The languages Pelaro ships beside English, as the translations/pelaro_<language>.ts files
@@ -46,19 +48,13 @@ void UseLanguage(const QString& language)
     }
 }
 
-// Rows "<language> page <n>" for English (an empty language) and every translation.
-void AddLanguagePageRows()
+// Rows "<language>" for English (an empty language) and every translation.
+void AddLanguageRows()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("page");
-    QStringList languages{QString()};
+    QTest::newRow("en") << QString();
     for (const char* language : kLanguages)
-        languages << QString::fromLatin1(language);
-    for (const QString& language : languages) {
-        for (int page = 1; page <= 8; ++page)
-            QTest::addRow("%s page %d", language.isEmpty() ? "en" : qPrintable(language), page)
-                << language << page;
-    }
+        QTest::newRow(language) << QString::fromLatin1(language);
 }
 
 // A language whose translation is not among the program's resources yet is skipped, not failed:
@@ -66,23 +62,6 @@ void AddLanguagePageRows()
 #define SKIP_UNLESS_TRANSLATED(language)                                                                     \
     if (!(language).isEmpty() && !QFile::exists(QStringLiteral(":/i18n/pelaro_%1.qm").arg(language)))        \
     QSKIP(qPrintable(QStringLiteral("no translation for %1").arg(language)))
-
-// The page as a user meets it: one image listed, reached with Next; page 8 after a run (the image
-// is no JPEG, so the run reports a failure and its log link), page 7 shown on its own since the
-// run leaves it by itself.
-void ShowPageAsUsed(WizardFixture& f, int page)
-{
-    frmMain& w = f.Open();
-    w.show();
-    f.AddFiles({f.MakeFile(QStringLiteral("photos/IMG_0001.jpg"))});
-    if (page == 7) {
-        w.iCurrentPage = 7;
-        w.ShowPage();
-    } else {
-        f.GoToPage(page);
-    }
-    QCoreApplication::processEvents();
-}
 
 // The captions a user reads on the shown page, by the name of their control: labels and buttons,
 // the button row included.
@@ -148,11 +127,105 @@ QChar Mnemonic(const QString& caption)
     return QChar();
 }
 
+// Where two buttons of the shown page share a mnemonic; empty when none do. letters counts the
+// mnemonics found.
+QString MnemonicClash(frmMain& w, int* letters)
+{
+    QMap<QChar, QString> taken;
+    QString clash;
+    for (QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&w))
+            continue;
+        const QChar letter = Mnemonic(button->text());
+        if (letter.isNull())
+            continue;
+        if (taken.contains(letter))
+            clash += QStringLiteral("%1 in \"%2\" and \"%3\"\n")
+                         .arg(letter)
+                         .arg(taken.value(letter), button->text());
+        taken.insert(letter, button->text());
+    }
+    *letters = int(taken.size());
+    return clash;
+}
+
+// Every caption of the shown page that does not show its whole text.
+QStringList CutOffCaptions(frmMain& w)
+{
+    QStringList cut;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&w))
+            continue;
+        const QString problem = CutOff(widget);
+        if (!problem.isEmpty())
+            cut << widget->objectName() + QStringLiteral(": ") + problem;
+    }
+    return cut;
+}
+
+// What one page showed in the walk below.
+struct PageSeen
+{
+    QMap<QString, QString> captions;
+    QString mnemonicClash;
+    int mnemonics = 0;
+    QStringList cutOff;
+};
+
+// Every page as a user meets it, in one window: one image listed, each page reached with Next
+// from the one before; page 7, which a run leaves by itself, shown on its own where the run
+// would start; page 8 after the run (the image is no JPEG, so the run reports a failure and its
+// log link). Page 5 shows "Start" when the ready page is skipped: its mnemonics are taken with
+// both captions.
+QMap<int, PageSeen> WalkEveryPage()
+{
+    QMap<int, PageSeen> seen;
+    WizardFixture f;
+    frmMain& w = f.Open();
+    w.show();
+    f.AddFiles({f.MakeFile(QStringLiteral("photos/IMG_0001.jpg"))});
+    auto look = [&w, &seen](int page) {
+        QCoreApplication::processEvents();
+        PageSeen& at = seen[page];
+        at.captions = Captions(w);
+        at.mnemonicClash = MnemonicClash(w, &at.mnemonics);
+        at.cutOff = CutOffCaptions(w);
+    };
+    for (int page = 1; page <= 6; ++page) {
+        f.GoToPage(page);
+        if (QTest::currentTestFailed())
+            return {};
+        look(page);
+        if (page == 5) {
+            w.readyPage()->chkSkipReadyPage->setChecked(true);
+            w.ShowPage();
+            int letters = 0;
+            seen[5].mnemonicClash += MnemonicClash(w, &letters);
+            seen[5].mnemonics = std::min(seen[5].mnemonics, letters);
+            w.readyPage()->chkSkipReadyPage->setChecked(false);
+            w.ShowPage();
+        }
+    }
+    w.iCurrentPage = 7;
+    w.ShowPage();
+    look(7);
+    w.iCurrentPage = 6;
+    w.ShowPage();
+    f.GoToPage(8);
+    if (QTest::currentTestFailed())
+        return {};
+    look(8);
+    return seen;
+}
+
 } // namespace
 
 class tst_Languages : public QObject
 {
     Q_OBJECT
+
+    // Every page in English, the captions the translations are compared with.
+    QMap<int, PageSeen> m_english;
 
 private slots:
     // main() loaded the translation for the environment's locale before any test ran.
@@ -217,50 +290,19 @@ private slots:
         QCOMPARE(w.cmdCancel->text(), QStringLiteral("&Abbrechen"));
     }
 
-    void mnemonicsDifferOnEveryPage_data() { AddLanguagePageRows(); }
+    void everyPage_data() { AddLanguageRows(); }
 
-    // Two controls with one mnemonic make Alt+letter a guess; a translation must keep them apart
-    // as the English does, the button row included.
-    void mnemonicsDifferOnEveryPage()
+    // Each language gets one window, walked through every page; on each page:
+    // - no two controls share a keyboard mnemonic: two with one mnemonic make Alt+letter a guess,
+    //   and a translation must keep them apart as the English does, the button row included;
+    // - every caption of words reads differently from the English, so a text that lost its
+    //   translation (a caption set before the translator was installed, a context renamed)
+    //   shows up; a word that a language writes as English does ("Options" in French) is listed;
+    // - the longest translation decides the widths: every label and button shows its whole
+    //   caption at the window's size (offscreen, the default font at 100 %).
+    void everyPage()
     {
         QFETCH(QString, language);
-        QFETCH(int, page);
-        SKIP_UNLESS_TRANSLATED(language);
-        UseLanguage(language);
-        WizardFixture f;
-        frmMain& w = f.Open();
-        w.show();
-        // Page 5 shows "Start" when the ready page is skipped; both captions count there.
-        w.readyPage()->chkSkipReadyPage->setChecked(page == 5);
-        w.iCurrentPage = page;
-        w.ShowPage();
-
-        QMap<QChar, QString> taken;
-        for (QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
-            if (!button->isVisibleTo(&w))
-                continue;
-            const QChar letter = Mnemonic(button->text());
-            if (letter.isNull())
-                continue;
-            QVERIFY2(!taken.contains(letter), qPrintable(QStringLiteral("%1 in \"%2\" and \"%3\"")
-                                                             .arg(letter)
-                                                             .arg(taken.value(letter), button->text())));
-            taken.insert(letter, button->text());
-        }
-        QVERIFY(!taken.isEmpty());
-    }
-
-    void captionsTranslatedOnEveryPage_data() { AddLanguagePageRows(); }
-
-    // Every caption of words on a page reads differently from the English, so a text that lost
-    // its translation (a caption set before the translator was installed, a context renamed)
-    // shows up; a word that a language writes as English does ("Options" in French) is listed.
-    void captionsTranslatedOnEveryPage()
-    {
-        QFETCH(QString, language);
-        QFETCH(int, page);
-        if (language.isEmpty())
-            QSKIP("English is the language of the sources");
         SKIP_UNLESS_TRANSLATED(language);
         static const QMap<QString, QStringList> sameAsEnglish = {
             {QStringLiteral("de"), {QStringLiteral("Homepage:")}},
@@ -268,61 +310,41 @@ private slots:
              {QStringLiteral("Options (1/3)"), QStringLiteral("Options (2/3)"),
               QStringLiteral("Options (3/3)"), QStringLiteral("1 image")}},
         };
-
-        UseLanguage(QString());
-        QMap<QString, QString> english;
-        {
-            WizardFixture f;
-            ShowPageAsUsed(f, page);
-            english = Captions(f.Window());
+        if (m_english.isEmpty()) {
+            UseLanguage(QString());
+            m_english = WalkEveryPage();
+            QCOMPARE(m_english.size(), 8);
         }
-        UseLanguage(language);
-        WizardFixture f;
-        ShowPageAsUsed(f, page);
-        const QMap<QString, QString> translated = Captions(f.Window());
-        QVERIFY(!english.isEmpty());
-        int words = 0;
-        for (auto it = english.cbegin(); it != english.cend(); ++it) {
-            if (!IsWords(it.value()) || sameAsEnglish.value(language).contains(it.value()))
+        QMap<int, PageSeen> seen = language.isEmpty() ? m_english : QMap<int, PageSeen>();
+        if (!language.isEmpty()) {
+            UseLanguage(language);
+            seen = WalkEveryPage();
+        }
+        QCOMPARE(seen.size(), 8);
+        for (int page = 1; page <= 8; ++page) {
+            const PageSeen& at = seen.value(page);
+            const QString where = QStringLiteral("page %1: ").arg(page);
+            QVERIFY2(at.mnemonicClash.isEmpty(), qPrintable(where + at.mnemonicClash));
+            QVERIFY2(at.mnemonics > 0, qPrintable(where + QStringLiteral("no mnemonic")));
+            QVERIFY2(at.cutOff.isEmpty(), qPrintable(where + at.cutOff.join(QLatin1Char('\n'))));
+            if (language.isEmpty())
                 continue;
-            ++words;
-            QVERIFY2(translated.value(it.key()) != it.value(),
-                     qPrintable(QStringLiteral("%1 still reads \"%2\"").arg(it.key(), it.value())));
+            const QMap<QString, QString>& english = m_english.value(page).captions;
+            QVERIFY2(!english.isEmpty(), qPrintable(where + QStringLiteral("no English captions")));
+            int words = 0;
+            for (auto it = english.cbegin(); it != english.cend(); ++it) {
+                if (!IsWords(it.value()) || sameAsEnglish.value(language).contains(it.value()))
+                    continue;
+                ++words;
+                QVERIFY2(
+                    at.captions.value(it.key()) != it.value(),
+                    qPrintable(where + QStringLiteral("%1 still reads \"%2\"").arg(it.key(), it.value())));
+            }
+            QVERIFY2(words > 0, qPrintable(where + QStringLiteral("no caption of words")));
         }
-        QVERIFY(words > 0);
     }
 
-    void nothingCutOff_data() { AddLanguagePageRows(); }
-
-    // The longest translation decides the widths: every label and button of a page shows its
-    // whole caption at the window's size (offscreen, the default font at 100 %).
-    void nothingCutOff()
-    {
-        QFETCH(QString, language);
-        QFETCH(int, page);
-        SKIP_UNLESS_TRANSLATED(language);
-        UseLanguage(language);
-        WizardFixture f;
-        ShowPageAsUsed(f, page);
-        frmMain& w = f.Window();
-        QStringList cut;
-        for (QWidget* widget : w.findChildren<QWidget*>()) {
-            if (!widget->isVisibleTo(&w))
-                continue;
-            const QString problem = CutOff(widget);
-            if (!problem.isEmpty())
-                cut << widget->objectName() + QStringLiteral(": ") + problem;
-        }
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-    }
-
-    void readySummaryShowsWhole_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("en") << QString();
-        for (const char* language : kLanguages)
-            QTest::newRow(language) << QString::fromLatin1(language);
-    }
+    void readySummaryShowsWhole_data() { AddLanguageRows(); }
 
     // The longest summary the ready page can hold (overwriting, a date, the failed-files rule, a
     // RAW file) shows every line without scrolling, in every language.
@@ -349,13 +371,7 @@ private slots:
         QCOMPARE(w.readyPage()->SummaryShortfall(), 0);
     }
 
-    void resultListMenu_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("en") << QString();
-        for (const char* language : kLanguages)
-            QTest::newRow(language) << QString::fromLatin1(language);
-    }
+    void resultListMenu_data() { AddLanguageRows(); }
 
     // The context menu of page 8's list is its own set of mnemonics: translated, each entry with
     // a letter of its own.
