@@ -125,6 +125,8 @@ copy_dlls() {
         for folder in "${dll_folders[@]}"; do
             if [ -f "$folder/$name" ]; then
                 cp "$folder/$name" "$dest/$name"
+                # mingw's runtime DLLs come with their symbols (libstdc++ is 23 MB with them).
+                $triplet-strip --strip-unneeded "$dest/$name"
                 copy_dlls "$dest/$name" "$dest"
                 break
             fi

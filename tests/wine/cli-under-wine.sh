@@ -185,6 +185,18 @@ reserved-names)
     for f in out/*; do
         is_clean_jpeg "$f" || fail "$f is not a complete, clean JPEG"
     done
+    # Named one by one, each is a name Windows cannot open as that file (a device, or a name
+    # trimmed to another): reported, never cleaned, and nothing waits on the console.
+    rm -rf out
+    cli clean --folder out in/CON.jpg in/nul.jpg 'in/dot.jpg.' 'in/space.jpg ' </dev/null
+    expect_rc 1
+    for n in CON.jpg nul.jpg 'dot.jpg.' 'space.jpg '; do
+        grep -qF "not cleaned: " err.txt && grep -qF "\\in\\$n: " err.txt || fail "$n is not reported"
+    done
+    [ ! -e out ] || [ -z "$(ls -A out)" ] || fail "something was written for a reserved name: $(ls -A out)"
+    for f in "${!sums[@]}"; do
+        [ "$(sum "$f")" = "${sums[$f]}" ] || fail "the original $f changed"
+    done
     ;;
 case-names)
     # Names that differ only in letter case are one name on Windows. Named twice, one file is
