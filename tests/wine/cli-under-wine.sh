@@ -54,6 +54,14 @@ is_clean_jpeg() {
     [ "$tags" = "JPEG" ]
 }
 
+# True when every file named holds none of those tags and is a JPEG: one ExifTool run for all.
+all_clean_jpegs() {
+    [ $# -gt 0 ] || return 0
+    local table
+    table=$(exiftool -q -m -f -T -FileType -Artist -GPSLatitude -- "$@") || return 1
+    [ "$(grep -c . <<<"$table")" -eq $# ] && ! grep -qv $'^JPEG\t-\t-$' <<<"$table"
+}
+
 expect_rc() {
     [ "$rc" -eq "$1" ] || fail "exit code $rc, expected $1"
 }
@@ -232,6 +240,58 @@ EOF
     for f in out/* both/*; do
         is_clean_jpeg "$f" || fail "$f is not a complete, clean JPEG"
     done
+    ;;
+portable-settings)
+    # A portable copy reads settings.ini beside it (PORTABLE is there) and leaves it as it was.
+    cp -al "$run" app 2>/dev/null || cp -R "$run" app
+    [ -f app/PORTABLE ] || fail "the portable folder has no PORTABLE"
+    printf '[Pelaro]\r\noptOutputMode=2\r\ntxtPrefix=stored_\r\nchkCleanExifGPS=1\r\n' >app/settings.ini
+    for box in chkCleanAll chkCleanExif chkCleanThumbnail chkCleanXMP chkCleanIPTC chkCleanICC \
+        chkCleanOther chkCleanTiffIdf0 chkCleanPhotoshop chkCleanGeoTiff chkCleanAdobeApp14; do
+        printf '%s=0\r\n' "$box" >>app/settings.ini
+    done
+    ini=$(sum app/settings.ini)
+    make_photo photo.jpg
+    cli_program=app/pelaro-cli.exe
+    timeout 300 wine "$cli_program" clean --settings photo.jpg >out.raw 2>err.raw
+    rc=$?
+    tr -d '\r' <err.raw >err.txt
+    expect_rc 0
+    # Only the position went, as the stored boxes say; the artist stays.
+    [ "$(exiftool -s -s -s -Artist -GPSLatitude stored_photo.jpg)" = "Jane Roe" ] ||
+        fail "stored_photo.jpg was not cleaned with the stored settings"
+    [ "$(sum app/settings.ini)" = "$ini" ] || fail "settings.ini changed"
+    ;;
+ctrl-c)
+    # Ctrl-C (SIGINT reaches the console control handler under Wine): the files in hand are
+    # finished, no new one is started, the exit code is 130 and nothing half-written is left.
+    mkdir in
+    make_photo in/p0.jpg
+    for i in $(seq 1 400); do cp in/p0.jpg "in/p$i.jpg"; done
+    wine "$cli" clean --folder out in >out.raw 2>err.raw &
+    pid=$!
+    # Stopped once the first cleaned copies are in place, with most files still to do.
+    for _ in $(seq 1 600); do
+        [ -n "$(ls -A out 2>/dev/null)" ] && break
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -z "$(ls -A out 2>/dev/null)" ]; then
+        kill -KILL $pid 2>/dev/null
+        tr -d '\r' <err.raw >err.txt
+        fail "no cleaned copy appeared within 60 s"
+    fi
+    kill -INT $pid
+    wait $pid
+    rc=$?
+    tr -d '\r' <err.raw >err.txt
+    tr -d '\r' <out.raw >out.txt
+    expect_rc 130
+    done_count=$(ls out | wc -l)
+    echo "Ctrl-C: $done_count of 401 files were cleaned"
+    [ "$done_count" -lt 401 ] || skip "all 401 files were done before Ctrl-C arrived; nothing to show"
+    all_clean_jpegs out/* || fail "a file in out is not a complete, clean JPEG"
+    [ "$(wc -l <out.txt)" -eq "$done_count" ] || fail "stdout names $(wc -l <out.txt) copies, out holds $done_count"
     ;;
 *)
     fail "no case $case"
