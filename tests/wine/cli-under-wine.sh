@@ -293,6 +293,19 @@ ctrl-c)
     all_clean_jpegs out/* || fail "a file in out is not a complete, clean JPEG"
     [ "$(wc -l <out.txt)" -eq "$done_count" ] || fail "stdout names $(wc -l <out.txt) copies, out holds $done_count"
     ;;
+trash)
+    # --on-fail trash: an original ExifTool cannot read goes to the recycle bin, whole, or stays.
+    echo "just some notes" >notes.jpg
+    notes=$(sum notes.jpg)
+    export XDG_DATA_HOME=$work/data # where Wine keeps its recycle bin on Linux
+    cli clean --folder out --on-fail trash notes.jpg
+    expect_rc 1
+    if [ -e notes.jpg ]; then
+        [ "$(sum notes.jpg)" = "$notes" ] || fail "the original changed"
+        skip "Wine refuses QFile::moveToTrash (the shell's move to the recycle bin); the original stayed whole; only a real Windows shows it going to the recycle bin"
+    fi
+    grep -q 'moved to the trash' err.txt || fail "the move to the recycle bin is not reported"
+    ;;
 *)
     fail "no case $case"
     ;;
