@@ -143,7 +143,7 @@ lay_out_portable_folder() {
     mkdir -p "$run"
     for exe in "$build"/bin/*.exe; do
         case "$(basename "$exe")" in
-        tst_*) continue ;;
+        tst_* | helper_*) continue ;;
         Launcher.exe)
             # The launcher starts the window from app\; without the window it has nothing to start.
             [ -f "$build/bin/Pelaro.exe" ] || continue
@@ -170,7 +170,7 @@ lay_out_portable_folder() {
     local tests=$build/wine-tests
     rm -rf "$tests"
     mkdir -p "$tests"
-    for exe in "$build"/bin/tst_*.exe; do
+    for exe in "$build"/bin/tst_*.exe "$build"/bin/helper_*.exe; do
         [ -f "$exe" ] || continue
         cp "$exe" "$tests/"
         copy_dlls "$exe" "$tests"

@@ -2,16 +2,17 @@
 # pelaro-cli.exe as a Windows user's script runs it, under Wine, with the Windows ExifTool beside
 # it: one case per call, as CTest runs them (label "wine").
 #
-#   cli-under-wine.sh RUN_DIR CASE
+#   cli-under-wine.sh RUN_DIR CASE [HELPERS_DIR]
 #
 # RUN_DIR is the portable folder tools/windows.sh lays out (pelaro-cli.exe, its DLLs,
-# exiftool.exe). The images are made here with the host's ImageMagick and ExifTool. Exit 0:
+# exiftool.exe); HELPERS_DIR holds the test helpers (helper_HoldOpen.exe). The images are made here with the host's ImageMagick and ExifTool. Exit 0:
 # passed; 77: skipped (the reason is printed: Wine cannot show that Windows behaviour); other:
 # failed.
 set -uo pipefail
 
 run=$1
 case=$2
+helpers=${3:-}
 cli=$run/pelaro-cli.exe
 
 work=$(mktemp -d)
@@ -305,6 +306,32 @@ trash)
         skip "Wine refuses QFile::moveToTrash (the shell's move to the recycle bin); the original stayed whole; only a real Windows shows it going to the recycle bin"
     fi
     grep -q 'moved to the trash' err.txt || fail "the move to the recycle bin is not reported"
+    ;;
+held-open)
+    # A file another program holds open, sharing nothing: ExifTool cannot read it and nothing can
+    # replace it, so it is reported and stays whole; once let go, it is cleaned.
+    make_photo photo.jpg
+    before=$(sum photo.jpg)
+    mkfifo hold.in
+    wine "$helpers/helper_HoldOpen.exe" photo.jpg <hold.in >hold.out &
+    holder=$!
+    exec 3>hold.in
+    for _ in $(seq 1 600); do
+        grep -q held hold.out 2>/dev/null && break
+        kill -0 $holder 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -q held hold.out || fail "the helper could not hold photo.jpg open"
+    cli clean --overwrite photo.jpg
+    exec 3>&-
+    wait $holder
+    expect_rc 1
+    grep -q 'not cleaned: .*photo\.jpg: ' err.txt || fail "the held file is not reported"
+    [ "$(sum photo.jpg)" = "$before" ] || fail "the held file changed"
+    [ "$(ls -A | grep -vc -e '^out\.' -e '^err\.' -e '^hold\.')" -eq 1 ] || fail "files left beside it: $(ls -A)"
+    cli clean --overwrite photo.jpg
+    expect_rc 0
+    is_clean_jpeg photo.jpg || fail "photo.jpg was not cleaned once let go"
     ;;
 *)
     fail "no case $case"
