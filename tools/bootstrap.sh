@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs what Pelaro needs on Debian 12 (as root), builds it, and then either starts it
-# ("run") or runs the whole test suite headless ("test").
+# ("run") or runs the whole test suite headless ("test"). "windows" cross-builds the Windows
+# programs instead and tests them under Wine (tools/windows.sh).
 set -euo pipefail
 
 mode=${1:-run}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+if [ "$mode" = windows ]; then
+    exec bash "$here/tools/windows.sh" "${@:2}"
+fi
 build=${PELARO_BUILD_DIR:-$here/build}
 
 # fonts-noto-cjk: Japanese and Chinese users have it, and their captions are measured with it.
@@ -37,7 +42,7 @@ case "$mode" in
         ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
         ;;
     *)
-        echo "usage: $0 [run|test]" >&2
+        echo "usage: $0 [run|test|windows]" >&2
         exit 2
         ;;
 esac

@@ -427,6 +427,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>ExifTool wurde nicht gefunden. Pelaro hat %1 in seinem eigenen Ordner (%2) und im PATH gesucht. Installieren Sie es (unter Debian und Ubuntu: apt-get install libimage-exiftool-perl) oder legen Sie %1 neben Pelaro.</translation>
     </message>
+    <message>
+        <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Put %1 (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro.</source>
+        <translation>ExifTool wurde nicht gefunden. Pelaro hat %1 in seinem eigenen Ordner (%2) und im PATH gesucht. Legen Sie %1 (das Windows-Programm von exiftool.org, mit seinem Ordner exiftool_files) neben Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorInfo</name>

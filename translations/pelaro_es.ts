@@ -427,6 +427,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>No se encontró ExifTool. Pelaro buscó %1 en su propia carpeta (%2) y en el PATH. Instálelo (en Debian y Ubuntu: apt-get install libimage-exiftool-perl) o coloque %1 junto a Pelaro.</translation>
     </message>
+    <message>
+        <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Put %1 (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro.</source>
+        <translation>No se encontró ExifTool. Pelaro buscó %1 en su propia carpeta (%2) y en el PATH. Coloque %1 (el ejecutable para Windows de exiftool.org, con su carpeta exiftool_files) junto a Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorInfo</name>

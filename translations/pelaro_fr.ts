@@ -427,6 +427,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>ExifTool est introuvable. Pelaro a cherché %1 dans son propre dossier (%2) et dans le PATH. Installez-le (sous Debian et Ubuntu&#xa0;: apt-get install libimage-exiftool-perl) ou placez %1 à côté de Pelaro.</translation>
     </message>
+    <message>
+        <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Put %1 (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro.</source>
+        <translation>ExifTool est introuvable. Pelaro a cherché %1 dans son propre dossier (%2) et dans le PATH. Placez %1 (l’exécutable Windows d’exiftool.org, avec son dossier exiftool_files) à côté de Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorInfo</name>

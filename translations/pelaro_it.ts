@@ -427,6 +427,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>ExifTool non trovato. Pelaro ha cercato %1 nella propria cartella (%2) e nel PATH. Installalo (su Debian e Ubuntu: apt-get install libimage-exiftool-perl) o metti %1 accanto a Pelaro.</translation>
     </message>
+    <message>
+        <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Put %1 (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro.</source>
+        <translation>ExifTool non è stato trovato. Pelaro ha cercato %1 nella propria cartella (%2) e nel PATH. Metti %1 (l’eseguibile per Windows di exiftool.org, con la sua cartella exiftool_files) accanto a Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorInfo</name>

@@ -427,6 +427,10 @@ Problems were reported. See log for details.</source>
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>ExifTool が見つかりません。Pelaro は自身のフォルダー（%2）と PATH から %1 を探しました。ExifTool をインストールするか（Debian と Ubuntu では apt-get install libimage-exiftool-perl）、%1 を Pelaro と同じ場所に置いてください。</translation>
     </message>
+    <message>
+        <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Put %1 (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro.</source>
+        <translation>ExifTool が見つかりません。Pelaro は自身のフォルダー（%2）と PATH から %1 を探しました。%1（exiftool.org の Windows 用実行ファイルと exiftool_files フォルダー）を Pelaro と同じ場所に置いてください。</translation>
+    </message>
 </context>
 <context>
     <name>ErrorInfo</name>

@@ -427,6 +427,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>ExifTool is niet gevonden. Pelaro heeft %1 gezocht in zijn eigen map (%2) en in het PATH. Installeer het (op Debian en Ubuntu: apt-get install libimage-exiftool-perl) of zet %1 naast Pelaro.</translation>
     </message>
+    <message>
+        <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Put %1 (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro.</source>
+        <translation>ExifTool is niet gevonden. Pelaro heeft %1 gezocht in zijn eigen map (%2) en in het PATH. Zet %1 (het Windows-programma van exiftool.org, met zijn map exiftool_files) naast Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorInfo</name>

@@ -427,6 +427,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>Nie odnaleziono ExifTool. Pelaro szukał %1 we własnym katalogu (%2) i w ścieżce PATH. Należy go zainstalować (w Debianie i Ubuntu: apt-get install libimage-exiftool-perl) albo umieścić %1 obok programu Pelaro.</translation>
     </message>
+    <message>
+        <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Put %1 (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro.</source>
+        <translation>Nie znaleziono ExifTool. Pelaro szukał %1 we własnym folderze (%2) i w PATH. Umieść %1 (program dla Windows z exiftool.org wraz z folderem exiftool_files) obok Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorInfo</name>

@@ -427,6 +427,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>O ExifTool não foi encontrado. O Pelaro procurou %1 na própria pasta (%2) e no PATH. Instale-o (no Debian e no Ubuntu: apt-get install libimage-exiftool-perl) ou coloque %1 ao lado do Pelaro.</translation>
     </message>
+    <message>
+        <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Put %1 (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro.</source>
+        <translation>O ExifTool não foi encontrado. O Pelaro procurou %1 na própria pasta (%2) e no PATH. Coloque %1 (o executável para Windows do exiftool.org, com a pasta exiftool_files) junto ao Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorInfo</name>

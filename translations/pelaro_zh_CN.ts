@@ -427,6 +427,10 @@ Problems were reported. See log for details.</source>
         <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Install it (on Debian and Ubuntu: apt-get install libimage-exiftool-perl) or put %1 beside Pelaro.</source>
         <translation>找不到 ExifTool。Pelaro 在自身所在的文件夹（%2）和 PATH 中查找了 %1。请安装它（在 Debian 和 Ubuntu 上：apt-get install libimage-exiftool-perl），或将 %1 放在 Pelaro 旁边。</translation>
     </message>
+    <message>
+        <source>ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the PATH. Put %1 (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro.</source>
+        <translation>未找到 ExifTool。Pelaro 在其自身文件夹（%2）和 PATH 中查找了 %1。请将 %1（来自 exiftool.org 的 Windows 可执行文件及其 exiftool_files 文件夹）放在 Pelaro 旁边。</translation>
+    </message>
 </context>
 <context>
     <name>ErrorInfo</name>

@@ -9,6 +9,8 @@ namespace CliOutput {
 
 namespace {
 
+// Text goes out as UTF-8 on every system (Platform::Utf8Console makes a Windows console show it),
+// as file names and JSON do: a Windows code page cannot hold every name.
 void Write(FILE* stream, const QByteArray& bytes)
 {
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
@@ -19,7 +21,7 @@ void Write(FILE* stream, const QByteArray& bytes)
 
 void Out(const QString& line)
 {
-    Write(stdout, (line + QLatin1Char('\n')).toLocal8Bit());
+    Write(stdout, (line + QLatin1Char('\n')).toUtf8());
 }
 
 void OutRaw(const QByteArray& bytes)
@@ -29,7 +31,7 @@ void OutRaw(const QByteArray& bytes)
 
 void Message(const QString& line)
 {
-    Write(stderr, (QStringLiteral("pelaro-cli: ") + line + QLatin1Char('\n')).toLocal8Bit());
+    Write(stderr, (QStringLiteral("pelaro-cli: ") + line + QLatin1Char('\n')).toUtf8());
 }
 
 void Json(const QJsonObject& object)
@@ -104,7 +106,7 @@ void ProgressLine::Draw()
     // The files as a count once the run knows them: "[###---]  40% 812/2048 Cleaning images...".
     const QString count = m_total > 0 ? QStringLiteral(" %1/%2").arg(m_done).arg(m_total) : QString();
     const QString line = QStringLiteral("\r[%1] %2%%3 %4").arg(bar).arg(percent, 3).arg(count, m_status);
-    Write(stderr, line.toLocal8Bit() + "\x1b[K");
+    Write(stderr, line.toUtf8() + "\x1b[K");
     m_drawn = true;
 }
 

@@ -138,7 +138,7 @@ int RunCheck(const CliRequest& request)
             {QStringLiteral("exitCode"), exitCode},
         });
     else if (!request.quiet)
-        CliOutput::OutRaw(WhatIsLeftReport(results, CheckedFiles::AsTheyAre).toLocal8Bit());
+        CliOutput::OutRaw(WhatIsLeftReport(results, CheckedFiles::AsTheyAre).toUtf8());
     return exitCode;
 }
 
@@ -158,7 +158,8 @@ int RunVersion()
         CliOutput::Out(QCoreApplication::translate("pelaro-cli", "ExifTool: %1").arg(problem));
         return kExitDone;
     }
-    QString line = QCoreApplication::translate("pelaro-cli", "ExifTool %1 at %2").arg(version, exifTool);
+    QString line = QCoreApplication::translate("pelaro-cli", "ExifTool %1 at %2")
+                       .arg(version, QDir::toNativeSeparators(exifTool));
     if (!IsSafeExifToolVersion(version))
         line += QCoreApplication::translate("pelaro-cli", " (too old: Pelaro runs ExifTool %1 or newer)")
                     .arg(kOldestSafeExifTool);

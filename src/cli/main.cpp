@@ -6,6 +6,7 @@
 #include "cli/CliRequest.h"
 #include "cli/ReadingCommands.h"
 #include "cli/WatchCommand.h"
+#include "platform/Console.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,8 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // Everything pelaro-cli prints is UTF-8, file names and translations alike.
+    const Platform::Utf8Console utf8Console;
     QCoreApplication::setApplicationName(QStringLiteral("pelaro-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELARO_VERSION));
     Platform::InstallTranslations(app);
@@ -25,7 +28,7 @@ int main(int argc, char* argv[])
         return kExitUsage;
     }
     if (request.help) {
-        CliOutput::OutRaw(CliHelpText().toLocal8Bit());
+        CliOutput::OutRaw(CliHelpText().toUtf8());
         return kExitDone;
     }
     if (request.version)

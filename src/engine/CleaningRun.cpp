@@ -19,6 +19,7 @@
 #include "engine/WebpCleaner.h"
 #include "platform/ExtendedAttributes.h"
 #include "platform/FileOps.h"
+#include "platform/Platform.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -77,13 +78,16 @@ QHash<QString, QString>& KnownVersions()
     return versions;
 }
 
-QStringList ReadNameList(const QString& path)
+// The names in an -efile list, as keys (Platform::PathSpellingKey): ExifTool writes them in its
+// own spelling, on Windows with slashes where Pelaro handed it backslashes.
+QSet<QString> ReadNameList(const QString& path)
 {
-    QStringList names;
+    QSet<QString> names;
     if (const std::optional<QByteArray> data = Platform::ReadOwnFile(path)) {
         for (const QByteArray& line : data->split('\n')) {
             if (!line.isEmpty())
-                names << QString::fromUtf8(line.endsWith('\r') ? line.chopped(1) : line);
+                names << Platform::PathSpellingKey(
+                    QString::fromUtf8(line.endsWith('\r') ? line.chopped(1) : line));
         }
     }
     QFile::remove(path);
@@ -961,8 +965,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
     }
 
     Chunk& chunk = m_chunks[static_cast<size_t>(sent.chunk)];
-    const QStringList errorNames = ReadNameList(sent.command.errorsFile);
-    const QSet<QString> errorList(errorNames.begin(), errorNames.end());
+    const QSet<QString> errorList = ReadNameList(sent.command.errorsFile);
     const QHash<QString, QString> messages = ErrorMessagesByFile(reply.errors, sent.command.command.files);
     std::vector<CommandFile>& files = sent.command.files;
     const int count = static_cast<int>(files.size());
@@ -971,7 +974,7 @@ void CleaningRun::OnReply(int id, const ExifToolReply& reply)
     auto settle = [&](int i) {
         Task& task = m_tasks[static_cast<size_t>(files[size_t(i)].task)];
         const QString& input = task.read;
-        const bool failed = errorList.contains(input) || messages.contains(input);
+        const bool failed = errorList.contains(Platform::PathSpellingKey(input)) || messages.contains(input);
         SettleFile(task, files[size_t(i)].written, failed, messages.value(input));
     };
 

@@ -36,10 +36,16 @@ QString ExifToolNamedByEnvironment()
 
 QString ExifToolMissingMessage()
 {
-    return QCoreApplication::translate(
-               "ConsoleRunner",
-               "ExifTool was not found. Pelaro looked for %1 in its own folder (%2) and on the "
-               "PATH. Install it (on Debian and Ubuntu: apt-get install "
-               "libimage-exiftool-perl) or put %1 beside Pelaro.")
-        .arg(Platform::ExifToolFileName(), QDir::toNativeSeparators(Platform::ProgramFolder()));
+    // Windows has no package for it: the advice is the download that runs without installing.
+    const QString message =
+        Platform::IsWindows()
+            ? QCoreApplication::translate(
+                  "ConsoleRunner", "ExifTool was not found. Pelaro looked for %1 in its own folder (%2) "
+                                   "and on the PATH. Put %1 (the Windows executable from exiftool.org, "
+                                   "with its exiftool_files folder) beside Pelaro.")
+            : QCoreApplication::translate(
+                  "ConsoleRunner", "ExifTool was not found. Pelaro looked for %1 in its own folder (%2) "
+                                   "and on the PATH. Install it (on Debian and Ubuntu: apt-get install "
+                                   "libimage-exiftool-perl) or put %1 beside Pelaro.");
+    return message.arg(Platform::ExifToolFileName(), QDir::toNativeSeparators(Platform::ProgramFolder()));
 }

@@ -1,5 +1,7 @@
 #include "engine/ExifToolErrors.h"
 
+#include "platform/Platform.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -25,13 +27,14 @@ QHash<QString, QString> ErrorMessagesByFile(const QString& errors, const QString
             continue;
         for (const QString& file : files) {
             const QString tail = QStringLiteral(" - ") + file;
-            if (line.endsWith(tail) && !messages.contains(file)) {
+            // ExifTool writes the name back in its own spelling (on Windows with slashes for backslashes).
+            if (Platform::EndsWithPath(line, tail) && !messages.contains(file)) {
                 messages.insert(file, line.mid(6, line.size() - 6 - tail.size()).trimmed());
                 break;
             }
             // When overwriting, a temporary file left beside the original by an interrupted run
             // is named instead of the original: "Error: Temporary file already exists: FILE_exiftool_tmp".
-            if (line.endsWith(QStringLiteral(": ") + file + QStringLiteral("_exiftool_tmp")) &&
+            if (Platform::EndsWithPath(line, QStringLiteral(": ") + file + QStringLiteral("_exiftool_tmp")) &&
                 !messages.contains(file)) {
                 messages.insert(file, line.mid(6).trimmed());
                 break;

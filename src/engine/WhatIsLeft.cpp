@@ -10,6 +10,7 @@
 #include "engine/WhatIsLeftTable.h"
 #include "platform/ExtendedAttributes.h"
 #include "platform/FileOps.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -297,10 +298,11 @@ QString Shortened(QString value)
     return value;
 }
 
-// How ExifTool names a file in its SourceFile: with "/" on every system.
+// ExifTool names a file in its SourceFile in its own spelling (with "/" on every system); the
+// key is the same for Pelaro's spelling of the name.
 QString SourceName(const QString& path)
 {
-    return QDir::fromNativeSeparators(path);
+    return Platform::PathSpellingKey(path);
 }
 
 } // namespace

@@ -77,6 +77,23 @@ bool IsTerminal(StandardStream stream)
 #endif
 }
 
+Utf8Console::Utf8Console()
+{
+#ifdef Q_OS_WIN
+    m_oldCodePage = GetConsoleOutputCP();
+    if (m_oldCodePage == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8))
+        m_oldCodePage = 0;
+#endif
+}
+
+Utf8Console::~Utf8Console()
+{
+#ifdef Q_OS_WIN
+    if (m_oldCodePage != 0)
+        SetConsoleOutputCP(m_oldCodePage);
+#endif
+}
+
 void StartInOwnProcessGroup(QProcess& process)
 {
 #ifdef Q_OS_WIN

@@ -27,6 +27,22 @@ enum class StandardStream
 // be redrawn in place.
 bool IsTerminal(StandardStream stream);
 
+// While it lives, the console shows text written as UTF-8, which is what Pelaro's console
+// programs write on every system: a Windows console otherwise reads bytes in its own code page
+// and shows "Zoë" as "ZoÃ«". The console's code page comes back when it goes, for the programs
+// run after this one in the same window. Nothing to do elsewhere.
+class Utf8Console
+{
+public:
+    Utf8Console();
+    ~Utf8Console();
+    Utf8Console(const Utf8Console&) = delete;
+    Utf8Console& operator=(const Utf8Console&) = delete;
+
+private:
+    unsigned m_oldCodePage = 0;
+};
+
 // Makes process start in a process group of its own (POSIX), or a console process group of its
 // own with Ctrl-C switched off (Windows): a Ctrl-C typed at the terminal then reaches only this
 // program and not the child, which may be in the middle of writing a file.

@@ -133,6 +133,42 @@ QString FileNameKey(const QString& path)
 #endif
 }
 
+PathSpelling NativePathSpelling()
+{
+#ifdef Q_OS_WIN
+    return {true, true};
+#else
+    return {};
+#endif
+}
+
+namespace {
+
+QString WithSlashesAlike(QString path, PathSpelling spelling)
+{
+    if (spelling.slashesAlike)
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
+}
+
+} // namespace
+
+QString PathSpellingKey(const QString& path, PathSpelling spelling)
+{
+    const QString key = WithSlashesAlike(path, spelling);
+    return spelling.caseBlind ? key.toCaseFolded() : key;
+}
+
+bool EndsWithPath(const QString& text, const QString& path, PathSpelling spelling)
+{
+    if (path.isEmpty() || text.size() < path.size())
+        return false;
+    // Letter by letter, as the file system compares: the tail of text is exactly as long as path.
+    return QString::compare(WithSlashesAlike(text.right(path.size()), spelling),
+                            WithSlashesAlike(path, spelling),
+                            spelling.caseBlind ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+}
+
 QString WindowsFolder()
 {
 #ifdef Q_OS_WIN

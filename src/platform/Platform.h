@@ -55,6 +55,26 @@ QString ForbiddenFileNameCharacters();
 // same name (the absolute, clean path; case-folded on Windows).
 QString FileNameKey(const QString& path);
 
+// How a file system spells one path in more than one way: on Windows a backslash and a slash
+// both separate folders and letter case does not tell names apart; elsewhere neither holds.
+struct PathSpelling
+{
+    bool slashesAlike = false;
+    bool caseBlind = false;
+};
+
+// This system's spelling rules.
+PathSpelling NativePathSpelling();
+
+// A key under which two spellings of a path are equal exactly when spelling says they name the
+// same file. The text is not made absolute or cleaned: it compares a path Pelaro handed
+// ExifTool with the same path as ExifTool writes it back (on Windows with slashes for
+// backslashes).
+QString PathSpellingKey(const QString& path, PathSpelling spelling = NativePathSpelling());
+
+// True when text ends with path, or with another spelling of it (see PathSpellingKey).
+bool EndsWithPath(const QString& text, const QString& path, PathSpelling spelling = NativePathSpelling());
+
 // The Windows folder, the program files folder and the user's network shortcuts folder;
 // empty on systems that have none.
 QString WindowsFolder();
