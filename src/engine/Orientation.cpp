@@ -308,8 +308,14 @@ int FromPng(const ByteSource& source, qint64 size)
                          [&type](const char* standard) { return type == standard; }))
             return Unknown;
         if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
-            const QByteArray keyword = source(pos + 8, std::min<qint64>(length, 17));
-            if (keyword.toLower().startsWith("raw profile type"))
+            // Only the profiles that cannot hold an IFD0 (Photoshop's can, in its Exif block).
+            QByteArray keyword = source(pos + 8, std::min<qint64>(length, 80)).toLower();
+            keyword.truncate(std::max<qsizetype>(keyword.indexOf('\0'), 0));
+            static const char* const kHarmless[] = {"raw profile type iptc", "raw profile type xmp",
+                                                    "raw profile type icc", "raw profile type icm"};
+            if (keyword.startsWith("raw profile type") &&
+                std::none_of(std::begin(kHarmless), std::end(kHarmless),
+                             [&keyword](const char* harmless) { return keyword == harmless; }))
                 return Unknown;
         }
         if (type == "eXIf") {

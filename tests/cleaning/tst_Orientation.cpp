@@ -244,12 +244,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("orientation");
-        QTest::addColumn<bool>("readable");
         for (const QString& kind : kKinds) {
             for (int orientation = 0; orientation <= 8; ++orientation) {
                 const QString name = orientation ? QString::number(orientation) : QStringLiteral("none");
-                QTest::addRow("%s, %s", qPrintable(kind), qPrintable(name))
-                    << kind << orientation << (kind != QLatin1String("png") && kind != QLatin1String("webp"));
+                QTest::addRow("%s, %s", qPrintable(kind), qPrintable(name)) << kind << orientation;
             }
         }
     }
@@ -258,10 +256,9 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(int, orientation);
-        QFETCH(bool, readable);
         const QString name = FileName(kind, orientation);
-        QCOMPARE(Orientation::Read(m_originals + QLatin1Char('/') + name),
-                 readable ? orientation : Orientation::Unknown);
+        // Every kind here is read in Pelaro, as ExifTool reads it.
+        QCOMPARE(Orientation::Read(m_originals + QLatin1Char('/') + name), orientation);
         for (const QString& options : {QStringLiteral("all"), QStringLiteral("exif")}) {
             const QString base = m_dir.filePath(options);
             const QByteArray copied = ReadAll(base + QStringLiteral("/copied/") + name);
