@@ -431,6 +431,18 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
     return original.Finish(out, ok);
 }
 
+void AddOrientationTags(QJsonObject& tags, int orientation, OrientationForm form)
+{
+    tags.insert(QStringLiteral("File:ExifByteOrder"), QStringLiteral("MM"));
+    tags.insert(QStringLiteral("EXIF:IFD0:Orientation"), orientation);
+    if (form == OrientationForm::WithResolution) {
+        tags.insert(QStringLiteral("EXIF:IFD0:XResolution"), 72);
+        tags.insert(QStringLiteral("EXIF:IFD0:YResolution"), 72);
+        tags.insert(QStringLiteral("EXIF:IFD0:ResolutionUnit"), 2);
+    }
+    tags.insert(QStringLiteral("EXIF:IFD0:YCbCrPositioning"), 1);
+}
+
 std::optional<QJsonObject> TagsOfCleaned(const QString& path, OrientationForm form)
 {
     QFile file(path);
@@ -460,14 +472,7 @@ std::optional<QJsonObject> TagsOfCleaned(const QString& path, OrientationForm fo
             const int orientation = Orientation::FromJpeg(head);
             if (orientation < 1 || segment != OrientationApp1(orientation, form))
                 return std::nullopt;
-            tags.insert(QStringLiteral("File:ExifByteOrder"), QStringLiteral("MM"));
-            tags.insert(QStringLiteral("EXIF:IFD0:Orientation"), orientation);
-            if (form == OrientationForm::WithResolution) {
-                tags.insert(QStringLiteral("EXIF:IFD0:XResolution"), 72);
-                tags.insert(QStringLiteral("EXIF:IFD0:YResolution"), 72);
-                tags.insert(QStringLiteral("EXIF:IFD0:ResolutionUnit"), 2);
-            }
-            tags.insert(QStringLiteral("EXIF:IFD0:YCbCrPositioning"), 1);
+            AddOrientationTags(tags, orientation, form);
         } else if (marker == 0xee) {
             // "Adobe", the DCT encode version, two flag words and the colour transform.
             if (length != 14 || !segment.mid(4).startsWith("Adobe"))

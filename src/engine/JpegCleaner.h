@@ -32,6 +32,9 @@ enum class OrientationForm
 // back into a file left without Exif: the APP1's content after "Exif\0\0", and a PNG's eXIf.
 QByteArray OrientationTiff(int orientation, OrientationForm form);
 
+// The tags ExifTool's check reads from that structure (with -j -G0:1 -n), added to tags.
+void AddOrientationTags(QJsonObject& tags, int orientation, OrientationForm form);
+
 // What the options make ExifTool do to a JPEG, when the cleaner can stand in for it.
 struct Lines
 {

@@ -391,14 +391,7 @@ std::optional<QJsonObject> TagsOfCleaned(const QString& path, JpegCleaner::Orien
             const int orientation = Orientation::FromTiff(data);
             if (orientation < 1 || data != JpegCleaner::OrientationTiff(orientation, form))
                 return std::nullopt;
-            tags.insert(QStringLiteral("File:ExifByteOrder"), QStringLiteral("MM"));
-            tags.insert(QStringLiteral("EXIF:IFD0:Orientation"), orientation);
-            if (form == JpegCleaner::OrientationForm::WithResolution) {
-                tags.insert(QStringLiteral("EXIF:IFD0:XResolution"), 72);
-                tags.insert(QStringLiteral("EXIF:IFD0:YResolution"), 72);
-                tags.insert(QStringLiteral("EXIF:IFD0:ResolutionUnit"), 2);
-            }
-            tags.insert(QStringLiteral("EXIF:IFD0:YCbCrPositioning"), 1);
+            JpegCleaner::AddOrientationTags(tags, orientation, form);
         } else if (type == "IDAT" && pos > 8) {
             image = true;
         } else if (type == "IEND" && image && length == 0 && end == size) {

@@ -345,14 +345,7 @@ std::optional<QJsonObject> TagsOfCleaned(const QString& path, JpegCleaner::Orien
             const int orientation = Orientation::FromTiff(exif);
             if (orientation < 1 || exif != ExifChunkData(orientation, form))
                 return std::nullopt;
-            tags.insert(QStringLiteral("File:ExifByteOrder"), QStringLiteral("MM"));
-            tags.insert(QStringLiteral("EXIF:IFD0:Orientation"), orientation);
-            if (form == JpegCleaner::OrientationForm::WithResolution) {
-                tags.insert(QStringLiteral("EXIF:IFD0:XResolution"), 72);
-                tags.insert(QStringLiteral("EXIF:IFD0:YResolution"), 72);
-                tags.insert(QStringLiteral("EXIF:IFD0:ResolutionUnit"), 2);
-            }
-            tags.insert(QStringLiteral("EXIF:IFD0:YCbCrPositioning"), 1);
+            JpegCleaner::AddOrientationTags(tags, orientation, form);
         } else {
             return std::nullopt;
         }

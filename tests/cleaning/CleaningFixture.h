@@ -1,8 +1,16 @@
 #pragma once
 
 #include "engine/CleaningRun.h"
+#include "engine/Orientation.h"
+#include "engine/WhatIsLeft.h"
 #include "engine/clsListEmu.h"
+#include "support/TestImages.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
 #include <QStringList>
 
 #include <functional>
@@ -72,3 +80,37 @@ public:
         return answer;
     }
 };
+
+// The orientation a run's read finds in each file, by path, as ExifTool reports it.
+inline QMap<QString, int> Orientations(const QStringList& paths)
+{
+    QProcess process;
+    process.start(TestImages::ExifToolProgram(), Orientation::ReadArguments(paths));
+    process.waitForFinished(600000);
+    QMap<QString, int> found;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(process.readAllStandardOutput()).array())
+        found.insert(entry.toObject().value(QStringLiteral("SourceFile")).toString(),
+                     Orientation::FromExifToolEntry(entry.toObject()));
+    return found;
+}
+
+// ExifTool's reads of files as the run's check reads them, by path, without what says
+// nothing of the file's content (ExifTool's version, the file system's facts, composites).
+inline QMap<QString, QJsonObject> ExifToolReads(const QStringList& paths)
+{
+    QProcess process;
+    process.start(TestImages::ExifToolProgram(), WhatIsLeftReadArguments(paths) + paths);
+    process.waitForFinished(600000);
+    QMap<QString, QJsonObject> read;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
+        QJsonObject tags = entry.toObject();
+        const QString path = tags.take(QStringLiteral("SourceFile")).toString();
+        for (const QString& key : tags.keys()) {
+            if (key.startsWith(QLatin1String("ExifTool:")) || key.startsWith(QLatin1String("Composite:")) ||
+                key.startsWith(QLatin1String("File:System:")))
+                tags.remove(key);
+        }
+        read.insert(path, tags);
+    }
+    return read;
+}

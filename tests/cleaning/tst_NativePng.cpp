@@ -371,19 +371,6 @@ class tst_NativePng : public QObject
         return true;
     }
 
-    // The orientation a run's read finds in each file, by path, as ExifTool reports it.
-    static QMap<QString, int> Orientations(const QStringList& paths)
-    {
-        QProcess process;
-        process.start(TestImages::ExifToolProgram(), Orientation::ReadArguments(paths));
-        process.waitForFinished(600000);
-        QMap<QString, int> found;
-        for (const QJsonValue& entry : QJsonDocument::fromJson(process.readAllStandardOutput()).array())
-            found.insert(entry.toObject().value(QStringLiteral("SourceFile")).toString(),
-                         Orientation::FromExifToolEntry(entry.toObject()));
-        return found;
-    }
-
     // ExifTool's cleaned copy of every file in paths, by file name, with the lines a run gives
     // this ExifTool: the orientation read first, then written back as a value.
     QMap<QString, QByteArray> ExifToolCopies(const QStringList& paths, const CleanOptions& options,
@@ -411,28 +398,6 @@ class tst_NativePng : public QObject
                 copies.insert(QFileInfo(path).fileName(), ReadAll(copy));
         }
         return copies;
-    }
-
-    // ExifTool's reads of files as the run's check reads them, by path, without what says
-    // nothing of the file's content (ExifTool's version, the file system's facts, composites).
-    static QMap<QString, QJsonObject> ExifToolReads(const QStringList& paths)
-    {
-        QProcess process;
-        process.start(TestImages::ExifToolProgram(), WhatIsLeftReadArguments(paths) + paths);
-        process.waitForFinished(600000);
-        QMap<QString, QJsonObject> read;
-        for (const QJsonValue& entry : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
-            QJsonObject tags = entry.toObject();
-            const QString path = tags.take(QStringLiteral("SourceFile")).toString();
-            for (const QString& key : tags.keys()) {
-                if (key.startsWith(QLatin1String("ExifTool:")) ||
-                    key.startsWith(QLatin1String("Composite:")) ||
-                    key.startsWith(QLatin1String("File:System:")))
-                    tags.remove(key);
-            }
-            read.insert(path, tags);
-        }
-        return read;
     }
 
 private slots:
