@@ -166,6 +166,229 @@ int OrientationInJpeg(const ByteSource& source)
     return Orientation::Unknown;
 }
 
+ByteSource BufferSource(const QByteArray& data);
+
+// The boxes of an ISO base media file between from and to: visit(type, payload, end) for each,
+// in order. False when a box is out of the ordinary (a size of 0 or past to), or visit says so.
+bool ForEachBox(const ByteSource& source, qint64 from, qint64 to,
+                const std::function<bool(const QByteArray&, qint64, qint64)>& visit)
+{
+    for (qint64 pos = from; pos < to;) {
+        const QByteArray header = source(pos, 16);
+        if (header.size() < 8)
+            return false;
+        qint64 length = Get32(header, 0, true);
+        qint64 headerSize = 8;
+        if (length == 1) {
+            if (header.size() != 16)
+                return false;
+            length = (qint64(Get32(header, 8, true)) << 32) | Get32(header, 12, true);
+            headerSize = 16;
+        }
+        if (length < headerSize || length > to - pos ||
+            !visit(header.mid(4, 4), pos + headerSize, pos + length))
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+// An unsigned number of size bytes (0, 4 or 8; 2 for the fixed fields) at at, big-endian.
+bool GetSized(const QByteArray& data, qint64& at, int size, quint64* value)
+{
+    if ((size != 0 && size != 2 && size != 4 && size != 8) || at + size > data.size())
+        return false;
+    quint64 result = 0;
+    for (int i = 0; i < size; ++i)
+        result = (result << 8) | quint8(data[at + i]);
+    at += size;
+    *value = result;
+    return true;
+}
+
+// The Orientation in a HEIF file's (HEIC, AVIF) Exif item, as ExifTool reads it: the items are
+// listed in the top-level meta box (iinf), found through iloc, and an Exif item that describes
+// another picture than the primary one goes to a document of its own. Anything else that may
+// hold an IFD0 (Canon's uuid boxes, a movie box) or any layout out of the ordinary is Unknown.
+int OrientationInHeif(const ByteSource& source, qint64 size, qint64 ftypEnd)
+{
+    qint64 metaAt = -1;
+    qint64 metaEnd = -1;
+    const bool topOk = ForEachBox(source, ftypEnd, size, [&](const QByteArray& type, qint64 at, qint64 end) {
+        if (type == "meta") {
+            if (metaAt >= 0)
+                return false;
+            metaAt = at;
+            metaEnd = end;
+            return true;
+        }
+        return type == "mdat" || type == "free" || type == "skip";
+    });
+    // meta is a full box: a version and flags before its boxes.
+    if (!topOk || metaAt < 0 || metaEnd - metaAt > (qint64(16) << 20))
+        return Orientation::Unknown;
+    const QByteArray meta = source(metaAt, metaEnd - metaAt);
+    if (meta.size() != metaEnd - metaAt || meta.size() < 4 || meta.at(0) != 0)
+        return Orientation::Unknown;
+    const ByteSource inMeta = BufferSource(meta);
+    QByteArray iinf;
+    QByteArray iloc;
+    QByteArray iref;
+    qint64 primary = -1;
+    const bool metaOk =
+        ForEachBox(inMeta, 4, meta.size(), [&](const QByteArray& type, qint64 at, qint64 end) {
+            static const char* const kKnown[] = {"hdlr", "pitm", "iloc", "iinf", "iref",
+                                                 "iprp", "idat", "dinf", "grpl"};
+            if (std::none_of(std::begin(kKnown), std::end(kKnown),
+                             [&type](const char* known) { return type == known; }))
+                return false;
+            const QByteArray body = meta.mid(at, end - at);
+            QByteArray* keep = type == "iinf"   ? &iinf
+                               : type == "iloc" ? &iloc
+                               : type == "iref" ? &iref
+                                                : nullptr;
+            if (keep) {
+                if (!keep->isNull())
+                    return false;
+                *keep = body.isNull() ? QByteArray("") : body;
+            }
+            if (type == "pitm") {
+                qint64 pos = 4;
+                quint64 id = 0;
+                if (primary >= 0 || body.size() < 4 || !GetSized(body, pos, body.at(0) == 0 ? 2 : 4, &id))
+                    return false;
+                primary = qint64(id);
+            }
+            return true;
+        });
+    if (!metaOk)
+        return Orientation::Unknown;
+    if (iinf.isNull())
+        return Orientation::None;
+
+    // iinf: its entries (infe), each naming an item's type.
+    qint64 pos = 4;
+    quint64 entries = 0;
+    if (iinf.size() < 4 || !GetSized(iinf, pos, iinf.at(0) == 0 ? 2 : 4, &entries))
+        return Orientation::Unknown;
+    std::vector<quint64> exifItems;
+    const bool itemsOk =
+        ForEachBox(BufferSource(iinf), pos, iinf.size(), [&](const QByteArray& type, qint64 at, qint64 end) {
+            if (type != "infe" || end - at < 12)
+                return false;
+            const QByteArray infe = iinf.mid(at, end - at);
+            const int version = quint8(infe.at(0));
+            if (version != 2 && version != 3)
+                return false;
+            qint64 at2 = 4;
+            quint64 id = 0;
+            quint64 protection = 0;
+            if (!GetSized(infe, at2, version == 2 ? 2 : 4, &id) || !GetSized(infe, at2, 2, &protection) ||
+                at2 + 4 > infe.size())
+                return false;
+            const QByteArray itemType = infe.mid(at2, 4);
+            if (itemType == "Exif") {
+                if (protection != 0)
+                    return false;
+                exifItems.push_back(id);
+            } else if (itemType == "mime") {
+                // ExifTool takes a mime item's content type before its item type.
+                const QList<QByteArray> strings = infe.mid(at2 + 4).split('\0');
+                if (strings.size() > 1 && strings.at(1) == "Exif")
+                    return false;
+            }
+            return true;
+        });
+    if (!itemsOk || exifItems.size() > 1)
+        return Orientation::Unknown;
+    if (exifItems.empty())
+        return Orientation::None;
+    const quint64 exifItem = exifItems.front();
+
+    // iref: an Exif item about another picture than the primary one is a document of its own.
+    if (!iref.isNull()) {
+        if (iref.size() < 4)
+            return Orientation::Unknown;
+        const int idSize = iref.at(0) == 0 ? 2 : 4;
+        bool refersToPrimary = false;
+        bool refers = false;
+        const bool refsOk =
+            ForEachBox(BufferSource(iref), 4, iref.size(), [&](const QByteArray&, qint64 at, qint64 end) {
+                const QByteArray reference = iref.mid(at, end - at);
+                qint64 p = 0;
+                quint64 from = 0;
+                quint64 count = 0;
+                if (!GetSized(reference, p, idSize, &from) || !GetSized(reference, p, 2, &count))
+                    return false;
+                for (quint64 i = 0; i < count; ++i) {
+                    quint64 to = 0;
+                    if (!GetSized(reference, p, idSize, &to))
+                        return false;
+                    if (from == exifItem) {
+                        refers = true;
+                        refersToPrimary = refersToPrimary || (primary >= 0 && to == quint64(primary));
+                    }
+                }
+                return true;
+            });
+        if (!refsOk || (refers && primary >= 0 && !refersToPrimary))
+            return Orientation::Unknown;
+    }
+
+    // iloc: where the Exif item's bytes are. Only one extent of this file, at a plain offset.
+    if (iloc.size() < 8)
+        return Orientation::Unknown;
+    const int version = quint8(iloc.at(0));
+    if (version > 2)
+        return Orientation::Unknown;
+    const int offsetSize = quint8(iloc.at(4)) >> 4;
+    const int lengthSize = quint8(iloc.at(4)) & 0x0f;
+    const int baseSize = quint8(iloc.at(5)) >> 4;
+    const int indexSize = version > 0 ? quint8(iloc.at(5)) & 0x0f : 0;
+    pos = 6;
+    quint64 count = 0;
+    if (!GetSized(iloc, pos, version < 2 ? 2 : 4, &count))
+        return Orientation::Unknown;
+    qint64 exifAt = -1;
+    qint64 exifLength = 0;
+    for (quint64 i = 0; i < count; ++i) {
+        quint64 id = 0;
+        quint64 method = 0;
+        quint64 reference = 0;
+        quint64 base = 0;
+        quint64 extents = 0;
+        if (!GetSized(iloc, pos, version < 2 ? 2 : 4, &id) ||
+            (version > 0 && !GetSized(iloc, pos, 2, &method)) || !GetSized(iloc, pos, 2, &reference) ||
+            !GetSized(iloc, pos, baseSize, &base) || !GetSized(iloc, pos, 2, &extents))
+            return Orientation::Unknown;
+        for (quint64 e = 0; e < extents; ++e) {
+            quint64 index = 0;
+            quint64 offset = 0;
+            quint64 length = 0;
+            if (!GetSized(iloc, pos, indexSize, &index) || !GetSized(iloc, pos, offsetSize, &offset) ||
+                !GetSized(iloc, pos, lengthSize, &length))
+                return Orientation::Unknown;
+            if (id != exifItem)
+                continue;
+            if (exifAt >= 0 || extents != 1 || (method & 0x0f) != 0 || reference != 0 || length == 0 ||
+                base + offset > quint64(size) || length > quint64(size) - (base + offset))
+                return Orientation::Unknown;
+            exifAt = qint64(base + offset);
+            exifLength = qint64(length);
+        }
+    }
+    if (exifAt < 0 || exifLength > (qint64(64) << 20))
+        return Orientation::Unknown;
+    const QByteArray exif = source(exifAt, exifLength);
+    if (exif.size() != exifLength || exif.size() < 4)
+        return Orientation::Unknown;
+    // Four bytes give the length of what comes before the TIFF header: nothing, or "Exif\0\0".
+    const qint64 skip = Get32(exif, 0, true);
+    if (!(skip == 0 || (skip == 6 && exif.mid(4, 6) == QByteArray("Exif\0\0", 6))))
+        return Orientation::Unknown;
+    return Orientation::FromExifChunk(exif.mid(4 + skip));
+}
+
 ByteSource BufferSource(const QByteArray& data)
 {
     return [&data](qint64 offset, qint64 length) {
@@ -194,6 +417,33 @@ int FromTiff(const QByteArray& data)
     return OrientationInTiff(BufferSource(data), 0);
 }
 
+int FromQuickTime(const ByteSource& source, qint64 size)
+{
+    // ExifTool writes a QuickTime-based file by what its ftyp box says: 'qt  ' among the brands
+    // makes it a MOV, Canon's 'crx ' a CR3, the HEIF brands first a HEIC, anything else an MP4.
+    // MOV and MP4 have no place for an IFD0 it would write: deleting Exif removes the ones that
+    // cameras put in their movies (Casio's, Fujifilm's), and none is made again.
+    const QByteArray header = source(0, 8);
+    if (header.size() != 8 || header.mid(4, 4) != "ftyp")
+        return Unknown;
+    const qint64 ftypSize = Get32(header, 0, true);
+    if (ftypSize < 12 || ftypSize >= 100000 || ftypSize > size)
+        return Unknown;
+    const QByteArray brands = source(8, ftypSize - 8);
+    if (brands.size() != ftypSize - 8)
+        return Unknown;
+    for (qint64 at = 4; at + 4 <= brands.size(); at += 4) {
+        if (brands.mid(at, 4) == "qt  ")
+            return None;
+    }
+    const QByteArray major = brands.left(4);
+    static const char* const kHeif[] = {"heic", "mif1", "msf1", "heix", "hevc", "hevx", "avif"};
+    if (std::any_of(std::begin(kHeif), std::end(kHeif),
+                    [&major](const char* brand) { return major == brand; }))
+        return OrientationInHeif(source, size, ftypSize);
+    return major == "crx " ? Unknown : None;
+}
+
 int Read(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -202,7 +452,12 @@ int Read(const QString& path)
     const bool tiff = suffix == QLatin1String("tif") || suffix == QLatin1String("tiff");
     const bool png = suffix == QLatin1String("png");
     const bool webp = suffix == QLatin1String("webp");
-    if (!jpeg && !tiff && !png && !webp)
+    static const QStringList kQuickTime = {
+        QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("hif"),
+        QStringLiteral("avif"), QStringLiteral("mp4"),  QStringLiteral("mov"),
+        QStringLiteral("m4v"),  QStringLiteral("3gp"),  QStringLiteral("3g2")};
+    const bool quickTime = kQuickTime.contains(suffix);
+    if (!jpeg && !tiff && !png && !webp && !quickTime)
         return Unknown;
     QFile file;
     if (!Platform::OpenRegularFile(file, path))
@@ -217,6 +472,8 @@ int Read(const QString& path)
         return FromPng(source, size);
     if (webp)
         return FromWebp(source, size);
+    if (quickTime)
+        return FromQuickTime(source, size);
     return jpeg ? OrientationInJpeg(source) : OrientationInTiff(source, 0);
 }
 

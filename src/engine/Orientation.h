@@ -18,7 +18,7 @@ namespace Orientation {
 inline constexpr int None = 0;
 inline constexpr int Unknown = -1;
 
-// The Orientation of the JPEG, TIFF, PNG or WebP file at path, exactly as ExifTool would copy
+// The Orientation of the JPEG, TIFF, PNG, WebP, HEIF or movie file at path, exactly as ExifTool would copy
 // it from IFD0; Unknown for any other kind of file or whenever in doubt. Reads only the file's
 // segment or chunk headers and its first image directory.
 int Read(const QString& path);
@@ -37,6 +37,15 @@ int FromTiff(const QByteArray& data);
 // ordinary.
 int FromPng(const ByteSource& source, qint64 size);
 int FromWebp(const ByteSource& source, qint64 size);
+
+// The orientation of a file ExifTool reads as QuickTime (HEIC, AVIF, MP4, MOV and the like) of
+// size bytes: a HEIF's from its Exif item; None for a movie, whose IFD0 ExifTool can neither keep
+// nor make when Exif is removed; Unknown for a CR3 and whatever is out of the ordinary.
+int FromQuickTime(const ByteSource& source, qint64 size);
+
+// The orientation in the TIFF structure of an eXIf or EXIF chunk or a HEIF's Exif item, as ExifTool
+// reads it there; Unknown when ExifTool would warn or read it otherwise.
+int FromExifChunk(const QByteArray& data);
 
 // Whether ExifTool reads every entry of a TIFF structure's IFD0 without a warning, so that it
 // finds the Orientation FromTiff finds in an eXIf or EXIF chunk, where nothing else is checked.

@@ -95,13 +95,51 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QStringList kKinds = {"jpeg-rich", "jpeg-plain", "jpeg-II", "tiff-II", "tiff-MM", "png", "webp"};
+const QStringList kKinds = {"jpeg-rich", "jpeg-plain", "jpeg-II", "tiff-II", "tiff-MM",
+                            "png",       "webp",       "heic",    "mp4",     "mov"};
+
+bool IsMovie(const QString& kind)
+{
+    return kind == QLatin1String("mp4") || kind == QLatin1String("mov");
+}
 
 QString Extension(const QString& kind)
 {
-    return kind.startsWith(QLatin1String("tiff"))                          ? QStringLiteral("tif")
-           : kind == QLatin1String("png") || kind == QLatin1String("webp") ? kind
-                                                                           : QStringLiteral("jpg");
+    if (kind.startsWith(QLatin1String("tiff")))
+        return QStringLiteral("tif");
+    return kind.startsWith(QLatin1String("jpeg")) ? QStringLiteral("jpg") : kind;
+}
+
+// A camera's IFD0 in a movie, the way Casio's cameras keep Exif in a MOV (a QVMI box in the user
+// data), which ExifTool reads but cannot write: appended to ffmpeg's movie box, which comes last.
+bool AddCameraIfd0(const QString& path, int orientation)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray data = file.readAll();
+    auto box = [](const char* type, const QByteArray& payload) {
+        const quint32 size = quint32(payload.size()) + 8;
+        QByteArray out(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            out[i] = char((size >> (24 - 8 * i)) & 0xff);
+        return out + type + payload;
+    };
+    // Ten bytes of the maker's own, then a big-endian directory with Orientation alone.
+    const QByteArray ifd = QByteArray(10, '\0') + QByteArray("\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01", 10) +
+                           char(0) + char(orientation) + QByteArray(6, '\0');
+    const QByteArray userData = box("udta", box("QVMI", ifd));
+    qint64 last = -1;
+    for (qint64 pos = 0; pos + 8 <= data.size();) {
+        last = pos;
+        pos += (quint32(quint8(data[pos])) << 24) | (quint32(quint8(data[pos + 1])) << 16) |
+               (quint32(quint8(data[pos + 2])) << 8) | quint32(quint8(data[pos + 3]));
+    }
+    if (last < 0 || data.mid(last + 4, 4) != "moov")
+        return false;
+    const QByteArray moov = box("moov", data.mid(last + 8) + userData);
+    data = data.left(last) + moov;
+    return file.seek(0) && file.write(data) == data.size() && file.flush();
 }
 
 QString FileName(const QString& kind, int orientation)
@@ -117,6 +155,8 @@ class tst_Orientation : public QObject
 
     QTemporaryDir m_dir;
     QString m_originals;
+    // IFD0's Orientation of each fixture as ExifTool reads it (0: none), by file name.
+    QHash<QString, int> m_exifToolReads;
 
     bool RunExifTool(const QList<QStringList>& commands)
     {
@@ -136,7 +176,7 @@ class tst_Orientation : public QObject
         QStringList byOrientation[9];
         QStringList littleEndian;
         QStringList rich;
-        QString webp;
+        QHash<QString, QString> made;
         for (const QString& kind : kKinds) {
             for (int orientation = 0; orientation <= 8; ++orientation) {
                 const QString path = m_originals + QLatin1Char('/') + FileName(kind, orientation);
@@ -147,15 +187,23 @@ class tst_Orientation : public QObject
                         return false;
                     continue;
                 }
-                if (kind == QLatin1String("webp")) {
-                    // Qt cannot write WebP; the one picture convert makes serves every orientation.
-                    if (webp.isEmpty() ? !TestImages::MakeWithTools(path) : !QFile::copy(webp, path))
+                if (kind == QLatin1String("webp") || kind == QLatin1String("heic") || IsMovie(kind)) {
+                    // Qt cannot write these; the one file convert or ffmpeg makes serves every orientation.
+                    const QString first = made.value(kind);
+                    if (first.isEmpty() ? !TestImages::MakeWithTools(path) : !QFile::copy(first, path))
                         return false;
-                    webp = path;
+                    if (first.isEmpty())
+                        made.insert(kind, path);
+                    if (IsMovie(kind)) {
+                        if (orientation && !AddCameraIfd0(path, orientation))
+                            return false;
+                        continue;
+                    }
                 } else if (!TestImages::MakeImage(path, kind == QLatin1String("png") ? "PNG" : "JPEG")) {
                     return false;
                 }
-                if (kind == QLatin1String("jpeg-rich") || kind == QLatin1String("png"))
+                if (kind == QLatin1String("jpeg-rich") || kind == QLatin1String("png") ||
+                    kind == QLatin1String("heic"))
                     rich << path;
                 byOrientation[orientation] << path;
                 if (kind == QLatin1String("jpeg-II"))
@@ -236,6 +284,15 @@ private slots:
         m_originals = m_dir.filePath(QStringLiteral("originals"));
         QVERIFY(QDir().mkpath(m_originals));
         QVERIFY(MakeFixtures());
+        const QJsonArray read =
+            QJsonDocument::fromJson(
+                TestImages::ExifTool({"-j", "-n", "-IFD0:Orientation", m_originals}).toUtf8())
+                .array();
+        for (const QJsonValue& entry : read) {
+            const QJsonObject tags = entry.toObject();
+            m_exifToolReads.insert(QFileInfo(tags.value(QStringLiteral("SourceFile")).toString()).fileName(),
+                                   tags.value(QStringLiteral("Orientation")).toInt());
+        }
         QVERIFY(RunExifTool(CleanBothWays(AllSupported(), QStringLiteral("all")) +
                             CleanBothWays(ExifOnly(), QStringLiteral("exif"))));
     }
@@ -257,8 +314,11 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, orientation);
         const QString name = FileName(kind, orientation);
-        // Every kind here is read in Pelaro, as ExifTool reads it.
-        QCOMPARE(Orientation::Read(m_originals + QLatin1Char('/') + name), orientation);
+        const QString original = m_originals + QLatin1Char('/') + name;
+        QCOMPARE(m_exifToolReads.value(name, -1), orientation);
+        // Every kind here is read in Pelaro, as ExifTool reads it; a movie's IFD0 is lost with
+        // Exif whatever the lines say, so it needs no orientation step.
+        QCOMPARE(Orientation::Read(original), IsMovie(kind) ? Orientation::None : orientation);
         for (const QString& options : {QStringLiteral("all"), QStringLiteral("exif")}) {
             const QString base = m_dir.filePath(options);
             const QByteArray copied = ReadAll(base + QStringLiteral("/copied/") + name);
@@ -297,6 +357,26 @@ private slots:
                                                                       24) +
                                                                app1 + sos;
         QTest::newRow("JPEG, segment past the end") << QByteArray("\xff\xd8", 2) + app1.left(40);
+        // HEIF and movies: a box of four bytes of size, four of type, then its payload.
+        auto box = [](const char* type, const QByteArray& payload) {
+            const quint32 size = quint32(payload.size()) + 8;
+            QByteArray out(4, '\0');
+            for (int i = 0; i < 4; ++i)
+                out[i] = char((size >> (24 - 8 * i)) & 0xff);
+            return out + type + payload;
+        };
+        const QByteArray heic = box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16));
+        const QByteArray exifItem = box("infe", QByteArray("\x02\0\0\0\0\x01\0\0Exif\0", 13));
+        auto meta = [&box](const QByteArray& items, quint16 count) {
+            return box("meta", QByteArray(4, '\0') + box("iinf", QByteArray(4, '\0') + char(count >> 8) +
+                                                                     char(count & 0xff) + items));
+        };
+        QTest::newRow("HEIF, Canon's uuid box beside the metadata")
+            << heic + meta({}, 0) + box("uuid", QByteArray(16, 'x')) + box("mdat", "x");
+        QTest::newRow("HEIF, two Exif items") << heic + meta(exifItem + exifItem, 2) + box("mdat", "x");
+        QTest::newRow("HEIF, Exif item nowhere") << heic + meta(exifItem, 1) + box("mdat", "x");
+        QTest::newRow("CR3") << box("ftyp", QByteArray("crx \0\0\0\x01crx isom", 16)) + box("moov", {});
+        QTest::newRow("QuickTime without ftyp") << box("moov", {}) + box("mdat", "x");
         QTest::newRow("JPEG, Exif after junk")
             << QByteArray("\xff\xd8\xff\xe1\x00\x0a\x00Exif\0\0x", 12) + sos;
     }
@@ -356,8 +436,13 @@ private slots:
     void doubtfulFilesAreUnknown()
     {
         QFETCH(QByteArray, data);
-        const int read =
-            data.startsWith("\xff\xd8") ? Orientation::FromJpeg(data) : Orientation::FromTiff(data);
+        const Orientation::ByteSource source = [&data](qint64 offset, qint64 length) {
+            return data.mid(offset, length);
+        };
+        const int read = data.startsWith("\xff\xd8") ? Orientation::FromJpeg(data)
+                         : data.mid(4, 4) == "ftyp" || data.mid(4, 4) == "moov"
+                             ? Orientation::FromQuickTime(source, data.size())
+                             : Orientation::FromTiff(data);
         QCOMPARE(read, Orientation::Unknown);
     }
 };
