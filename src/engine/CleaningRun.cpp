@@ -132,6 +132,9 @@ struct CleaningRun::Task
     int orientation = Orientation::Unknown;
     // Cleaned in Pelaro itself, so what is left is known without ExifTool.
     bool native = false;
+    // A JPEG so cleaned whose image data held no segment: its copy hides nothing after its
+    // first SOS and ends at its EOI (JpegCleaner::CleanFile).
+    bool plainScan = false;
     // Counted in the progress: ExifTool has gone on to the next file, or the file is settled.
     bool done = false;
     // What ExifTool reads: the input, or a pin of it (InputPins); empty until it is sent.
@@ -154,6 +157,7 @@ struct CleaningRun::Look
     } cleaner = Cleaner::Jpeg;
     int orientation = Orientation::Unknown;
     bool cleaned = false;
+    bool plainScan = false;
     // The original changed while Pelaro read it: cleaning it now would clean something else.
     bool changed = false;
     bool looked = false;
@@ -740,7 +744,7 @@ void CleaningRun::SubmitChunk(int c)
                     JpegCleaner::Written written = JpegCleaner::Written::Declined;
                     switch (look.cleaner) {
                     case Look::Cleaner::Jpeg:
-                        written = JpegCleaner::CleanFile(look.input, look.staging, *native);
+                        written = JpegCleaner::CleanFile(look.input, look.staging, *native, &look.plainScan);
                         break;
                     case Look::Cleaner::Png:
                         written = PngCleaner::CleanFile(look.input, look.staging, *nativePng);
@@ -775,6 +779,7 @@ void CleaningRun::LookDone(int c, const std::vector<Look>& looks)
             --m_nativeDone;
             SettleFile(task, look.staging, false, QString());
             task.native = task.result->outcome == FileOutcome::Cleaned;
+            task.plainScan = task.native && look.plainScan;
         } else if (look.changed) {
             FailInHand(task, QString(), tr("The file changed while it was being cleaned"));
         } else if (look.looked && !m_cancelled)
@@ -1285,8 +1290,12 @@ void CleaningRun::Check()
             tags = PngCleaner::TagsOfCleaned(task.plan->output, m_nativePng->form);
         if (tags) {
             findings.tagCount = TagCount(*tags);
-            findings.findings = FindingsFor(jpeg ? WithJpegTrailer(*tags, task.plan->output) : *tags,
-                                            Platform::ExtendedAttributes(task.plan->output), m_options);
+            // What a plain copy hides is known from its copying; other JPEGs are read to the end.
+            if (jpeg)
+                tags = WithJpegTrailer(*tags, task.plainScan ? JpegHiddenParts{0, {}}
+                                                             : JpegHiddenPartsOf(task.plan->output));
+            findings.findings =
+                FindingsFor(*tags, Platform::ExtendedAttributes(task.plan->output), m_options);
         } else {
             findings.notReached = true;
             toRead.push_back(t);

@@ -360,8 +360,13 @@ std::optional<QByteArray> Clean(const QByteArray& data, const Lines& lines)
     return out;
 }
 
-Written CleanFile(const QString& input, const QString& output, const Lines& lines)
+Written CleanFile(const QString& input, const QString& output, const Lines& lines, bool* plainScan)
 {
+    // After a 0xff in compressed data: a stuffed zero, a restart marker, fill or the EOI.
+    const auto inScan = [](quint8 next) {
+        return next == 0x00 || (next >= 0xd0 && next <= 0xd9) || next == 0xff;
+    };
+    bool plain = true;
     OriginalFile original;
     if (!original.Open(input, 4))
         return Written::Declined;
@@ -406,6 +411,8 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
                 if (endedWithFf && from == 0 && static_cast<quint8>(data[0]) == 0xd9) {
                     keep = 1;
                     ended = true;
+                } else if (endedWithFf && from == 0 && !inScan(static_cast<quint8>(data[0]))) {
+                    plain = false;
                 }
                 for (qint64 pos = from; !ended && pos < read;) {
                     const void* found = std::memchr(data + pos, 0xff, size_t(read - pos));
@@ -415,6 +422,8 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
                     if (ff + 1 < read && static_cast<quint8>(data[ff + 1]) == 0xd9) {
                         keep = ff + 2;
                         ended = true;
+                    } else if (ff + 1 < read && !inScan(static_cast<quint8>(data[ff + 1]))) {
+                        plain = false;
                     }
                     pos = ff + 1;
                 }
@@ -424,6 +433,8 @@ Written CleanFile(const QString& input, const QString& output, const Lines& line
             }
             // No end of the image: ExifTool's to refuse.
             ok = ok && ended;
+            if (plainScan)
+                *plainScan = plain;
         }
         if (!ok)
             break;
@@ -448,31 +459,40 @@ std::optional<QJsonObject> TagsOfCleaned(const QString& path, OrientationForm fo
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // The cleaned copy's segments before SOS are the APP1, the APP14 and the tables.
-    const QByteArray head = file.read(256 * 1024);
+    // The cleaned copy's segments before SOS are the APP1, the APP14 and the tables: a few
+    // kilobytes, more only where an ICC profile was kept. What follows is the image.
+    QByteArray head = file.read(16 * 1024);
     if (!head.startsWith("\xff\xd8"))
         return std::nullopt;
     QJsonObject tags;
     tags.insert(QStringLiteral("File:FileType"), QStringLiteral("JPEG"));
     tags.insert(QStringLiteral("File:FileTypeExtension"), QStringLiteral("JPG"));
     tags.insert(QStringLiteral("File:MIMEType"), QStringLiteral("image/jpeg"));
+    QByteArray app1;
     qint64 pos = 2;
     for (;;) {
-        if (pos + 4 > head.size() || static_cast<quint8>(head[pos]) != 0xff)
+        // Up to the SOS header's length, which Orientation::FromJpeg reads too.
+        while (pos + 4 > head.size() ||
+               pos + 2 + ((quint8(head[pos + 2]) << 8) | quint8(head[pos + 3])) > head.size()) {
+            const QByteArray more = file.read(std::max<qint64>(head.size(), 16 * 1024));
+            if (more.isEmpty() || head.size() > (qint64(16) << 20))
+                return std::nullopt;
+            head += more;
+        }
+        if (static_cast<quint8>(head[pos]) != 0xff)
             return std::nullopt;
         const int marker = static_cast<quint8>(head[pos + 1]);
         const qint64 length =
             (qint64(static_cast<quint8>(head[pos + 2])) << 8) | static_cast<quint8>(head[pos + 3]);
-        if (length < 2 || pos + 2 + length > head.size())
+        if (length < 2)
             return std::nullopt;
         const QByteArray segment = head.mid(pos, 2 + length);
         if (marker == 0xda)
             break;
         if (marker == 0xe1) {
-            const int orientation = Orientation::FromJpeg(head);
-            if (orientation < 1 || segment != OrientationApp1(orientation, form))
+            if (!app1.isEmpty())
                 return std::nullopt;
-            AddOrientationTags(tags, orientation, form);
+            app1 = segment;
         } else if (marker == 0xee) {
             // "Adobe", the DCT encode version, two flag words and the colour transform.
             if (length != 14 || !segment.mid(4).startsWith("Adobe"))
@@ -488,6 +508,12 @@ std::optional<QJsonObject> TagsOfCleaned(const QString& path, OrientationForm fo
             return std::nullopt;
         }
         pos += 2 + length;
+    }
+    if (!app1.isEmpty()) {
+        const int orientation = Orientation::FromJpeg(head);
+        if (orientation < 1 || app1 != OrientationApp1(orientation, form))
+            return std::nullopt;
+        AddOrientationTags(tags, orientation, form);
     }
     return tags;
 }

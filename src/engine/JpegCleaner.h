@@ -83,7 +83,10 @@ enum class Written
 // input's modification time in whole seconds, as ExifTool's -P does. The original is read in
 // pieces, never mapped, so a file cut short meanwhile is noticed and never crashes the reader.
 // Nothing is left at output unless the copy is complete.
-Written CleanFile(const QString& input, const QString& output, const Lines& lines);
+// plainScan, when given, tells whether the image data copied held nothing but compressed data,
+// restart markers and its end (no tables or segments between scans): such a copy ends at its
+// EOI and hides no segment after its first SOS, so it need not be read again to know that.
+Written CleanFile(const QString& input, const QString& output, const Lines& lines, bool* plainScan = nullptr);
 
 // The tags ExifTool's check (WhatIsLeftReadArguments) reads from a copy this cleaner wrote,
 // as it names them, other than the System group's (the file's name, size and dates), which

@@ -10,6 +10,7 @@ namespace {
 
 // Larger files go to ExifTool.
 constexpr qint64 kLargestFile = qint64(1) << 30;
+constexpr qint64 kHead = 64 * 1024;
 
 } // namespace
 
@@ -30,9 +31,24 @@ bool OriginalFile::Open(const QString& path, qint64 smallest)
 JpegCleaner::ByteSource OriginalFile::Source()
 {
     return [this](qint64 offset, qint64 length) {
-        if (offset < 0 || length <= 0 || offset >= m_size || !m_file.seek(offset))
+        if (offset < 0 || length <= 0 || offset >= m_size)
             return QByteArray();
         const qint64 wanted = std::min(length, m_size - offset);
+        // A plan reads many small headers, most of them near the start: those come from one
+        // read of the first block rather than a seek and a read each.
+        if (offset + wanted <= kHead) {
+            if (m_head.isNull()) {
+                const qint64 head = std::min(kHead, m_size);
+                m_head = m_file.seek(0) ? m_file.read(head) : QByteArray("");
+                if (m_head.size() != head)
+                    m_shortRead = true;
+            }
+            if (offset + wanted > m_head.size())
+                m_shortRead = true;
+            return m_head.mid(offset, wanted);
+        }
+        if (!m_file.seek(offset))
+            return QByteArray();
         QByteArray bytes = m_file.read(wanted);
         if (bytes.size() != wanted)
             m_shortRead = true;

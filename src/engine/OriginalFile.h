@@ -33,5 +33,7 @@ private:
     QFile m_file;
     qint64 m_size = 0;
     QDateTime m_modified;
+    // The file's first bytes, once Source() was asked for some of them.
+    QByteArray m_head;
     bool m_shortRead = false;
 };

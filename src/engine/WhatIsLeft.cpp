@@ -327,7 +327,11 @@ QStringList WhatIsLeftReadArguments(const QStringList& files)
 
 QJsonObject WithJpegTrailer(QJsonObject tags, const QString& path)
 {
-    const JpegHiddenParts parts = JpegHiddenPartsOf(path);
+    return WithJpegTrailer(std::move(tags), JpegHiddenPartsOf(path));
+}
+
+QJsonObject WithJpegTrailer(QJsonObject tags, const JpegHiddenParts& parts)
+{
     const QString key = QStringLiteral("Trailer:File:Trailer");
     if (parts.trailingBytes > 0 && !tags.contains(key))
         tags.insert(key, QStringLiteral("(Binary data %1 bytes)").arg(parts.trailingBytes));

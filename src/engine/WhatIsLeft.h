@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CleanOptions.h"
+#include "engine/JpegTrailer.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -67,6 +68,8 @@ std::vector<std::optional<QJsonObject>> EntriesOfFiles(const QJsonArray& entries
 // "ImageData:ImageData:APP1" (and so on) for each APP or comment segment between the scans of its
 // image, which ExifTool's reading stops before.
 QJsonObject WithJpegTrailer(QJsonObject tags, const QString& path);
+// The same with the hidden parts already known.
+QJsonObject WithJpegTrailer(QJsonObject tags, const JpegHiddenParts& parts);
 
 // What the checked files are: the outputs just cleaned with the options, or files taken as
 // they are (pelaro-cli check). Only of the first can it be said that a finding whose category

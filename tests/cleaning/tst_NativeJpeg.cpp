@@ -242,6 +242,16 @@ class tst_NativeJpeg : public QObject
             !Add(QStringLiteral("jfif-late"),
                  optimizedBytes.left(dqt) + qtBytes.mid(2, 18) + optimizedBytes.mid(dqt), true))
             return false;
+        // Segments between the scans of a progressive image, which neither ExifTool nor the
+        // cleaner touches, and which the check must still find in the cleaned copy.
+        const QByteArray progressiveBytes = ReadAll(progressive);
+        const qsizetype secondScan =
+            progressiveBytes.indexOf("\xff\xda", progressiveBytes.indexOf("\xff\xda") + 2);
+        if (secondScan < 0 || !Add(QStringLiteral("exif-between-scans"),
+                                   progressiveBytes.left(secondScan) + app1Segment +
+                                       Segment(0xfe, "between the scans") + progressiveBytes.mid(secondScan),
+                                   true))
+            return false;
         // Trailers: plain bytes, and an MPF image after EOI.
         if (!Add(QStringLiteral("trailer"), exif6 + QByteArrayLiteral("some trailing data"), true) ||
             !Add(QStringLiteral("mpf"), exif6.left(2) + MpfSegment() + exif6.mid(2) + qtBytes, true))
