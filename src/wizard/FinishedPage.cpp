@@ -100,7 +100,9 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     lwFilesCleaned->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lwFilesCleaned->setTextElideMode(Qt::ElideRight);
     // A run with much to say shares the room: the list keeps a few rows in sight (a run with
-    // problems is when its rows matter most), and the summary above scrolls.
+    // problems is when its rows matter most), and the summary above scrolls. A window the user
+    // makes smaller keeps these three.
+    lwFilesCleaned->setMinimumHeight(RowsHeight(3));
     MakeRoomForRows(3);
     txtErrorLog = new QPlainTextEdit(this);
     txtErrorLog->setObjectName(QStringLiteral("txtErrorLog"));
@@ -168,6 +170,11 @@ void FinishedPage::ShowWhereBackLeads(int listed)
 
 void FinishedPage::MakeRoomForRows(int rows)
 {
+    m_roomWanted = RowsHeight(std::clamp(rows, 3, 8));
+}
+
+int FinishedPage::RowsHeight(int rows) const
+{
     const int row = std::max(lwFilesCleaned->fontMetrics().lineSpacing(), 24) + 4;
-    lwFilesCleaned->setMinimumHeight(row * std::clamp(rows, 3, 8) + 2 * lwFilesCleaned->frameWidth());
+    return row * rows + 2 * lwFilesCleaned->frameWidth();
 }
