@@ -69,6 +69,9 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(14.25);
     Label15->setFont(titleFont);
+    // Made here, so that when it scrolls it comes in the Tab order where it stands: under the
+    // title, above the list.
+    auto* summaryArea = new SummaryArea(this);
     lblExecuteInfo = new QLabel(this);
     lblExecuteInfo->setObjectName(QStringLiteral("lblExecuteInfo"));
     lblExecuteInfo->setWordWrap(true);
@@ -136,12 +139,12 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     summaryLayout->setSpacing(6);
     summaryLayout->addWidget(lblExecuteInfo);
     summaryLayout->addWidget(lblErrorInfo);
-    auto* summaryArea = new SummaryArea(this);
     summaryArea->setObjectName(QStringLiteral("scrExecuteInfo"));
     summaryArea->setFrameShape(QFrame::NoFrame);
     summaryArea->setWidgetResizable(true);
     summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summaryArea->SetContents(summary);
+    OptionWidgets::TabStopWhileScrolling(summaryArea);
     summaryArea->viewport()->setAutoFillBackground(false);
     summaryArea->setMinimumHeight(lblExecuteInfo->fontMetrics().lineSpacing() * 3);
     summary->setAutoFillBackground(false);
