@@ -556,8 +556,7 @@ void frmMain::GrowToFit()
 {
     // A page may need more room than the window's own size (page 8 after a run with much to
     // say, a language whose lines wrap more): the window grows rather than letting its parts
-    // overlap.
-    // Only the page shown counts: the stack asks as much as its largest page, whichever is shown.
+    // overlap. Only the page shown counts, where the stack would ask for its largest page.
     layout()->invalidate();
     layout()->activate();
     QWidget* page = m_stack->currentWidget();
