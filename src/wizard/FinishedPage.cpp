@@ -69,6 +69,9 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(14.25);
     Label15->setFont(titleFont);
+    // Made here, so that when it scrolls it comes in the Tab order where it stands: under the
+    // title, above the list.
+    auto* summaryArea = new SummaryArea(this);
     lblExecuteInfo = new QLabel(this);
     lblExecuteInfo->setObjectName(QStringLiteral("lblExecuteInfo"));
     lblExecuteInfo->setWordWrap(true);
@@ -100,7 +103,9 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     lwFilesCleaned->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lwFilesCleaned->setTextElideMode(Qt::ElideRight);
     // A run with much to say shares the room: the list keeps a few rows in sight (a run with
-    // problems is when its rows matter most), and the summary above scrolls.
+    // problems is when its rows matter most), and the summary above scrolls. A window the user
+    // makes smaller keeps these three.
+    lwFilesCleaned->setMinimumHeight(RowsHeight(3));
     MakeRoomForRows(3);
     txtErrorLog = new QPlainTextEdit(this);
     txtErrorLog->setObjectName(QStringLiteral("txtErrorLog"));
@@ -134,12 +139,12 @@ FinishedPage::FinishedPage(QWidget* parent) : QWidget(parent)
     summaryLayout->setSpacing(6);
     summaryLayout->addWidget(lblExecuteInfo);
     summaryLayout->addWidget(lblErrorInfo);
-    auto* summaryArea = new SummaryArea(this);
     summaryArea->setObjectName(QStringLiteral("scrExecuteInfo"));
     summaryArea->setFrameShape(QFrame::NoFrame);
     summaryArea->setWidgetResizable(true);
     summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summaryArea->SetContents(summary);
+    OptionWidgets::TabStopWhileScrolling(summaryArea);
     summaryArea->viewport()->setAutoFillBackground(false);
     summaryArea->setMinimumHeight(lblExecuteInfo->fontMetrics().lineSpacing() * 3);
     summary->setAutoFillBackground(false);
@@ -168,6 +173,11 @@ void FinishedPage::ShowWhereBackLeads(int listed)
 
 void FinishedPage::MakeRoomForRows(int rows)
 {
+    m_roomWanted = RowsHeight(std::clamp(rows, 3, 8));
+}
+
+int FinishedPage::RowsHeight(int rows) const
+{
     const int row = std::max(lwFilesCleaned->fontMetrics().lineSpacing(), 24) + 4;
-    lwFilesCleaned->setMinimumHeight(row * std::clamp(rows, 3, 8) + 2 * lwFilesCleaned->frameWidth());
+    return row * rows + 2 * lwFilesCleaned->frameWidth();
 }

@@ -34,6 +34,13 @@ public:
     // Says where Back leads, for a list that holds listed images now.
     void ShowWhereBackLeads(int listed);
     // Asks room for this many of the list's rows (at least three, at most eight); the window
-    // grows to give it when it is shown.
+    // grows to give it when the page is shown, and takes it back when the page is left.
     void MakeRoomForRows(int rows);
+    // The height the list asks for: its rows, up to eight.
+    int RoomWanted() const { return m_roomWanted; }
+
+private:
+    int RowsHeight(int rows) const;
+
+    int m_roomWanted = 0;
 };

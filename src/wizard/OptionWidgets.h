@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QToolButton>
 
@@ -44,6 +46,17 @@ inline QButtonGroup* Group(const QString& name, QWidget* parent)
             button->setFocusPolicy(!anyChecked || button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     });
     return group;
+}
+
+// A summary shown whole where the window has room, scrolled where it has not: a Tab stop only
+// while it has something to scroll, since a stop that shows and does nothing seems to lose the
+// focus.
+inline void TabStopWhileScrolling(QScrollArea* area)
+{
+    area->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, area, [area](int, int maximum) {
+        area->setFocusPolicy(maximum > 0 ? Qt::StrongFocus : Qt::NoFocus);
+    });
 }
 
 // The small information icon whose balloon explains a control ("picTooltip7").

@@ -40,6 +40,7 @@ ReadyPage::ReadyPage(QWidget* parent) : QWidget(parent)
     summaryArea->setWidgetResizable(true);
     summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summaryArea->setWidget(lblReadySummary);
+    OptionWidgets::TabStopWhileScrolling(summaryArea);
     summaryArea->viewport()->setAutoFillBackground(false);
     lblReadySummary->setAutoFillBackground(false);
     chkSkipReadyPage = OptionWidgets::CheckBox(QStringLiteral("chkSkipReadyPage"),

@@ -186,6 +186,7 @@ void frmMain::ApplyFrameChoice()
     } else {
         setFixedSize(fitting);
     }
+    m_ownSize = m_givenSize = size();
 }
 
 void frmMain::BuildWindow()
@@ -504,10 +505,6 @@ void frmMain::ShowPage()
         if (!raw.isEmpty())
             summary += QLatin1Char('\n') + raw;
         m_ready->lblReadySummary->setText(summary);
-        // A long summary (a RAW note, a date, the failed-files rule in a long language) is shown
-        // whole: the window grows as far as the screen allows rather than hiding lines below a
-        // scroll bar.
-        GrowBy(m_ready->SummaryShortfall());
     }
 
     const PageButtons& buttons = kPageButtons[index];
@@ -531,34 +528,65 @@ void frmMain::ShowPage()
         FocusNextIfEnabled();
     else if (buttons.focus == Focus::Cancel)
         cmdCancel->setFocus();
+    FitPage();
+}
+
+void frmMain::FitPage()
+{
+    // Before the window is shown its size is still being settled (Load, the stored frame); a
+    // maximised or full-screen window has the size the user asked for.
+    if (!isVisible() || isMaximized() || isFullScreen())
+        return;
+    // A size the window was not given here is the user's own (a sizable frame dragged).
+    if (size() != m_givenSize)
+        m_ownSize = size();
+    // The room the page left took for itself goes back, so a wizard keeps one size from page to
+    // page and this page's needs are measured at it. That size fits every page as it was when
+    // the window opened; what a page asks beyond it is its own (a run's long texts and list).
+    SetSize(m_ownSize);
     GrowToFit();
+    // A long ready summary (a RAW note, a date, the failed-files rule in a long language) is
+    // shown whole rather than hiding lines below a scroll bar.
+    if (iCurrentPage == 6)
+        GrowBy(m_ready->SummaryShortfall());
+    m_givenSize = size();
 }
 
 void frmMain::GrowToFit()
 {
-    // Before the window is shown its size is still being settled (Load, the stored frame).
-    if (!isVisible())
-        return;
-    // A page may need more room than when the window was sized (page 8 after a run with much to
+    // A page may need more room than the window's own size (page 8 after a run with much to
     // say, a language whose lines wrap more): the window grows rather than letting its parts
-    // overlap.
+    // overlap. Only the page shown counts, where the stack would ask for its largest page.
     layout()->invalidate();
-    int needed = std::max(RequiredSize().height(), layout()->totalMinimumSize().height());
-    // Wrapped lines need a height for the page's width, which the stack does not pass on.
+    layout()->activate();
     QWidget* page = m_stack->currentWidget();
-    if (page && page->layout() && page->layout()->hasHeightForWidth())
-        needed = std::max(needed, height() - m_stack->height() +
-                                      page->layout()->totalMinimumHeightForWidth(m_stack->width()));
-    // The result list's rows are the result: the window widens, as far as the screen allows, to
-    // show them whole rather than cut short.
-    int wider = 0;
+    const int around = height() - m_stack->height();
+    const QSize pageNeeds = page->minimumSizeHint();
+    int needed = around + pageNeeds.height();
+    int wider = pageNeeds.width() - m_stack->width();
+    // Wrapped lines need a height for the page's width, which the stack does not pass on.
+    if (page->layout() && page->layout()->hasHeightForWidth())
+        needed = std::max(needed, around + page->layout()->totalMinimumHeightForWidth(m_stack->width()));
+    // The result list's rows are the result: the window widens and grows, as far as the screen
+    // allows, to show them whole rather than cut short, and up to eight of them.
     if (page == m_finished) {
         QListWidget* list = m_finished->lwFilesCleaned;
         const int rows = list->sizeHintForColumn(0) + 2 * list->frameWidth() +
                          list->verticalScrollBar()->sizeHint().width();
-        wider = rows - list->width();
+        wider = std::max(wider, rows - list->width());
+        needed = std::max(needed, height() + m_finished->RoomWanted() - list->height());
     }
     GrowBy(needed - height(), wider);
+}
+
+void frmMain::SetSize(QSize size)
+{
+    if (size == this->size())
+        return;
+    if (resizableWindow == 1)
+        resize(size);
+    else
+        setFixedSize(size);
 }
 
 void frmMain::GrowBy(int pixels, int widerBy)
@@ -577,10 +605,7 @@ void frmMain::GrowBy(int pixels, int widerBy)
     width = std::max(width, this->width());
     if (height == this->height() && width == this->width())
         return;
-    if (resizableWindow == 1)
-        resize(width, height);
-    else
-        setFixedSize(width, height);
+    SetSize(QSize(width, height));
     // A window that grew past the screen's edge moves back onto it, whole.
     if (screen) {
         const QPoint at = frameGeometry().topLeft();

@@ -170,10 +170,15 @@ private:
     // A sizable frame when resizableWindow is 1, otherwise a fixed one; never below the
     // designed or needed size.
     void ApplyFrameChoice();
+    // Gives the window its own size again (the user's, or the one it opened with), grown as far
+    // as the page shown needs and the screen allows: what a page took goes when it is left.
+    void FitPage();
     // Makes the window taller by pixels and wider by widerBy, as far as the screen allows.
     void GrowBy(int pixels, int widerBy = 0);
     // Makes the window as tall as the page shown needs, as far as the screen allows.
     void GrowToFit();
+    // A fixed frame's size, or a sizable one's.
+    void SetSize(QSize size);
 
     // The window's parts, built in this order: the header band, separators, side picture and
     // buttons; the eight pages; the actions behind buttons, lists and links; the layout.
@@ -198,6 +203,10 @@ private:
     std::unique_ptr<SettingsBinding> m_binding;
     std::unique_ptr<CleaningController> m_cleaningController;
     std::unique_ptr<MetadataViewer> m_viewer;
+    // The window's own size, without the room a page took for itself, and the size it was given
+    // last: a size it has that it was not given is the user's.
+    QSize m_ownSize;
+    QSize m_givenSize;
     bool m_saveOnClose = true;
     bool m_cleaning = false;
     bool m_firstActivationDone = false;

@@ -37,14 +37,32 @@ done
 if [ "$with_cli" = 1 ]; then
     expected+=(bin/pelaro-cli share/man/man1/pelaro-cli.1)
 fi
+# The name a Nemo action of this installation gives itself in language.
+nemo_name() {
+    sed -n "s/^Name\[$2\]=//p" "$prefix/share/nemo/actions/$id.$1.nemo_action" 2>/dev/null
+}
+
 qm_files=()
+languages=()
 if [ -n "$translations" ]; then
     for ts in "$translations"/pelaro_*.ts; do
         [ -f "$ts" ] || continue
         name=${ts##*/}
         qm_files+=("share/pelaro/translations/${name%.ts}.qm")
         language=${name#pelaro_}
-        [ "$with_cli" = 1 ] && expected+=("share/man/${language%.ts}/man1/pelaro-cli.1")
+        language=${language%.ts}
+        languages+=("$language")
+        [ "$with_cli" = 1 ] && expected+=("share/man/$language/man1/pelaro-cli.1")
+        # Nautilus's menu entries are file names: a folder of them in each language, named as
+        # Nemo names the same two entries.
+        for action in clean clean-now; do
+            script=$(nemo_name "$action" "$language")
+            if [ -z "$script" ]; then
+                fail "the Nemo action $action has no name in $language, so Nautilus has none either"
+                continue
+            fi
+            expected+=("share/pelaro/nautilus-scripts-$language/$script")
+        done
     done
     expected+=("${qm_files[@]}")
 fi
@@ -111,10 +129,6 @@ if [ -f "$desktop" ]; then
     grep -qxF "Exec=$prefix/bin/pelaro --clean-now %F" "$desktop" ||
         fail "the desktop entry has no action '$prefix/bin/pelaro --clean-now %F'"
     grep -qxF "TryExec=$prefix/bin/pelaro" "$desktop" || fail "the desktop entry does not try '$prefix/bin/pelaro'"
-    # Every language Pelaro speaks names its action.
-    for language in de es fr it ja nl pl pt_BR zh_CN; do
-        grep -q "^Name\[$language\]=" "$desktop" || fail "the desktop entry has no name in $language"
-    done
     desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
     grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
     grep -qx 'Categories=Graphics;Photography;' "$desktop" || fail "the desktop entry's categories are not Graphics;Photography;"
@@ -130,6 +144,25 @@ if [ -f "$desktop" ]; then
         done
     fi
 fi
+
+# Every entry the desktop shows in a menu (the desktop entry's action, the Dolphin menu, the Nemo
+# actions) is named in every language Pelaro speaks, not only where a translator happened to
+# add one. The desktop entry's own Name is the program's name, which no language changes.
+for menu in "share/applications/$id.desktop" "share/kio/servicemenus/$id.desktop" \
+    "share/nemo/actions/$id.clean.nemo_action" "share/nemo/actions/$id.clean-now.nemo_action"; do
+    [ -f "$prefix/$menu" ] || continue
+    while IFS=$'\t' read -r group english; do
+        for language in "${languages[@]}"; do
+            awk -v group="$group" -v key="Name[$language]=" '
+                /^\[/ { inside = ($0 == group); next }
+                inside && index($0, key) == 1 && length($0) > length(key) { found = 1 }
+                END { exit !found }' "$prefix/$menu" ||
+                fail "$menu: \"$english\" ($group) has no name in $language"
+        done
+    done < <(awk '/^\[/ { group = $0; next }
+                 /^Name=/ && !(group == "[Desktop Entry]" && $0 == "Name=Pelaro") {
+                     print group "\t" substr($0, 6) }' "$prefix/$menu")
+done
 
 # The metainfo describes this version and these programs, and launches the desktop entry.
 metainfo=$prefix/share/metainfo/$id.metainfo.xml

@@ -7,6 +7,7 @@
 #                                          only what KDE's Service type adds, and KDE's own keys
 #   validate.sh nemo FILE PROGRAM          a Nemo action: the keys Nemo needs, with valid values
 #   validate.sh nautilus FILE PROGRAM      a Nautilus script: executable, parsed by sh
+#   validate.sh nautilus FOLDER PROGRAM    each Nautilus script of one language's folder
 # PROGRAM is the installed pelaro each action must start.
 set -euo pipefail
 kind=$1
@@ -27,6 +28,17 @@ if ! command -v "$tool" >/dev/null; then
     echo "validate: $tool is not installed, so $file cannot be checked" >&2
     echo "validate: apt-get install $package (tools/bootstrap.sh installs it)" >&2
     exit 1
+fi
+if [ "$kind" = nautilus ] && [ -d "$file" ]; then
+    status=0
+    count=0
+    for script in "$file"/*; do
+        [ -e "$script" ] || continue
+        count=$((count + 1))
+        bash "$0" nautilus "$script" "$program" || status=1
+    done
+    [ "$count" -gt 0 ] || { echo "validate: $file holds no script" >&2; exit 1; }
+    exit "$status"
 fi
 if [ ! -f "$file" ]; then
     echo "validate: $file is not installed" >&2

@@ -1,12 +1,17 @@
 #include "wizard/WizardFixture.h"
 
+#include "support/TestImages.h"
 #include "support/TestSupport.h"
 
+#include "wizard/AdditionalOptionsPage.h"
 #include "wizard/FinishedPage.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 namespace {
@@ -203,6 +208,93 @@ private slots:
         const QRect cleaned = InWindow(page->lblCleanedFiles);
         QCOMPARE(cleaned.top() - upper.bottom() - 1, page->layout()->spacing());
         QCOMPARE(InWindow(page->lwFilesCleaned).top() - cleaned.bottom() - 1, page->layout()->spacing());
+    }
+
+    // A page that needs more room than the window has (page 8 with a long list of results, the
+    // ready page with a long summary) makes the window grow, and gives the room back when it is
+    // left: the wizard returns to its own size, which is the user's where they chose one. A size
+    // the user chooses on the grown page stays theirs.
+    void theRoomAPageTookGoesWithIt_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("grownPage");
+        // What the user adds to the window's size before the page grows, and on the grown page.
+        QTest::addColumn<QSize>("userBefore");
+        QTest::addColumn<QSize>("userOnIt");
+        const QByteArray sizable("[Pelaro]\r\nresizableWindow=1\r\n");
+        const QSize none(0, 0);
+        QTest::newRow("results, fixed frame") << QByteArray() << 8 << none << none;
+        QTest::newRow("results, sizable frame") << sizable << 8 << none << none;
+        QTest::newRow("results, the user's size") << sizable << 8 << QSize(60, 40) << none;
+        QTest::newRow("results, sized by the user") << sizable << 8 << none << QSize(-30, 20);
+        QTest::newRow("ready page, fixed frame") << QByteArray() << 6 << none << none;
+        QTest::newRow("ready page, the user's size") << sizable << 6 << QSize(0, 10) << none;
+    }
+
+    void theRoomAPageTookGoesWithIt()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, grownPage);
+        QFETCH(QSize, userBefore);
+        QFETCH(QSize, userOnIt);
+        WizardFixture f;
+        frmMain& w = f.Open(ini);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString image = f.Path(QStringLiteral("camera.jpg"));
+        QVERIFY(TestImages::MakeImage(image));
+        QVERIFY(TestImages::AddExifAndGps(image));
+        const QByteArray bytes = TestSupport::ReadAll(image);
+        // Names long enough for rows wider than the window, and more rows than it shows: the
+        // results want room both ways. A RAW file, a date and the failed-files rule make the
+        // ready page's summary long.
+        QStringList files;
+        for (int i = 0; i < 12; ++i)
+            files << f.MakeFile(
+                QStringLiteral("photos/a_long_name_a_camera_gave_a_photo_on_a_trip_%1.jpg").arg(i), bytes);
+        const int leftFor = grownPage == 8 ? 2 : 5;
+        if (grownPage == 6) {
+            files << f.MakeFile(QStringLiteral("photos/IMG_0002.CR2"));
+            w.additionalOptionsPage()->chkResetFileDates->setChecked(true);
+            w.additionalOptionsPage()->chkDeleteFileOnFail->setChecked(true);
+            w.additionalOptionsPage()->optProcessingFailButton[1]->setChecked(true);
+            w.additionalOptionsPage()->txtProcessingFailFolder->setText(
+                f.MakeFolder(QStringLiteral("a/folder/for/the/files/that/could/not/be/cleaned")));
+        }
+        f.AddFiles(files);
+        f.GoToPage(leftFor);
+        if (!userBefore.isNull()) {
+            w.resize(w.size() + userBefore);
+            QCoreApplication::processEvents();
+        }
+        const QSize own = w.size();
+
+        for (int round = 1; round <= 2; ++round) {
+            f.GoToPage(grownPage);
+            QCOMPARE(w.iCurrentPage, grownPage);
+            QVERIFY2(w.height() > own.height(),
+                     qPrintable(QStringLiteral("round %1: page %2 did not need more than %3 px")
+                                    .arg(round)
+                                    .arg(grownPage)
+                                    .arg(own.height())));
+            QSize expected = own;
+            if (!userOnIt.isNull()) {
+                w.resize(w.size() + userOnIt);
+                QCoreApplication::processEvents();
+                expected = w.size();
+            }
+            f.Back();
+            QCOMPARE(w.iCurrentPage, leftFor);
+            QCOMPARE(w.size(), expected);
+            if (!userOnIt.isNull())
+                break;
+            // The run took the cleaned files off the list: the next round cleans them again,
+            // over this round's copies.
+            if (grownPage == 8) {
+                f.AddFiles(files);
+                f.prompt.questionAnswers.push_back(QMessageBox::Yes);
+            }
+        }
     }
 
     void frameIsFixedUnlessResizableWindowIsOne_data()

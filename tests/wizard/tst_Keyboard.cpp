@@ -1,6 +1,8 @@
 // The wizard used from the keyboard alone, and the window's frame and lists, in the real window.
 #include "WizardFixture.h"
 
+#include "support/TestImages.h"
+#include "support/TestSupport.h"
 #include "window/BalloonTip.h"
 #include "window/CTooltip.h"
 #include "wizard/FilesPage.h"
@@ -264,6 +266,48 @@ private slots:
         const int next = mode < 3 ? mode + 1 : 2;
         QCOMPARE(page->OutputMode(), next);
         QCOMPARE(QApplication::focusWidget(), page->optOutputModeButton[next]);
+    }
+
+    void tabStopsOnlyWhereTheFocusShows_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("ready page") << 6
+                                    << QStringList{QStringLiteral("chkSkipReadyPage"),
+                                                   QStringLiteral("cmdBack"), QStringLiteral("cmdNext"),
+                                                   QStringLiteral("cmdCancel")};
+        QTest::newRow("finished page")
+            << 8
+            << QStringList{QStringLiteral("lwFilesCleaned"), QStringLiteral("lblLinkButton5"),
+                           QStringLiteral("cmdBack"), QStringLiteral("cmdCancel")};
+    }
+
+    // Tab goes round what the page offers, and each stop shows it has the focus: a summary
+    // that fits, with nothing to scroll, is no stop where the focus would seem lost.
+    void tabStopsOnlyWhereTheFocusShows()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, stops);
+        WizardFixture f;
+        frmMain& w = Shown(f);
+        const QString image = f.Path(QStringLiteral("photos/a.jpg"));
+        QVERIFY(QDir().mkpath(f.Path(QStringLiteral("photos"))));
+        QVERIFY(TestImages::MakeImage(image));
+        QVERIFY(TestImages::AddExifAndGps(image));
+        f.AddFiles({image, f.MakeFile(QStringLiteral("photos/b.jpg"), TestSupport::ReadAll(image))});
+        f.GoToPage(page);
+        QCOMPARE(w.iCurrentPage, page);
+
+        QStringList reached;
+        for (int i = 0; i < 2 * stops.size() + 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString name = QApplication::focusWidget()->objectName();
+            if (!reached.contains(name))
+                reached << name;
+        }
+        reached.sort();
+        stops.sort();
+        QCOMPARE(reached.join(QStringLiteral(", ")), stops.join(QStringLiteral(", ")));
     }
 
     void theFocusLandsOnTheNewPageNeverOnClose()

@@ -41,10 +41,30 @@ pelaro_install_action(clean.nemo_action.in example.corvane.Pelaro.clean.nemo_act
 pelaro_install_action(clean-now.nemo_action.in example.corvane.Pelaro.clean-now.nemo_action
                       "${data}/nemo/actions" ${readable})
 # Nautilus reads scripts only from each user's ~/.local/share/nautilus/scripts; the package
-# keeps them here to be linked from there. The file name is the menu entry.
-set(PELARO_OPTIONS "")
-pelaro_install_action(nautilus-script.sh.in "Clean metadata with Pelaro" "${data}/pelaro/nautilus-scripts"
-                      ${runnable})
-set(PELARO_OPTIONS "--clean-now ")
-pelaro_install_action(nautilus-script.sh.in "Clean now with my settings (Pelaro)"
-                      "${data}/pelaro/nautilus-scripts" ${runnable})
+# keeps them here to be linked from there. The file name is the menu entry, so each language
+# has a folder of its own, named as the Nemo actions name the same entries (one list of the
+# translated names). The English names stay where 6.01 put them, so the links users made
+# then still lead somewhere.
+function(pelaro_install_nautilus_script options name folder)
+    set(PELARO_OPTIONS "${options}")
+    string(MAKE_C_IDENTIFIER "${folder}" work)
+    file(MAKE_DIRECTORY "${PELARO_WORK}/${work}")
+    pelaro_install_action(nautilus-script.sh.in "${work}/${name}" "${data}/pelaro/${folder}" ${runnable})
+endfunction()
+
+foreach(action clean clean-now)
+    if(action STREQUAL "clean-now")
+        set(options "--clean-now ")
+    else()
+        set(options "")
+    endif()
+    file(STRINGS "${PELARO_SOURCE}/${action}.nemo_action.in" names ENCODING UTF-8 REGEX "^Name\\[")
+    foreach(line IN LISTS names)
+        if(NOT line MATCHES "^Name\\[([A-Za-z_@]+)\\]=([^/]+)$")
+            message(FATAL_ERROR "${action}.nemo_action.in: '${line}' is no name a file can have")
+        endif()
+        pelaro_install_nautilus_script("${options}" "${CMAKE_MATCH_2}" "nautilus-scripts-${CMAKE_MATCH_1}")
+    endforeach()
+endforeach()
+pelaro_install_nautilus_script("" "Clean metadata with Pelaro" nautilus-scripts)
+pelaro_install_nautilus_script("--clean-now " "Clean now with my settings (Pelaro)" nautilus-scripts)
