@@ -733,37 +733,42 @@ void CleaningRun::SubmitChunk(int c)
         looks.push_back(std::move(look));
     }
     ++chunk.open;
-    m_lookers.start(
-        [this, c, looks = std::move(looks), readOrientation, native, nativePng, nativeWebp]() mutable {
-            for (Look& look : looks) {
-                if (m_stopLooking)
+    const bool replacing = m_options.optOutputMode == 0;
+    m_lookers.start([this, c, looks = std::move(looks), readOrientation, native, nativePng, nativeWebp,
+                     replacing]() mutable {
+        for (Look& look : looks) {
+            if (m_stopLooking)
+                break;
+            look.looked = true;
+            if (!look.staging.isEmpty()) {
+                m_inHand = look.task;
+                JpegCleaner::Written written = JpegCleaner::Written::Declined;
+                switch (look.cleaner) {
+                case Look::Cleaner::Jpeg:
+                    written = JpegCleaner::CleanFile(look.input, look.staging, *native, &look.plainScan);
                     break;
-                look.looked = true;
-                if (!look.staging.isEmpty()) {
-                    m_inHand = look.task;
-                    JpegCleaner::Written written = JpegCleaner::Written::Declined;
-                    switch (look.cleaner) {
-                    case Look::Cleaner::Jpeg:
-                        written = JpegCleaner::CleanFile(look.input, look.staging, *native, &look.plainScan);
-                        break;
-                    case Look::Cleaner::Png:
-                        written = PngCleaner::CleanFile(look.input, look.staging, *nativePng);
-                        break;
-                    case Look::Cleaner::Webp:
-                        written = WebpCleaner::CleanFile(look.input, look.staging, *nativeWebp);
-                        break;
-                    }
-                    look.cleaned = written == JpegCleaner::Written::Cleaned;
-                    look.changed = written == JpegCleaner::Written::Changed;
-                    if (look.cleaned)
-                        ++m_nativeDone;
+                case Look::Cleaner::Png:
+                    written = PngCleaner::CleanFile(look.input, look.staging, *nativePng);
+                    break;
+                case Look::Cleaner::Webp:
+                    written = WebpCleaner::CleanFile(look.input, look.staging, *nativeWebp);
+                    break;
                 }
-                if (!look.cleaned && !look.changed && readOrientation)
-                    look.orientation = Orientation::Read(look.input);
+                look.cleaned = written == JpegCleaner::Written::Cleaned;
+                look.changed = written == JpegCleaner::Written::Changed;
+                // It will replace its original by a rename: sent to the disk here, on a
+                // thread of its own, rather than by the rename on the run's thread.
+                if (look.cleaned && replacing)
+                    Platform::StartWriting(look.staging);
+                if (look.cleaned)
+                    ++m_nativeDone;
             }
-            QMetaObject::invokeMethod(
-                this, [this, c, looks = std::move(looks)] { LookDone(c, looks); }, Qt::QueuedConnection);
-        });
+            if (!look.cleaned && !look.changed && readOrientation)
+                look.orientation = Orientation::Read(look.input);
+        }
+        QMetaObject::invokeMethod(
+            this, [this, c, looks = std::move(looks)] { LookDone(c, looks); }, Qt::QueuedConnection);
+    });
 }
 
 // Files cleaned in Pelaro are settled as ExifTool's are; the others go to ExifTool, unless the

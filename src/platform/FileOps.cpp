@@ -313,6 +313,19 @@ bool NarrowPermissions(const QString& from, const QString& to, QString* error)
     return true;
 }
 
+void StartWriting(const QString& path)
+{
+#ifdef Q_OS_LINUX
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    close(fd);
+#else
+    Q_UNUSED(path)
+#endif
+}
+
 bool SameContents(const QString& a, const QString& b)
 {
     QFile first(a);

@@ -42,6 +42,12 @@ QString PrivateFolderIn(const QString& base, QString* error = nullptr);
 // another user, or cannot be read.
 std::optional<QByteArray> ReadOwnFile(const QString& path);
 
+// Starts writing the file at path to the disk, without waiting for it. A file about to replace
+// another by a rename is best sent on its way early: the file system would otherwise write it
+// during the rename itself, one file at a time, as it does to keep a replaced file whole.
+// Does nothing where the system has no such call.
+void StartWriting(const QString& path);
+
 // True when the files a and b hold the same bytes; false when they differ or either cannot be
 // read to its end.
 bool SameContents(const QString& a, const QString& b);
