@@ -333,6 +333,22 @@ held-open)
     expect_rc 0
     is_clean_jpeg photo.jpg || fail "photo.jpg was not cleaned once let go"
     ;;
+killed)
+    # pelaro-cli.exe killed mid-run (TerminateProcess, as Task Manager's "End task" does): the
+    # ExifTool processes it started end with it. The helper freezes them first, so they cannot
+    # end on their own when their input closes. TIFFs, which only ExifTool cleans.
+    mkdir in
+    convert -size 400x400 xc:red in/p0.tif || fail "convert could not make a TIFF"
+    exiftool -q -overwrite_original -Artist="Jane Roe" in/p0.tif || fail "exiftool could not tag the TIFF"
+    for i in $(seq 1 200); do cp in/p0.tif "in/p$i.tif"; done
+    timeout 300 wine "$helpers/helper_KillMidRun.exe" "$(winepath -w "$cli")" clean --folder out in >out.raw 2>err.raw
+    rc=$?
+    tr -d '\r' <out.raw >out.txt
+    tr -d '\r' <err.raw >err.txt
+    cat out.txt
+    [ $rc -ne 2 ] || fail "the helper could not kill pelaro-cli.exe mid-run"
+    expect_rc 0
+    ;;
 *)
     fail "no case $case"
     ;;
