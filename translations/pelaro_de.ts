@@ -531,6 +531,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>ExifTool reported: %1</source>
         <translation>Meldung von ExifTool: %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>die Datei wird von einem anderen Programm verwendet, das keinem anderen Programm das Lesen erlaubt</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolPool</name>

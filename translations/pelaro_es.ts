@@ -531,6 +531,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>ExifTool reported: %1</source>
         <translation>ExifTool informó: %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>el archivo está en uso por otro programa, que no permite que ningún otro programa lo lea</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolPool</name>

@@ -531,6 +531,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>ExifTool reported: %1</source>
         <translation>ExifTool a signalé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>le fichier est utilisé par un autre programme, qui n&apos;en permet la lecture à aucun autre programme</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolPool</name>

@@ -531,6 +531,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>ExifTool reported: %1</source>
         <translation>ExifTool ha segnalato: %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>il file è in uso da parte di un altro programma, che non ne consente la lettura ad altri programmi</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolPool</name>

@@ -531,6 +531,10 @@ Problems were reported. See log for details.</source>
         <source>ExifTool reported: %1</source>
         <translation>ExifTool の報告: %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>ファイルは別のプログラムが使用中で、そのプログラムは他のプログラムによる読み取りを許可していません</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolPool</name>

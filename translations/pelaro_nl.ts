@@ -531,6 +531,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>ExifTool reported: %1</source>
         <translation>ExifTool meldde: %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>het bestand is in gebruik door een ander programma, dat geen enkel ander programma het laat lezen</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolPool</name>

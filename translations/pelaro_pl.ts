@@ -531,6 +531,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>ExifTool reported: %1</source>
         <translation>Komunikat ExifTool: %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>plik jest używany przez inny program, który nie pozwala innym programom go odczytać</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolPool</name>

@@ -531,6 +531,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>ExifTool reported: %1</source>
         <translation>O ExifTool relatou: %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>o arquivo está em uso por outro programa, que não permite que nenhum outro programa o leia</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolPool</name>

@@ -531,6 +531,10 @@ Problems were reported. See log for details.</source>
         <source>ExifTool reported: %1</source>
         <translation>ExifTool 报告：%1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>该文件正被另一个程序使用，该程序不允许其他程序读取它</translation>
+    </message>
 </context>
 <context>
     <name>ExifToolPool</name>

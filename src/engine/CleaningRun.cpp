@@ -1065,7 +1065,7 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
     });
     if (failed) {
         result.outcome = FileOutcome::Failed;
-        result.reason = PlainReason(message);
+        result.reason = PlainReason(message, task.read.isEmpty() ? task.plan->input : task.read);
         result.readError = IsReadError(message);
         chunk.problems = true;
         if (!written.isEmpty())

@@ -327,6 +327,9 @@ held-open)
     wait $holder
     expect_rc 1
     grep -q 'not cleaned: .*photo\.jpg: ' err.txt || fail "the held file is not reported"
+    # For what it is: held by another program, not moved or deleted.
+    grep -q 'photo\.jpg: .*in use by another program' err.txt || fail "the held file is not said to be in use"
+    ! grep -q 'moved or deleted' err.txt || fail "the held file is said to be moved or deleted"
     [ "$(sum photo.jpg)" = "$before" ] || fail "the held file changed"
     [ "$(ls -A | grep -vc -e '^out\.' -e '^err\.' -e '^hold\.')" -eq 1 ] || fail "files left beside it: $(ls -A)"
     cli clean --overwrite photo.jpg
