@@ -32,7 +32,8 @@ VIAddVersionKey "LegalCopyright" "Corvane"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Pelaro.exe"
+; No "Run Pelaro" on the last page: started from here it would run elevated, as the
+; administrator who installed it, and keep that user's settings.
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
