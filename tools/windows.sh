@@ -41,7 +41,7 @@ install_packages() {
     # Host Qt tools (moc, rcc, lrelease) must be the SDK's version: Debian 12 has 6.4.2 too.
     local packages=(cmake ninja-build xz-utils zip g++-mingw-w64-x86-64-posix wine64 wine
                     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
-                    imagemagick libimage-exiftool-perl python3)
+                    qt6-svg-dev imagemagick libimage-exiftool-perl python3 nsis xvfb x11-utils)
     # Any npm will do (a nodejs from elsewhere brings its own and conflicts with Debian's).
     command -v npm >/dev/null 2>&1 || packages+=(npm)
     local missing=() p
@@ -134,33 +134,42 @@ copy_dlls() {
     done
 }
 
-# The portable folder: the programs, the DLLs they need, ExifTool beside them and PORTABLE, so
-# the settings stay in the folder (settings.ini) and nothing goes into the registry.
+# The portable folder, as a portable installation is laid out: the launcher (with the DLLs and
+# the platform plugin its error box needs) in the top folder, and in app\ the programs, the DLLs
+# they need, the window's Qt plugins, ExifTool beside them and PORTABLE, so the settings stay in
+# the folder (settings.ini) and nothing goes into the registry. The launcher starts app\Pelaro.exe.
+copy_qt_plugins() {
+    local dest=$1 dll
+    shift
+    for dll in "$@"; do
+        mkdir -p "$dest/$(basename "$(dirname "$dll")")"
+        cp "$dll" "$dest/$(basename "$(dirname "$dll")")/"
+        copy_dlls "$dll" "$dest"
+    done
+}
+
 lay_out_portable_folder() {
-    local run=$build/Pelaro exe
+    local top=$build/Pelaro exe
+    local run=$top/app
     dll_folders=("$sdk/bin" /usr/lib/gcc/$triplet/12-posix /usr/$triplet/lib)
-    rm -rf "$run"
+    rm -rf "$top"
     mkdir -p "$run"
     for exe in "$build"/bin/*.exe; do
         case "$(basename "$exe")" in
-        tst_* | helper_*) continue ;;
-        Launcher.exe)
-            # The launcher starts the window from app\; without the window it has nothing to start.
-            [ -f "$build/bin/Pelaro.exe" ] || continue
-            ;;
+        tst_* | helper_* | Launcher.exe) continue ;;
         esac
         cp "$exe" "$run/"
         copy_dlls "$exe" "$run"
     done
     if [ -f "$run/Pelaro.exe" ]; then
         # The window's Qt plugins: the platform, the style and the image formats.
-        mkdir -p "$run/platforms" "$run/styles" "$run/imageformats"
-        cp "$sdk/plugins/platforms/qwindows.dll" "$run/platforms/"
-        cp "$sdk/plugins/styles/"*.dll "$run/styles/"
-        cp "$sdk/plugins/imageformats/"*.dll "$run/imageformats/"
-        for exe in "$run"/platforms/*.dll "$run"/styles/*.dll "$run"/imageformats/*.dll; do
-            copy_dlls "$exe" "$run"
-        done
+        copy_qt_plugins "$run" "$sdk/plugins/platforms/qwindows.dll" "$sdk"/plugins/styles/*.dll \
+            "$sdk"/plugins/imageformats/*.dll
+        if [ -f "$build/bin/Launcher.exe" ]; then
+            cp "$build/bin/Launcher.exe" "$top/"
+            copy_dlls "$top/Launcher.exe" "$top"
+            copy_qt_plugins "$top" "$sdk/plugins/platforms/qwindows.dll"
+        fi
     fi
     cp "$exiftool_dir/exiftool.exe" "$run/"
     cp -R "$exiftool_dir/exiftool_files" "$run/"
@@ -175,7 +184,7 @@ lay_out_portable_folder() {
         cp "$exe" "$tests/"
         copy_dlls "$exe" "$tests"
     done
-    say "portable folder: $run"
+    say "portable folder: $top"
 }
 
 run_wine_tests() {
@@ -193,11 +202,44 @@ run_wine_tests() {
 
 pack_portable_zip() {
     local version zip
-    version=$(sed -n 's/^project(Pelaro VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+    version=$(project_version)
     zip=$build/Pelaro-$version-windows-x64-portable.zip
     rm -f "$zip"
     (cd "$build" && zip -qr -X "$zip" Pelaro)
     say "portable zip: $zip"
+}
+
+# The installer (NSIS), once there is a window to install: app\ without PORTABLE, into Program
+# Files, with a Start menu entry and an uninstaller that removes exactly the files it installed.
+build_installer() {
+    local run=$build/Pelaro/app version list=$build/installer-files.nsh f d
+    [ -f "$run/Pelaro.exe" ] || {
+        say "no installer: there is no window (Pelaro.exe) to install"
+        return
+    }
+    version=$(project_version)
+    installer=$build/Pelaro-$version-windows-x64-setup.exe
+    # NSIS reads "$" in a string as a variable: a name's own "$" is written "$$".
+    {
+        while IFS= read -r -d '' f; do
+            f=${f//\$/\$\$}
+            printf 'Delete "$INSTDIR\\%s"\n' "${f//\//\\}"
+        done < <(cd "$run" && find . -type f ! -name PORTABLE ! -name settings.ini -printf '%P\0' | sort -z)
+        # Deepest first; RMDir (without /r) removes a folder only when it is empty.
+        while IFS= read -r -d '' d; do
+            d=${d//\$/\$\$}
+            printf 'RMDir "$INSTDIR\\%s"\n' "${d//\//\\}"
+        done < <(cd "$run" && find . -mindepth 1 -type d -printf '%P\0' | sort -rz)
+    } >"$list"
+    rm -f "$installer"
+    makensis -V2 -DVERSION="$version" -DSOURCE="$run" -DFILES="$list" \
+        -DICON="$here/resources/icons/pelaro.ico" -DOUTFILE="$installer" "$here/resources/windows/pelaro.nsi" ||
+        fail "makensis could not build the installer"
+    say "installer: $installer"
+}
+
+project_version() {
+    sed -n 's/^project(Pelaro VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt"
 }
 
 install_packages
@@ -205,6 +247,7 @@ unpack_qt_sdk
 fetch_exiftool
 configure_and_build
 lay_out_portable_folder
+build_installer
 status=0
 run_wine_tests || status=$?
 pack_portable_zip

@@ -420,6 +420,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
+        <translation>ExifTool %1 unter %2 ist zu alt, um sicher ausgeführt zu werden: Versionen vor 12.24 führen Code aus, der in präparierten Bildern versteckt ist, und Versionen vor 12.38 führen Befehle aus, die in Dateinamen versteckt sind. Legen Sie an seine Stelle ExifTool 12.38 oder neuer (das Windows-Programm von exiftool.org, mit seinem Ordner exiftool_files) neben Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -526,6 +530,10 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>ExifTool reported: %1</source>
         <translation>Meldung von ExifTool: %1</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>die Datei wird von einem anderen Programm verwendet, das keinem anderen Programm das Lesen erlaubt</translation>
     </message>
 </context>
 <context>

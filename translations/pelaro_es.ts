@@ -420,6 +420,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
+        <translation>ExifTool %1 en %2 es demasiado antiguo para ejecutarlo con seguridad: las versiones anteriores a la 12.24 ejecutan código oculto en imágenes manipuladas, y las anteriores a la 12.38 ejecutan órdenes ocultas en nombres de archivo. Coloque en su lugar ExifTool 12.38 o posterior (el ejecutable para Windows de exiftool.org, con su carpeta exiftool_files) junto a Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -526,6 +530,10 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>ExifTool reported: %1</source>
         <translation>ExifTool informó: %1</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>el archivo está en uso por otro programa, que no permite que ningún otro programa lo lea</translation>
     </message>
 </context>
 <context>

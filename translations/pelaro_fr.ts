@@ -420,6 +420,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
+        <translation>ExifTool %1 (%2) est trop ancien pour être exécuté en toute sécurité&#xa0;: les versions antérieures à 12.24 exécutent du code caché dans des images piégées, et les versions antérieures à 12.38 exécutent des commandes cachées dans des noms de fichiers. Placez à sa place ExifTool 12.38 ou plus récent (l’exécutable Windows d’exiftool.org, avec son dossier exiftool_files) à côté de Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -526,6 +530,10 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>ExifTool reported: %1</source>
         <translation>ExifTool a signalé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>le fichier est utilisé par un autre programme, qui n&apos;en permet la lecture à aucun autre programme</translation>
     </message>
 </context>
 <context>

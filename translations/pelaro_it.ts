@@ -420,6 +420,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>Cancelled.</source>
         <translation>Annullato.</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
+        <translation>ExifTool %1 in %2 è troppo vecchio per essere eseguito in sicurezza: le versioni precedenti alla 12.24 eseguono codice nascosto in immagini create ad arte, e quelle precedenti alla 12.38 eseguono comandi nascosti nei nomi dei file. Metti al suo posto ExifTool 12.38 o successivo (l’eseguibile per Windows di exiftool.org, con la sua cartella exiftool_files) accanto a Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -526,6 +530,10 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <message>
         <source>ExifTool reported: %1</source>
         <translation>ExifTool ha segnalato: %1</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>il file è in uso da parte di un altro programma, che non ne consente la lettura ad altri programmi</translation>
     </message>
 </context>
 <context>

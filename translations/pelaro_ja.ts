@@ -420,6 +420,10 @@ Problems were reported. See log for details.</source>
         <source>Cancelled.</source>
         <translation>キャンセルしました。</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
+        <translation>%2 にある ExifTool %1 は古すぎるため、安全に実行できません。12.24 より前のバージョンは細工された画像に隠されたコードを実行し、12.38 より前のバージョンはファイル名に隠されたコマンドを実行してしまいます。代わりに ExifTool 12.38 以降（exiftool.org の Windows 用実行ファイルと exiftool_files フォルダー）を Pelaro と同じ場所に置いてください。</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -526,6 +530,10 @@ Problems were reported. See log for details.</source>
     <message>
         <source>ExifTool reported: %1</source>
         <translation>ExifTool の報告: %1</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>ファイルは別のプログラムが使用中で、そのプログラムは他のプログラムによる読み取りを許可していません</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>Cancelled.</source>
         <translation>Geannuleerd.</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
+        <translation>ExifTool %1 in %2 is te oud om veilig te worden uitgevoerd: versies vóór 12.24 voeren code uit die in gemanipuleerde afbeeldingen verborgen zit, en versies vóór 12.38 voeren opdrachten uit die in bestandsnamen verborgen zitten. Zet in plaats daarvan ExifTool 12.38 of nieuwer (het Windows-programma van exiftool.org, met zijn map exiftool_files) naast Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -526,6 +530,10 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <message>
         <source>ExifTool reported: %1</source>
         <translation>ExifTool meldde: %1</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>het bestand is in gebruik door een ander programma, dat geen enkel ander programma het laat lezen</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>Cancelled.</source>
         <translation>Anulowano.</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
+        <translation>ExifTool %1 w %2 jest zbyt stary, aby można go było bezpiecznie uruchomić: wersje starsze niż 12.24 wykonują kod ukryty w spreparowanych obrazach, a wersje starsze niż 12.38 wykonują polecenia ukryte w nazwach plików. Należy umieścić w jego miejscu ExifTool 12.38 lub nowszy (program dla Windows z exiftool.org wraz z folderem exiftool_files) obok Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -526,6 +530,10 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <message>
         <source>ExifTool reported: %1</source>
         <translation>Komunikat ExifTool: %1</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>plik jest używany przez inny program, który nie pozwala innym programom go odczytać</translation>
     </message>
 </context>
 <context>

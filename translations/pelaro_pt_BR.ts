@@ -420,6 +420,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
+        <translation>O ExifTool %1 em %2 é antigo demais para ser executado com segurança: versões anteriores à 12.24 executam código escondido em imagens manipuladas, e versões anteriores à 12.38 executam comandos escondidos em nomes de arquivo. Coloque em seu lugar o ExifTool 12.38 ou mais recente (o executável para Windows do exiftool.org, com a pasta exiftool_files) junto ao Pelaro.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -526,6 +530,10 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>ExifTool reported: %1</source>
         <translation>O ExifTool relatou: %1</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>o arquivo está em uso por outro programa, que não permite que nenhum outro programa o leia</translation>
     </message>
 </context>
 <context>

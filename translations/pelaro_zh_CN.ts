@@ -420,6 +420,10 @@ Problems were reported. See log for details.</source>
         <source>Cancelled.</source>
         <translation>已取消。</translation>
     </message>
+    <message>
+        <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
+        <translation>位于 %2 的 ExifTool %1 过旧，无法安全运行：12.24 之前的版本会执行藏在特制图像中的代码，12.38 之前的版本会执行藏在文件名中的命令。请改为将 ExifTool 12.38 或更新版本（来自 exiftool.org 的 Windows 可执行文件及其 exiftool_files 文件夹）放在 Pelaro 旁边。</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -526,6 +530,10 @@ Problems were reported. See log for details.</source>
     <message>
         <source>ExifTool reported: %1</source>
         <translation>ExifTool 报告：%1</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, which lets no other program read it</source>
+        <translation>该文件正被另一个程序使用，该程序不允许其他程序读取它</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // Killed (Task Manager, a script's TerminateProcess), pelaro-cli takes its ExifTool along.
+    Platform::EndChildrenWithThisProgram();
     // Everything pelaro-cli prints is UTF-8, file names and translations alike.
     const Platform::Utf8Console utf8Console;
     QCoreApplication::setApplicationName(QStringLiteral("pelaro-cli"));

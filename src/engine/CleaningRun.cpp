@@ -210,14 +210,22 @@ bool IsSafeExifToolVersion(const QString& version)
 
 QString ExifToolTooOldMessage(const QString& version, const QString& program)
 {
-    return CleaningRun::tr(
-               "ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden "
-               "in crafted images, and versions before 12.38 run commands hidden in file names. "
-               "Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install "
-               "libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool "
-               "beside Pelaro (tools/get-exiftool.sh in Pelaro's sources fetches a current one).")
-        .arg(version.isEmpty() ? CleaningRun::tr("(version unknown)") : version,
-             QDir::toNativeSeparators(program));
+    // Windows has no package for it: the advice is the download that runs without installing.
+    const QString message =
+        Platform::IsWindows()
+            ? CleaningRun::tr(
+                  "ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code "
+                  "hidden in crafted images, and versions before 12.38 run commands hidden in file "
+                  "names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, "
+                  "with its exiftool_files folder) beside Pelaro in its place.")
+            : CleaningRun::tr(
+                  "ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code "
+                  "hidden in crafted images, and versions before 12.38 run commands hidden in file "
+                  "names. Install ExifTool 12.38 or newer (on Debian and Ubuntu: apt-get install "
+                  "libimage-exiftool-perl; elsewhere from exiftool.org) or put a newer exiftool "
+                  "beside Pelaro (tools/get-exiftool.sh in Pelaro's sources fetches a current one).");
+    return message.arg(version.isEmpty() ? CleaningRun::tr("(version unknown)") : version,
+                       QDir::toNativeSeparators(program));
 }
 
 QString OverwriteQuestionText(const QStringList& existing)
@@ -1067,7 +1075,7 @@ void CleaningRun::SettleFile(Task& task, const QString& written, bool failed, co
     });
     if (failed) {
         result.outcome = FileOutcome::Failed;
-        result.reason = PlainReason(message);
+        result.reason = PlainReason(message, task.read.isEmpty() ? task.plan->input : task.read);
         result.readError = IsReadError(message);
         chunk.problems = true;
         if (!written.isEmpty())

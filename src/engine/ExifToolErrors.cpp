@@ -1,5 +1,6 @@
 #include "engine/ExifToolErrors.h"
 
+#include "platform/FileOps.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -55,8 +56,14 @@ bool IsReadError(const QString& message)
                                  "error reading", "can't delete all meta information", "bad "});
 }
 
-QString PlainReason(const QString& message)
+QString PlainReason(const QString& message, const QString& file)
 {
+    static const char* const kCouldNotOpen =
+        QT_TRANSLATE_NOOP("ExifToolErrors", "the file could not be opened (was it moved or deleted?)");
+    // ExifTool says "Error opening file" for a file another program keeps to itself (Windows)
+    // just as for a missing one; only asking the system tells them apart.
+    static const char* const kInUse = QT_TRANSLATE_NOOP(
+        "ExifToolErrors", "the file is in use by another program, which lets no other program read it");
     struct Rule
     {
         std::initializer_list<const char*> parts;
@@ -74,8 +81,7 @@ QString PlainReason(const QString& message)
          QT_TRANSLATE_NOOP("ExifToolErrors", "the output folder cannot be written to")},
         {{"error renaming"},
          QT_TRANSLATE_NOOP("ExifToolErrors", "the cleaned copy could not replace the original")},
-        {{"error opening file", "file not found"},
-         QT_TRANSLATE_NOOP("ExifToolErrors", "the file could not be opened (was it moved or deleted?)")},
+        {{"error opening file", "file not found"}, kCouldNotOpen},
         {{"not yet supported", "not supported", "can't delete all meta information"},
          QT_TRANSLATE_NOOP("ExifToolErrors", "ExifTool cannot write this kind of file")},
         {{"format error", "not a valid", "unknown file type", "corrupt", "truncated", "eoi marker",
@@ -83,9 +89,13 @@ QString PlainReason(const QString& message)
          QT_TRANSLATE_NOOP("ExifToolErrors", "the file is damaged or is not an image ExifTool can read")},
     };
     for (const Rule& rule : rules) {
-        if (ContainsAny(message, rule.parts))
-            return QCoreApplication::translate("ExifToolErrors", "%1 (ExifTool: %2)")
-                .arg(QCoreApplication::translate("ExifToolErrors", rule.words), message);
+        if (!ContainsAny(message, rule.parts))
+            continue;
+        const char* words = rule.words;
+        if (words == kCouldNotOpen && !file.isEmpty() && Platform::HeldByAnotherProgram(file))
+            words = kInUse;
+        return QCoreApplication::translate("ExifToolErrors", "%1 (ExifTool: %2)")
+            .arg(QCoreApplication::translate("ExifToolErrors", words), message);
     }
     if (message.isEmpty())
         return QCoreApplication::translate("ExifToolErrors", "ExifTool reported an error");

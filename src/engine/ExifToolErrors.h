@@ -17,5 +17,7 @@ QHash<QString, QString> ErrorMessagesByFile(const QString& errors, const QString
 // a full disk, a name that is taken). Only such originals are ever moved away.
 bool IsReadError(const QString& message);
 
-// What went wrong, in plain words, followed by ExifTool's own message when there is one.
-QString PlainReason(const QString& message);
+// What went wrong, in plain words, followed by ExifTool's own message when there is one. With
+// the file ExifTool was given, a file it could not open is told apart from a missing one when
+// another program holds it.
+QString PlainReason(const QString& message, const QString& file = QString());

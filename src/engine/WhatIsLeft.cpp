@@ -626,7 +626,7 @@ void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
                 FileFindings& result = m_results[static_cast<size_t>(index)];
                 const QString error = tags.value(QStringLiteral("ExifTool:Error")).toString();
                 if (!error.isEmpty()) {
-                    result.error = PlainReason(error);
+                    result.error = PlainReason(error, result.path);
                     continue;
                 }
                 result.tagCount = TagCount(tags);
@@ -641,7 +641,7 @@ void WhatIsLeftCheck::ReadReply(const Sent& sent, const ExifToolReply& reply)
                     continue;
                 const QString message = messages.value(result.path);
                 result.error = message.isEmpty() ? tr("ExifTool gave no information about this file")
-                                                 : PlainReason(message);
+                                                 : PlainReason(message, result.path);
             }
             return;
         }

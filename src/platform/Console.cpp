@@ -141,6 +141,30 @@ void StartAsDependentChild(QProcess& process, bool ownProcessGroup)
 #endif
 }
 
+void EndChildrenWithThisProgram()
+{
+#ifdef Q_OS_WIN
+    // The one handle to the job is this program's and is never closed by it: the system closes
+    // it when the program ends, however it ends, and closing the last handle ends every process
+    // in the job. A program already in a job that allows no other (before Windows 8) stays as
+    // it is.
+    static const bool tied = [] {
+        HANDLE job = CreateJobObjectW(nullptr, nullptr);
+        if (!job)
+            return false;
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof(limits)) ||
+            !AssignProcessToJobObject(job, GetCurrentProcess())) {
+            CloseHandle(job);
+            return false;
+        }
+        return true;
+    }();
+    Q_UNUSED(tied);
+#endif
+}
+
 HeldStopSignals::HeldStopSignals()
 {
 #ifdef Q_OS_LINUX

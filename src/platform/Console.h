@@ -54,6 +54,13 @@ void StartInOwnProcessGroup(QProcess& process);
 // StartInOwnProcessGroup does. Elsewhere the same as StartInOwnProcessGroup, or nothing.
 void StartAsDependentChild(QProcess& process, bool ownProcessGroup);
 
+// Puts this program, and so every program it starts from now on, into a Windows job that the
+// system ends with it: killed by Task Manager or TerminateProcess, it takes the ExifTool it was
+// running (and ExifTool's Perl) along, instead of leaving them to write files for nobody. Only
+// for a program whose every child is its own helper: a web page or folder it opened would be
+// closed with it too. Nothing to do elsewhere (StartAsDependentChild covers Linux).
+void EndChildrenWithThisProgram();
+
 // Holds back SIGINT and SIGTERM on this thread while it lives (a child started meanwhile is
 // given them back as a plain program has them); what arrives meanwhile is handled afterwards.
 // Between fork and exec a child still runs this program's handlers, in this program's process

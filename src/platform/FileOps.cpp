@@ -375,6 +375,27 @@ QStringList UndecodableFileNames(const QString& folder)
     return names;
 }
 
+bool HeldByAnotherProgram(const QString& path)
+{
+#ifdef Q_OS_WIN
+    // Asking for as little as a reader needs, and sharing everything: only a program that
+    // shares nothing makes this fail with a sharing or lock violation.
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    HANDLE handle =
+        CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+        return false;
+    }
+    const DWORD error = GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+#else
+    Q_UNUSED(path)
+    return false;
+#endif
+}
+
 FileIdentity IdentityOf(const QString& path)
 {
     FileIdentity identity;

@@ -96,6 +96,11 @@ bool PinFile(const QString& path, const QString& pin, FileIdentity* identity, QS
 // True when path names something, a dangling link included.
 bool PathExists(const QString& path);
 
+// True when another program has the file open and shares it with nobody (Windows' share
+// modes): it can then be neither read nor replaced until that program lets go. Always false
+// elsewhere, where files have no such locks.
+bool HeldByAnotherProgram(const QString& path);
+
 // Creates the folder path for this user alone (owner-only access). Fails, changing nothing, when
 // anything already has that name: a folder made here is known to be nobody else's.
 bool MakePrivateFolder(const QString& path, QString* error = nullptr);

@@ -6,8 +6,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOptionToolButton>
-#include <QSvgRenderer>
 #include <QWidget>
+#ifdef PELARO_PICTURES_AS_PNG
+#include <QFile>
+#include <QImageReader>
+#else
+#include <QSvgRenderer>
+#endif
 
 #include <optional>
 
@@ -25,15 +30,48 @@ static void EnsurePelaroResources()
 
 namespace {
 
+#ifdef PELARO_PICTURES_AS_PNG
+// A Qt without Svg (see the window's CMakeLists.txt): the build drew each picture into PNGs at
+// its own size (name.png) and at twice it (name@2x.png); the nearest one at least as large as
+// asked for is scaled to the size, so the picture stays sharp at 100 % and 200 %.
+QString PicturePath(const QString& name)
+{
+    return QStringLiteral(":/pictures/%1.png").arg(name);
+}
+
+class Drawing
+{
+public:
+    explicit Drawing(const QString& path) : m_path(path) {}
+
+    bool isValid() const { return QFile::exists(m_path); }
+    QSize defaultSize() const { return QImageReader(m_path).size(); }
+    void render(QPainter* painter, const QRectF& target) const
+    {
+        QString path = m_path;
+        const QSize own = defaultSize();
+        if (target.width() > own.width() || target.height() > own.height()) {
+            QString twice = m_path;
+            twice.insert(twice.size() - 4, QStringLiteral("@2x"));
+            if (QFile::exists(twice))
+                path = twice;
+        }
+        const QImage image(path);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(target, image);
+    }
+
+private:
+    QString m_path;
+};
+#else
 QString PicturePath(const QString& name)
 {
     return QStringLiteral(":/pictures/%1.svg").arg(name);
 }
 
-QString WindowIconPath()
-{
-    return QStringLiteral(":/icons/pelaro.svg");
-}
+using Drawing = QSvgRenderer;
+#endif
 
 // Hot and pressed looks are made from the one drawing, so every picture has them for free.
 QImage Tinted(QImage image, const QColor& tint)
@@ -62,7 +100,7 @@ QImage Render(const QString& path, const QSize& size, QIcon::Mode mode)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
+    Drawing renderer(path);
     if (!renderer.isValid())
         return image;
     {
@@ -116,7 +154,7 @@ public:
     bool isNull() override
     {
         if (!m_valid)
-            m_valid = QSvgRenderer(m_path).isValid();
+            m_valid = Drawing(m_path).isValid();
         return !*m_valid;
     }
 
@@ -193,8 +231,12 @@ QIcon WindowIcon()
     EnsurePelaroResources();
     QIcon icon;
     for (int side : {16, 32, 48, 256}) {
+#ifdef PELARO_PICTURES_AS_PNG
+        icon.addFile(QStringLiteral(":/icons/pelaro-%1.png").arg(side));
+#else
         const QSize size(side, side);
-        icon.addPixmap(QPixmap::fromImage(Render(WindowIconPath(), size, QIcon::Normal)));
+        icon.addPixmap(QPixmap::fromImage(Render(QStringLiteral(":/icons/pelaro.svg"), size, QIcon::Normal)));
+#endif
     }
     return icon;
 }
@@ -210,7 +252,7 @@ QIcon Picture(const QString& name)
 QSize PictureSize(const QString& name)
 {
     EnsurePelaroResources();
-    const QSvgRenderer renderer(PicturePath(name));
+    const Drawing renderer(PicturePath(name));
     return renderer.isValid() ? renderer.defaultSize() : QSize();
 }
 

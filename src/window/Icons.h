@@ -10,7 +10,8 @@ class QLabel;
 class QWidget;
 
 // Pelaro's artwork. Every picture is an SVG in the program's resources, drawn at the size the
-// screen needs, so it stays crisp at any scale factor.
+// screen needs, so it stays crisp at any scale factor. Built with a Qt that has no Svg, the
+// resources hold PNGs drawn from those SVGs at build time, at 100 % and 200 %, scaled from there.
 namespace Icons {
 
 // The window and program icon, offering 16, 32, 48 and 256 pixel images.

@@ -327,11 +327,49 @@ held-open)
     wait $holder
     expect_rc 1
     grep -q 'not cleaned: .*photo\.jpg: ' err.txt || fail "the held file is not reported"
+    # For what it is: held by another program, not moved or deleted.
+    grep -q 'photo\.jpg: .*in use by another program' err.txt || fail "the held file is not said to be in use"
+    ! grep -q 'moved or deleted' err.txt || fail "the held file is said to be moved or deleted"
     [ "$(sum photo.jpg)" = "$before" ] || fail "the held file changed"
     [ "$(ls -A | grep -vc -e '^out\.' -e '^err\.' -e '^hold\.')" -eq 1 ] || fail "files left beside it: $(ls -A)"
     cli clean --overwrite photo.jpg
     expect_rc 0
     is_clean_jpeg photo.jpg || fail "photo.jpg was not cleaned once let go"
+    ;;
+too-old)
+    # An ExifTool too old to be run safely is refused with advice a Windows user can follow:
+    # the Windows ExifTool put in its place, not a Debian package. The ExifTool here is the real
+    # one with its version lines set back to 12.10.
+    cp -R "$run" app
+    sed -i "s/^\$VERSION = '[0-9.]*';/\$VERSION = '12.10';/" app/exiftool_files/lib/Image/ExifTool.pm
+    sed -i "s/^my \$version = '[0-9.]*';/my \$version = '12.10';/" app/exiftool_files/exiftool.pl
+    make_photo photo.jpg
+    before=$(sum photo.jpg)
+    timeout 300 wine app/pelaro-cli.exe clean --folder out photo.jpg >out.raw 2>err.raw
+    rc=$?
+    tr -d '\r' <err.raw >err.txt
+    expect_rc 2
+    grep -q 'ExifTool 12.10 at [A-Z]:\\.*\\exiftool\.exe is too old' err.txt || fail "the old ExifTool is not refused"
+    grep -q 'exiftool_files' err.txt || fail "no Windows advice"
+    ! grep -q 'apt-get' err.txt || fail "Debian's advice on Windows"
+    [ ! -e out ] || [ -z "$(ls -A out)" ] || fail "something was written with an unsafe ExifTool"
+    [ "$(sum photo.jpg)" = "$before" ] || fail "the original changed"
+    ;;
+killed)
+    # pelaro-cli.exe killed mid-run (TerminateProcess, as Task Manager's "End task" does): the
+    # ExifTool processes it started end with it. The helper freezes them first, so they cannot
+    # end on their own when their input closes. TIFFs, which only ExifTool cleans.
+    mkdir in
+    convert -size 400x400 xc:red in/p0.tif || fail "convert could not make a TIFF"
+    exiftool -q -overwrite_original -Artist="Jane Roe" in/p0.tif || fail "exiftool could not tag the TIFF"
+    for i in $(seq 1 200); do cp in/p0.tif "in/p$i.tif"; done
+    timeout 300 wine "$helpers/helper_KillMidRun.exe" "$(winepath -w "$cli")" clean --folder out in >out.raw 2>err.raw
+    rc=$?
+    tr -d '\r' <out.raw >out.txt
+    tr -d '\r' <err.raw >err.txt
+    cat out.txt
+    [ $rc -ne 2 ] || fail "the helper could not kill pelaro-cli.exe mid-run"
+    expect_rc 0
     ;;
 *)
     fail "no case $case"
