@@ -686,6 +686,15 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>not an image ExifTool can read</source>
         <translation>kein Bild, das ExifTool lesen kann</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>tag count, then the note on a dated name</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>der Dateiname enthält ein Datum</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>
@@ -950,6 +959,26 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>The suffix %1; it must be a plain part of a file name.</source>
         <translation>Das Suffix %1; es muss ein einfacher Bestandteil eines Dateinamens sein.</translation>
     </message>
+    <message>
+        <source>Keep the original names</source>
+        <translation>Originalnamen behalten</translation>
+    </message>
+    <message>
+        <source>Numbered: photo-0001, photo-0002 ...</source>
+        <translation>Nummeriert: photo-0001, photo-0002 …</translation>
+    </message>
+    <message>
+        <source>Random names</source>
+        <translation>Zufällige Namen</translation>
+    </message>
+    <message>
+        <source>Output na&amp;mes:</source>
+        <translation>Datei&amp;namen:</translation>
+    </message>
+    <message>
+        <source>Only cleaned copies get new names: the originals keep theirs.</source>
+        <translation>Nur bereinigte Kopien erhalten neue Namen: Die Originale behalten ihre.</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1148,6 +1177,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>The cleaned files get the file date %1.</source>
         <translation>Die bereinigten Dateien erhalten das Dateidatum %1.</translation>
+    </message>
+    <message>
+        <source>The copies are numbered in the order of the list: photo-0001, photo-0002 ...</source>
+        <translation>Die Kopien werden in der Reihenfolge der Liste nummeriert: photo-0001, photo-0002 …</translation>
+    </message>
+    <message>
+        <source>Each copy gets a random name.</source>
+        <translation>Jede Kopie erhält einen zufälligen Namen.</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1700,10 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) werden von ihren Metadaten (GPS, Datum, Ge
     <message>
         <source>metadata inside the image data</source>
         <translation>Metadaten innerhalb der Bilddaten</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>der Dateiname enthält ein Datum</translation>
     </message>
 </context>
 <context>
@@ -2277,6 +2318,18 @@ Setzen Sie -- vor Pfade, die mit &quot;-&quot; beginnen.</translation>
     <message>
         <source>--counts applies only with --json</source>
         <translation>--counts gilt nur zusammen mit --json</translation>
+    </message>
+    <message>
+        <source>Name the cleaned copies: keep the original&apos;s name (keep, the default), number them in the order of the files (counter: photo-0001.jpg ...), or give each a random name (random). The extension stays, --prefix and --suffix still apply, and a new name never replaces an existing file. Not with --overwrite.</source>
+        <translation>Benennt die bereinigten Kopien: den Namen des Originals behalten (keep, die Vorgabe), sie in der Reihenfolge der Dateien nummerieren (counter: photo-0001.jpg …) oder jeder einen zufälligen Namen geben (random). Die Dateiendung bleibt, --prefix und --suffix gelten weiterhin, und ein neuer Name ersetzt nie eine vorhandene Datei. Nicht mit --overwrite.</translation>
+    </message>
+    <message>
+        <source>--rename: &quot;%1&quot; is none of keep, counter and random</source>
+        <translation>--rename: „%1“ ist weder keep noch counter noch random</translation>
+    </message>
+    <message>
+        <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
+        <translation>--rename benennt die bereinigten Kopien; es gilt nicht mit --overwrite</translation>
     </message>
 </context>
 </TS>

@@ -686,6 +686,15 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>not an image ExifTool can read</source>
         <translation>no es una imagen que ExifTool pueda leer</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>tag count, then the note on a dated name</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>el nombre del archivo contiene una fecha</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>
@@ -950,6 +959,26 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>The suffix %1; it must be a plain part of a file name.</source>
         <translation>El sufijo %1; debe ser una parte simple de un nombre de archivo.</translation>
     </message>
+    <message>
+        <source>Keep the original names</source>
+        <translation>Conservar los nombres originales</translation>
+    </message>
+    <message>
+        <source>Numbered: photo-0001, photo-0002 ...</source>
+        <translation>Numerados: photo-0001, photo-0002...</translation>
+    </message>
+    <message>
+        <source>Random names</source>
+        <translation>Nombres aleatorios</translation>
+    </message>
+    <message>
+        <source>Output na&amp;mes:</source>
+        <translation>&amp;Nombres de salida:</translation>
+    </message>
+    <message>
+        <source>Only cleaned copies get new names: the originals keep theirs.</source>
+        <translation>Solo las copias limpias reciben nombres nuevos: los originales conservan los suyos.</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1148,6 +1177,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>The cleaned files get the file date %1.</source>
         <translation>Los archivos limpios reciben la fecha de archivo %1.</translation>
+    </message>
+    <message>
+        <source>The copies are numbered in the order of the list: photo-0001, photo-0002 ...</source>
+        <translation>Las copias se numeran en el orden de la lista: photo-0001, photo-0002...</translation>
+    </message>
+    <message>
+        <source>Each copy gets a random name.</source>
+        <translation>Cada copia recibe un nombre aleatorio.</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1700,10 @@ A los vídeos (MP4, MOV, M4V, 3GP &amp; 3G2) se les quitan los metadatos (GPS, f
     <message>
         <source>metadata inside the image data</source>
         <translation>metadatos dentro de los datos de la imagen</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>el nombre del archivo contiene una fecha</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2322,18 @@ Ponga -- delante de las rutas que empiecen por &quot;-&quot;.</translation>
     <message>
         <source>--counts applies only with --json</source>
         <translation>--counts solo se aplica con --json</translation>
+    </message>
+    <message>
+        <source>Name the cleaned copies: keep the original&apos;s name (keep, the default), number them in the order of the files (counter: photo-0001.jpg ...), or give each a random name (random). The extension stays, --prefix and --suffix still apply, and a new name never replaces an existing file. Not with --overwrite.</source>
+        <translation>Nombra las copias limpias: conservar el nombre del original (keep, la opción predeterminada), numerarlas en el orden de los archivos (counter: photo-0001.jpg...) o dar a cada una un nombre aleatorio (random). La extensión se mantiene, --prefix y --suffix siguen aplicándose y un nombre nuevo nunca sustituye un archivo existente. No con --overwrite.</translation>
+    </message>
+    <message>
+        <source>--rename: &quot;%1&quot; is none of keep, counter and random</source>
+        <translation>--rename: «%1» no es keep, counter ni random</translation>
+    </message>
+    <message>
+        <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
+        <translation>--rename nombra las copias limpias; no se aplica con --overwrite</translation>
     </message>
 </context>
 </TS>

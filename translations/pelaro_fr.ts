@@ -686,6 +686,15 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>not an image ExifTool can read</source>
         <translation>pas une image lisible par ExifTool</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>tag count, then the note on a dated name</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>le nom du fichier contient une date</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>
@@ -707,11 +716,11 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>The cleaned images are no longer listed: Back starts a new batch.</source>
-        <translation>Les images nettoyées ne sont plus dans la liste : « Précédent » commence un nouveau lot.</translation>
+        <translation>Les images nettoyées ne sont plus dans la liste&#x202f;: «&#x202f;Précédent&#x202f;» commence un nouveau lot.</translation>
     </message>
     <message>
         <source>Back returns to the list, which holds the images still to clean.</source>
-        <translation>« Précédent » revient à la liste, qui contient les images encore à nettoyer.</translation>
+        <translation>«&#x202f;Précédent&#x202f;» revient à la liste, qui contient les images encore à nettoyer.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +959,26 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>The suffix %1; it must be a plain part of a file name.</source>
         <translation>Le suffixe %1&#x202f;; il doit être un simple morceau de nom de fichier.</translation>
     </message>
+    <message>
+        <source>Keep the original names</source>
+        <translation>Garder les noms d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Numbered: photo-0001, photo-0002 ...</source>
+        <translation>Numérotés : photo-0001, photo-0002…</translation>
+    </message>
+    <message>
+        <source>Random names</source>
+        <translation>Noms aléatoires</translation>
+    </message>
+    <message>
+        <source>Output na&amp;mes:</source>
+        <translation>&amp;Noms des fichiers :</translation>
+    </message>
+    <message>
+        <source>Only cleaned copies get new names: the originals keep theirs.</source>
+        <translation>Seules les copies nettoyées reçoivent un nouveau nom : les originaux gardent le leur.</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1143,11 +1172,19 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     </message>
     <message>
         <source>To be removed: %1.</source>
-        <translation>À supprimer : %1.</translation>
+        <translation>À supprimer&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The cleaned files get the file date %1.</source>
         <translation>Les fichiers nettoyés reçoivent la date de fichier %1.</translation>
+    </message>
+    <message>
+        <source>The copies are numbered in the order of the list: photo-0001, photo-0002 ...</source>
+        <translation>Les copies sont numérotées dans l&apos;ordre de la liste : photo-0001, photo-0002…</translation>
+    </message>
+    <message>
+        <source>Each copy gets a random name.</source>
+        <translation>Chaque copie reçoit un nom aléatoire.</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1700,10 @@ Les vidéos (MP4, MOV, M4V, 3GP &amp; 3G2) sont débarrassées de leurs métadon
     <message>
         <source>metadata inside the image data</source>
         <translation>métadonnées dans les données de l&apos;image</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>le nom du fichier contient une date</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2322,18 @@ Mettez -- avant les chemins qui commencent par &quot;-&quot;.</translation>
     <message>
         <source>--counts applies only with --json</source>
         <translation>--counts ne s&apos;applique qu&apos;avec --json</translation>
+    </message>
+    <message>
+        <source>Name the cleaned copies: keep the original&apos;s name (keep, the default), number them in the order of the files (counter: photo-0001.jpg ...), or give each a random name (random). The extension stays, --prefix and --suffix still apply, and a new name never replaces an existing file. Not with --overwrite.</source>
+        <translation>Nomme les copies nettoyées : garder le nom de l&apos;original (keep, par défaut), les numéroter dans l&apos;ordre des fichiers (counter : photo-0001.jpg…) ou donner à chacune un nom aléatoire (random). L&apos;extension reste, --prefix et --suffix s&apos;appliquent toujours, et un nouveau nom ne remplace jamais un fichier existant. Pas avec --overwrite.</translation>
+    </message>
+    <message>
+        <source>--rename: &quot;%1&quot; is none of keep, counter and random</source>
+        <translation>--rename : « %1 » n&apos;est ni keep, ni counter, ni random</translation>
+    </message>
+    <message>
+        <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
+        <translation>--rename nomme les copies nettoyées ; il ne s&apos;applique pas avec --overwrite</translation>
     </message>
 </context>
 </TS>

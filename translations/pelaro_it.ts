@@ -686,6 +686,15 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>not an image ExifTool can read</source>
         <translation>non è un&apos;immagine leggibile da ExifTool</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>tag count, then the note on a dated name</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>il nome del file contiene una data</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>
@@ -950,6 +959,26 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>The suffix %1; it must be a plain part of a file name.</source>
         <translation>Il suffisso %1; deve essere una semplice parte di un nome di file.</translation>
     </message>
+    <message>
+        <source>Keep the original names</source>
+        <translation>Mantieni i nomi originali</translation>
+    </message>
+    <message>
+        <source>Numbered: photo-0001, photo-0002 ...</source>
+        <translation>Numerati: photo-0001, photo-0002...</translation>
+    </message>
+    <message>
+        <source>Random names</source>
+        <translation>Nomi casuali</translation>
+    </message>
+    <message>
+        <source>Output na&amp;mes:</source>
+        <translation>&amp;Nomi dei file:</translation>
+    </message>
+    <message>
+        <source>Only cleaned copies get new names: the originals keep theirs.</source>
+        <translation>Solo le copie pulite ricevono nuovi nomi: gli originali mantengono i loro.</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1148,6 +1177,14 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <message>
         <source>The cleaned files get the file date %1.</source>
         <translation>I file ripuliti ricevono la data del file %1.</translation>
+    </message>
+    <message>
+        <source>The copies are numbered in the order of the list: photo-0001, photo-0002 ...</source>
+        <translation>Le copie sono numerate nell&apos;ordine dell&apos;elenco: photo-0001, photo-0002...</translation>
+    </message>
+    <message>
+        <source>Each copy gets a random name.</source>
+        <translation>Ogni copia riceve un nome casuale.</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1700,10 @@ Dai video (MP4, MOV, M4V, 3GP &amp; 3G2) vengono rimossi i metadati (GPS, date, 
     <message>
         <source>metadata inside the image data</source>
         <translation>metadati all&apos;interno dei dati dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>il nome del file contiene una data</translation>
     </message>
 </context>
 <context>
@@ -2280,6 +2321,18 @@ Metti -- prima dei percorsi che iniziano con &quot;-&quot;.</translation>
     <message>
         <source>--counts applies only with --json</source>
         <translation>--counts si applica solo con --json</translation>
+    </message>
+    <message>
+        <source>Name the cleaned copies: keep the original&apos;s name (keep, the default), number them in the order of the files (counter: photo-0001.jpg ...), or give each a random name (random). The extension stays, --prefix and --suffix still apply, and a new name never replaces an existing file. Not with --overwrite.</source>
+        <translation>Assegna un nome alle copie pulite: mantenere il nome dell&apos;originale (keep, il predefinito), numerarle nell&apos;ordine dei file (counter: photo-0001.jpg...) o dare a ciascuna un nome casuale (random). L&apos;estensione resta, --prefix e --suffix si applicano comunque e un nuovo nome non sostituisce mai un file esistente. Non con --overwrite.</translation>
+    </message>
+    <message>
+        <source>--rename: &quot;%1&quot; is none of keep, counter and random</source>
+        <translation>--rename: &quot;%1&quot; non è né keep né counter né random</translation>
+    </message>
+    <message>
+        <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
+        <translation>--rename assegna il nome alle copie pulite; non si applica con --overwrite</translation>
     </message>
 </context>
 </TS>

@@ -686,6 +686,15 @@ Problems were reported. See log for details.</source>
         <source>not an image ExifTool can read</source>
         <translation>ExifTool で読める画像ではありません</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>tag count, then the note on a dated name</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>ファイル名に日付が含まれています</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>
@@ -950,6 +959,26 @@ Problems were reported. See log for details.</source>
         <source>The suffix %1; it must be a plain part of a file name.</source>
         <translation>接尾辞%1。接尾辞はファイル名の一部として使える普通の文字列にしてください。</translation>
     </message>
+    <message>
+        <source>Keep the original names</source>
+        <translation>元の名前のまま</translation>
+    </message>
+    <message>
+        <source>Numbered: photo-0001, photo-0002 ...</source>
+        <translation>連番: photo-0001、photo-0002 …</translation>
+    </message>
+    <message>
+        <source>Random names</source>
+        <translation>ランダムな名前</translation>
+    </message>
+    <message>
+        <source>Output na&amp;mes:</source>
+        <translation>出力ファイル名(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Only cleaned copies get new names: the originals keep theirs.</source>
+        <translation>新しい名前が付くのはクリーニングしたコピーだけです。元のファイルの名前は変わりません。</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1148,6 +1177,14 @@ Problems were reported. See log for details.</source>
     <message>
         <source>The cleaned files get the file date %1.</source>
         <translation>クリーンなファイルのファイル日付は %1 になります。</translation>
+    </message>
+    <message>
+        <source>The copies are numbered in the order of the list: photo-0001, photo-0002 ...</source>
+        <translation>コピーにはリストの順に番号が付きます: photo-0001、photo-0002 …</translation>
+    </message>
+    <message>
+        <source>Each copy gets a random name.</source>
+        <translation>各コピーにランダムな名前が付きます。</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1700,10 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     <message>
         <source>metadata inside the image data</source>
         <translation>画像データ内のメタデータ</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>ファイル名に日付が含まれています</translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2320,18 @@ Put -- before paths that begin with &quot;-&quot;.</source>
     <message>
         <source>--counts applies only with --json</source>
         <translation>--counts は --json と一緒にのみ使えます</translation>
+    </message>
+    <message>
+        <source>Name the cleaned copies: keep the original&apos;s name (keep, the default), number them in the order of the files (counter: photo-0001.jpg ...), or give each a random name (random). The extension stays, --prefix and --suffix still apply, and a new name never replaces an existing file. Not with --overwrite.</source>
+        <translation>クリーニングしたコピーの名前を決めます: 元の名前のまま (keep、既定)、ファイルの順に番号を付ける (counter: photo-0001.jpg …)、それぞれにランダムな名前を付ける (random)。拡張子はそのままで、--prefix と --suffix も適用され、新しい名前が既存のファイルを置き換えることはありません。--overwrite とは併用できません。</translation>
+    </message>
+    <message>
+        <source>--rename: &quot;%1&quot; is none of keep, counter and random</source>
+        <translation>--rename: &quot;%1&quot; は keep、counter、random のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
+        <translation>--rename はクリーニングしたコピーの名前を決めるもので、--overwrite とは併用できません</translation>
     </message>
 </context>
 </TS>

@@ -686,6 +686,15 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>not an image ExifTool can read</source>
         <translation>geen afbeelding die ExifTool kan lezen</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>tag count, then the note on a dated name</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>de bestandsnaam bevat een datum</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>
@@ -950,6 +959,26 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>The suffix %1; it must be a plain part of a file name.</source>
         <translation>Het suffix %1; het moet een gewoon deel van een bestandsnaam zijn.</translation>
     </message>
+    <message>
+        <source>Keep the original names</source>
+        <translation>De oorspronkelijke namen behouden</translation>
+    </message>
+    <message>
+        <source>Numbered: photo-0001, photo-0002 ...</source>
+        <translation>Genummerd: photo-0001, photo-0002 ...</translation>
+    </message>
+    <message>
+        <source>Random names</source>
+        <translation>Willekeurige namen</translation>
+    </message>
+    <message>
+        <source>Output na&amp;mes:</source>
+        <translation>Bestands&amp;namen:</translation>
+    </message>
+    <message>
+        <source>Only cleaned copies get new names: the originals keep theirs.</source>
+        <translation>Alleen opgeschoonde kopieën krijgen nieuwe namen: de originelen houden hun naam.</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1148,6 +1177,14 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <message>
         <source>The cleaned files get the file date %1.</source>
         <translation>De opgeschoonde bestanden krijgen de bestandsdatum %1.</translation>
+    </message>
+    <message>
+        <source>The copies are numbered in the order of the list: photo-0001, photo-0002 ...</source>
+        <translation>De kopieën worden genummerd in de volgorde van de lijst: photo-0001, photo-0002 ...</translation>
+    </message>
+    <message>
+        <source>Each copy gets a random name.</source>
+        <translation>Elke kopie krijgt een willekeurige naam.</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1700,10 @@ Van video&apos;s (MP4, MOV, M4V, 3GP &amp; 3G2) worden de metadata (GPS, datums,
     <message>
         <source>metadata inside the image data</source>
         <translation>metadata binnen de beeldgegevens</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>de bestandsnaam bevat een datum</translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2320,18 @@ Zet -- voor paden die met &quot;-&quot; beginnen.</translation>
     <message>
         <source>--counts applies only with --json</source>
         <translation>--counts geldt alleen samen met --json</translation>
+    </message>
+    <message>
+        <source>Name the cleaned copies: keep the original&apos;s name (keep, the default), number them in the order of the files (counter: photo-0001.jpg ...), or give each a random name (random). The extension stays, --prefix and --suffix still apply, and a new name never replaces an existing file. Not with --overwrite.</source>
+        <translation>Geeft de opgeschoonde kopieën een naam: de naam van het origineel behouden (keep, de standaard), ze nummeren in de volgorde van de bestanden (counter: photo-0001.jpg ...) of elk een willekeurige naam geven (random). De extensie blijft, --prefix en --suffix gelden nog steeds, en een nieuwe naam vervangt nooit een bestaand bestand. Niet met --overwrite.</translation>
+    </message>
+    <message>
+        <source>--rename: &quot;%1&quot; is none of keep, counter and random</source>
+        <translation>--rename: &quot;%1&quot; is geen keep, counter of random</translation>
+    </message>
+    <message>
+        <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
+        <translation>--rename geeft de opgeschoonde kopieën een naam; het geldt niet met --overwrite</translation>
     </message>
 </context>
 </TS>

@@ -686,6 +686,15 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>not an image ExifTool can read</source>
         <translation>to nie obraz, który ExifTool potrafi odczytać</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>tag count, then the note on a dated name</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>nazwa pliku zawiera datę</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>
@@ -950,6 +959,26 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>The suffix %1; it must be a plain part of a file name.</source>
         <translation>Przyrostek %1; musi być zwykłą częścią nazwy pliku.</translation>
     </message>
+    <message>
+        <source>Keep the original names</source>
+        <translation>Zachowaj oryginalne nazwy</translation>
+    </message>
+    <message>
+        <source>Numbered: photo-0001, photo-0002 ...</source>
+        <translation>Numerowane: photo-0001, photo-0002...</translation>
+    </message>
+    <message>
+        <source>Random names</source>
+        <translation>Losowe nazwy</translation>
+    </message>
+    <message>
+        <source>Output na&amp;mes:</source>
+        <translation>Nazwy p&amp;lików:</translation>
+    </message>
+    <message>
+        <source>Only cleaned copies get new names: the originals keep theirs.</source>
+        <translation>Nowe nazwy otrzymują tylko oczyszczone kopie: oryginały zachowują swoje.</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1148,6 +1177,14 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <message>
         <source>The cleaned files get the file date %1.</source>
         <translation>Oczyszczone pliki otrzymają datę pliku %1.</translation>
+    </message>
+    <message>
+        <source>The copies are numbered in the order of the list: photo-0001, photo-0002 ...</source>
+        <translation>Kopie są numerowane w kolejności listy: photo-0001, photo-0002...</translation>
+    </message>
+    <message>
+        <source>Each copy gets a random name.</source>
+        <translation>Każda kopia otrzymuje losową nazwę.</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1700,10 @@ Z filmów (MP4, MOV, M4V, 3GP &amp; 3G2) usuwane są metadane (GPS, daty, urząd
     <message>
         <source>metadata inside the image data</source>
         <translation>metadane wewnątrz danych obrazu</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>nazwa pliku zawiera datę</translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2320,18 @@ Polecenia:
     <message>
         <source>--counts applies only with --json</source>
         <translation>--counts działa tylko razem z --json</translation>
+    </message>
+    <message>
+        <source>Name the cleaned copies: keep the original&apos;s name (keep, the default), number them in the order of the files (counter: photo-0001.jpg ...), or give each a random name (random). The extension stays, --prefix and --suffix still apply, and a new name never replaces an existing file. Not with --overwrite.</source>
+        <translation>Nazywa oczyszczone kopie: zachowanie nazwy oryginału (keep, domyślnie), numerowanie w kolejności plików (counter: photo-0001.jpg...) lub losowa nazwa dla każdej (random). Rozszerzenie pozostaje, --prefix i --suffix nadal obowiązują, a nowa nazwa nigdy nie zastępuje istniejącego pliku. Nie z --overwrite.</translation>
+    </message>
+    <message>
+        <source>--rename: &quot;%1&quot; is none of keep, counter and random</source>
+        <translation>--rename: „%1” to ani keep, ani counter, ani random</translation>
+    </message>
+    <message>
+        <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
+        <translation>--rename nazywa oczyszczone kopie; nie działa z --overwrite</translation>
     </message>
 </context>
 </TS>

@@ -686,6 +686,15 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>not an image ExifTool can read</source>
         <translation>não é uma imagem que o ExifTool consiga ler</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>tag count, then the note on a dated name</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>o nome do arquivo contém uma data</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>
@@ -950,6 +959,26 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>The suffix %1; it must be a plain part of a file name.</source>
         <translation>O sufixo %1; ele deve ser uma parte simples de um nome de arquivo.</translation>
     </message>
+    <message>
+        <source>Keep the original names</source>
+        <translation>Manter os nomes originais</translation>
+    </message>
+    <message>
+        <source>Numbered: photo-0001, photo-0002 ...</source>
+        <translation>Numerados: photo-0001, photo-0002...</translation>
+    </message>
+    <message>
+        <source>Random names</source>
+        <translation>Nomes aleatórios</translation>
+    </message>
+    <message>
+        <source>Output na&amp;mes:</source>
+        <translation>&amp;Nomes dos arquivos:</translation>
+    </message>
+    <message>
+        <source>Only cleaned copies get new names: the originals keep theirs.</source>
+        <translation>Só as cópias limpas recebem novos nomes: os originais mantêm os seus.</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1148,6 +1177,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>The cleaned files get the file date %1.</source>
         <translation>Os arquivos limpos recebem a data de arquivo %1.</translation>
+    </message>
+    <message>
+        <source>The copies are numbered in the order of the list: photo-0001, photo-0002 ...</source>
+        <translation>As cópias são numeradas na ordem da lista: photo-0001, photo-0002...</translation>
+    </message>
+    <message>
+        <source>Each copy gets a random name.</source>
+        <translation>Cada cópia recebe um nome aleatório.</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1700,10 @@ Os vídeos (MP4, MOV, M4V, 3GP &amp; 3G2) têm os metadados (GPS, datas, disposi
     <message>
         <source>metadata inside the image data</source>
         <translation>metadados dentro dos dados da imagem</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>o nome do arquivo contém uma data</translation>
     </message>
 </context>
 <context>
@@ -2280,6 +2321,18 @@ Coloque -- antes de caminhos que começam com &quot;-&quot;.</translation>
     <message>
         <source>--counts applies only with --json</source>
         <translation>--counts só se aplica com --json</translation>
+    </message>
+    <message>
+        <source>Name the cleaned copies: keep the original&apos;s name (keep, the default), number them in the order of the files (counter: photo-0001.jpg ...), or give each a random name (random). The extension stays, --prefix and --suffix still apply, and a new name never replaces an existing file. Not with --overwrite.</source>
+        <translation>Dá nome às cópias limpas: manter o nome do original (keep, o padrão), numerá-las na ordem dos arquivos (counter: photo-0001.jpg...) ou dar a cada uma um nome aleatório (random). A extensão continua, --prefix e --suffix ainda valem, e um novo nome nunca substitui um arquivo existente. Não com --overwrite.</translation>
+    </message>
+    <message>
+        <source>--rename: &quot;%1&quot; is none of keep, counter and random</source>
+        <translation>--rename: &quot;%1&quot; não é keep, counter nem random</translation>
+    </message>
+    <message>
+        <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
+        <translation>--rename dá nome às cópias limpas; não vale com --overwrite</translation>
     </message>
 </context>
 </TS>

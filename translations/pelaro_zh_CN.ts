@@ -686,6 +686,15 @@ Problems were reported. See log for details.</source>
         <source>not an image ExifTool can read</source>
         <translation>不是 ExifTool 能读取的图像</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>tag count, then the note on a dated name</comment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>文件名中含有日期</translation>
+    </message>
 </context>
 <context>
     <name>FinishedPage</name>
@@ -950,6 +959,26 @@ Problems were reported. See log for details.</source>
         <source>The suffix %1; it must be a plain part of a file name.</source>
         <translation>后缀%1；它必须是文件名中普通的一部分。</translation>
     </message>
+    <message>
+        <source>Keep the original names</source>
+        <translation>保留原始名称</translation>
+    </message>
+    <message>
+        <source>Numbered: photo-0001, photo-0002 ...</source>
+        <translation>编号：photo-0001、photo-0002 …</translation>
+    </message>
+    <message>
+        <source>Random names</source>
+        <translation>随机名称</translation>
+    </message>
+    <message>
+        <source>Output na&amp;mes:</source>
+        <translation>输出文件名(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Only cleaned copies get new names: the originals keep theirs.</source>
+        <translation>只有清理后的副本会获得新名称：原始文件保留其名称。</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1148,6 +1177,14 @@ Problems were reported. See log for details.</source>
     <message>
         <source>The cleaned files get the file date %1.</source>
         <translation>清理后的文件的文件日期将设为 %1。</translation>
+    </message>
+    <message>
+        <source>The copies are numbered in the order of the list: photo-0001, photo-0002 ...</source>
+        <translation>副本按列表顺序编号：photo-0001、photo-0002 …</translation>
+    </message>
+    <message>
+        <source>Each copy gets a random name.</source>
+        <translation>每个副本获得一个随机名称。</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1700,10 @@ Videos (MP4, MOV, M4V, 3GP &amp; 3G2) are cleaned of their metadata (GPS, dates,
     <message>
         <source>metadata inside the image data</source>
         <translation>图像数据内部的元数据</translation>
+    </message>
+    <message>
+        <source>the file name holds a date</source>
+        <translation>文件名中含有日期</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2313,18 @@ Put -- before paths that begin with &quot;-&quot;.</source>
     <message>
         <source>--counts applies only with --json</source>
         <translation>--counts 只能与 --json 一起使用</translation>
+    </message>
+    <message>
+        <source>Name the cleaned copies: keep the original&apos;s name (keep, the default), number them in the order of the files (counter: photo-0001.jpg ...), or give each a random name (random). The extension stays, --prefix and --suffix still apply, and a new name never replaces an existing file. Not with --overwrite.</source>
+        <translation>为清理后的副本命名：保留原始文件的名称（keep，默认）、按文件顺序编号（counter：photo-0001.jpg …），或为每个副本取一个随机名称（random）。扩展名保持不变，--prefix 和 --suffix 仍然适用，新名称绝不会替换已有文件。不能与 --overwrite 一起使用。</translation>
+    </message>
+    <message>
+        <source>--rename: &quot;%1&quot; is none of keep, counter and random</source>
+        <translation>--rename：“%1”不是 keep、counter 或 random 之一</translation>
+    </message>
+    <message>
+        <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
+        <translation>--rename 用于为清理后的副本命名；不能与 --overwrite 一起使用</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "engine/CleaningPlan.h"
 #include "engine/OptionRules.h"
+#include "engine/OutputNames.h"
 #include "platform/Platform.h"
 #include "settings/SettingsBackend.h"
 #include "settings/SettingsKeys.h"
@@ -55,6 +56,15 @@ struct CliOptions
                                     "name with TEXT before the extension. The default, with \"_cleaned\". "
                                     "At most one of --overwrite, --folder, --prefix and --suffix."),
         QStringLiteral("TEXT")};
+    QCommandLineOption rename{
+        QStringLiteral("rename"),
+        QCoreApplication::translate("pelaro-cli",
+                                    "Name the cleaned copies: keep the original's name (keep, the "
+                                    "default), number them in the order of the files (counter: "
+                                    "photo-0001.jpg ...), or give each a random name (random). The "
+                                    "extension stays, --prefix and --suffix still apply, and a new name "
+                                    "never replaces an existing file. Not with --overwrite."),
+        QStringLiteral("keep|counter|random")};
     QCommandLineOption remove{
         QStringLiteral("remove"),
         QCoreApplication::translate(
@@ -167,6 +177,7 @@ struct CliOptions
             {&folder, true, false, false},
             {&prefix, true, false, false},
             {&suffix, true, false, false},
+            {&rename, true, false, false},
             {&remove, true, false, true},
             {&noIgnoreMinorWarnings, true, false, false},
             {&resetDates, true, false, false},
@@ -239,6 +250,7 @@ void Configure(QCommandLineParser& parser, const CliOptions& o)
                        o.folder,
                        o.prefix,
                        o.suffix,
+                       o.rename,
                        o.remove,
                        o.noIgnoreMinorWarnings,
                        o.resetDates,
@@ -429,6 +441,18 @@ QString ApplyCleanOptions(const QCommandLineParser& parser, const CliOptions& o,
         options.optOutputMode = 3;
         options.txtSuffix = parser.value(o.suffix);
     }
+    if (parser.isSet(o.rename)) {
+        const int rename = RenameModeFromName(parser.value(o.rename));
+        if (rename < 0)
+            return QCoreApplication::translate("pelaro-cli",
+                                               "--rename: \"%1\" is none of keep, counter and random")
+                .arg(parser.value(o.rename));
+        // Cleaning in place keeps every original where and as it is; a new name is for copies.
+        if (rename != static_cast<int>(RenameMode::Keep) && options.optOutputMode == 0)
+            return QCoreApplication::translate(
+                "pelaro-cli", "--rename names the cleaned copies; it does not apply with --overwrite");
+        options.optRename = rename;
+    }
     if (parser.isSet(o.noIgnoreMinorWarnings))
         options.chkIgnoreMinorWarnings = false;
     if (parser.isSet(o.resetDates)) {
@@ -507,10 +531,11 @@ CliRequest ParseCliArguments(const QStringList& arguments)
                        (request.command == CliCommand::Show && use.show) ||
                        (request.command == CliCommand::Check && use.check);
         // watch takes clean's options but finds its files itself, as they come: no list of
-        // files and no dry run. Only watch writes --into a folder.
+        // files and no dry run. Only watch writes --into a folder. A watch knows the images it
+        // cleaned before by their copies' names, so it keeps the names.
         if (request.command == CliCommand::Watch)
             applies = use.clean && use.option != &o.dryRun && use.option != &o.filesFrom &&
-                      use.option != &o.null && use.option != &o.counts;
+                      use.option != &o.null && use.option != &o.counts && use.option != &o.rename;
         else if (use.option == &o.into)
             applies = false;
         if (!applies)
@@ -583,6 +608,8 @@ CliRequest ParseCliArguments(const QStringList& arguments)
         const QString problem = ApplyCleanOptions(parser, o, request);
         if (!problem.isEmpty())
             return fail(problem);
+        if (request.command == CliCommand::Watch)
+            request.options.optRename = static_cast<int>(RenameMode::Keep);
     }
     return request;
 }

@@ -14,6 +14,9 @@ struct CleanOptions
     QString txtOutput;
     QString txtPrefix;
     QString txtSuffix;
+    // How the copies are named (RenameMode): 0 as the original, 1 numbered, 2 random. Copies
+    // only: cleaning in place never renames an original.
+    int optRename = 0;
 
     bool chkCleanAll = true;
     bool chkCleanExif = true;

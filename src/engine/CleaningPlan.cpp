@@ -1,6 +1,7 @@
 #include "engine/CleaningPlan.h"
 
 #include "engine/OptionRules.h"
+#include "engine/OutputNames.h"
 #include "platform/FileOps.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -60,6 +61,19 @@ QString SkipReason(const CleanOptions& options, const PlannedFile& file, const Q
         return QCoreApplication::translate("CleaningPlan",
                                            "Output would overwrite another image of this batch, not cleaned");
     return QString();
+}
+
+// The output of the number-th file (from 1) under a new name, made by the output mode as it
+// would make it of an original of that name. Empty when the copies keep their names.
+QString RenamedOutput(const CleanOptions& options, const QString& input, int number,
+                      const QString& programFolder)
+{
+    if (options.optOutputMode == 0 || options.optRename == static_cast<int>(RenameMode::Keep))
+        return QString();
+    const PathParts parts = SplitPath(input);
+    const QString base = options.optRename == static_cast<int>(RenameMode::Counter) ? CounterBaseName(number)
+                                                                                    : RandomBaseName();
+    return OutputPathFor(options, parts.folder + base + parts.extension, programFolder);
 }
 
 } // namespace
@@ -182,7 +196,9 @@ RunPlan PlanRun(const clsListEmu& fileList, const CleanOptions& options, const Q
 
     QSet<QString> cleaned; // overwriting: the files cleaned so far, by what they really are
     QSet<QString> outputs; // the outputs given out so far
+    int number = 0;
     for (PlannedFile& file : plan.files) {
+        ++number;
         if (options.optOutputMode == 0) {
             // Overwriting through a link would replace the link with a cleaned copy and leave
             // the photo it points to as it was: the photo itself is cleaned.
@@ -193,6 +209,16 @@ RunPlan PlanRun(const clsListEmu& fileList, const CleanOptions& options, const Q
             }
         }
         file.output = OutputPathFor(options, file.input, programFolder);
+        const QString renamed = RenamedOutput(options, file.input, number, programFolder);
+        if (!renamed.isEmpty()) {
+            // A name Pelaro made up never replaces a file: the user did not choose it, so
+            // the overwrite question would be about a file they never meant to touch. A taken
+            // name (an earlier run's copy, another image) gets a free one beside it.
+            const PathParts parts = SplitPath(renamed);
+            file.output = Platform::PathExists(renamed) || outputs.contains(Platform::FileNameKey(renamed))
+                              ? FreeName(parts.folder, parts.baseName + parts.extension, outputs)
+                              : renamed;
+        }
         file.skipReason = SkipReason(options, file, inputs);
         // A link named on purpose is the user's choice, but the file it leads to is replaced
         // only when it is theirs: a link somebody else planted must not lead the run to a file

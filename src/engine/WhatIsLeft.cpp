@@ -7,6 +7,7 @@
 #include "engine/ExifToolErrors.h"
 #include "engine/IExifToolRunner.h"
 #include "engine/JpegTrailer.h"
+#include "engine/OutputNames.h"
 #include "engine/WhatIsLeftTable.h"
 #include "platform/ExtendedAttributes.h"
 #include "platform/FileOps.h"
@@ -221,6 +222,23 @@ public:
         m_findings.push_back(std::move(finding));
     }
 
+    // The file's own name, when it tells when the picture was taken. No box removes a name:
+    // it is the naming of the copies that keeps or drops it, so it counts as kept by choice,
+    // a warning beside the tags rather than a tag left behind.
+    void AddName(const QString& fileName)
+    {
+        if (!NameHoldsDate(fileName))
+            return;
+        Finding finding;
+        finding.group = QStringLiteral("File");
+        finding.tag = QStringLiteral("FileName");
+        finding.value = fileName;
+        finding.kind = QStringLiteral("date");
+        finding.keptByChoice = true;
+        finding.why = QCoreApplication::translate("WhatIsLeft", "the file name holds a date");
+        m_findings.push_back(std::move(finding));
+    }
+
     std::vector<Finding> Take() { return std::move(m_findings); }
 
 private:
@@ -363,6 +381,7 @@ std::vector<Finding> FindingsFor(const QJsonObject& tags, const QMap<QString, QS
     }
     for (auto it = attributes.begin(); it != attributes.end(); ++it)
         builder.Add(kAttributeGroup, kAttributeGroup, it.key(), it.value());
+    builder.AddName(QFileInfo(tags.value(QStringLiteral("SourceFile")).toString()).fileName());
     return builder.Take();
 }
 

@@ -93,6 +93,7 @@ std::vector<SettingKey> BuildTable()
         Text("txtProcessingFailFolder", &R::txtProcessingFailFolder),
         WholeNumber("resizableWindow", &R::resizableWindow),
         Check("chkKeepOrientation", &R::chkKeepOrientation),
+        Index("optRename", &R::optRename, 2),
     };
 }
 
@@ -232,6 +233,7 @@ const QStringList& SaveOrder()
         QStringLiteral("SetDate_Sec"),
         QStringLiteral("SetDate_Mode"),
         QStringLiteral("chkKeepOrientation"),
+        QStringLiteral("optRename"),
     };
     return order;
 }

@@ -15,6 +15,8 @@ struct SettingsRecord
     QString txtOutput;
     QString txtPrefix = QStringLiteral("cleaned_");
     QString txtSuffix = QStringLiteral("_cleaned");
+    // 0 the copies keep the original's name, 1 numbered ("photo-0001"), 2 random names.
+    int optRename = 0;
 
     // Where the add dialogs start; empty until a folder that exists is remembered.
     QString sLastDir;
@@ -76,6 +78,7 @@ template <typename Options> Options CleaningOptionsFrom(const SettingsRecord& s)
     o.txtOutput = s.txtOutput;
     o.txtPrefix = s.txtPrefix;
     o.txtSuffix = s.txtSuffix;
+    o.optRename = s.optRename;
     o.chkCleanAll = s.chkCleanAll;
     o.chkCleanExif = s.chkCleanExif;
     o.chkCleanExifGPS = s.chkCleanExifGPS;

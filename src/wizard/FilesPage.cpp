@@ -4,6 +4,7 @@
 #include "engine/ConsoleRunner.h"
 #include "engine/ExifToolPool.h"
 #include "engine/ImageFiles.h"
+#include "engine/OutputNames.h"
 #include "engine/TagCounts.h"
 
 #include "engine/clsListEmu.h"
@@ -167,6 +168,13 @@ QListWidgetItem* FilesPage::NewItem(const QString& path) const
 {
     auto* item = new QListWidgetItem(m_itemIcon, FileAdding::FileNamePart(path));
     item->setToolTip(QDir::toNativeSeparators(path));
+    // A date in the name outlives every tag: the list says so before the run, so the user can
+    // choose numbered or random names on the output page.
+    if (NameHoldsDate(item->text())) {
+        item->setData(kDatedNameRole, true);
+        item->setToolTip(item->toolTip() + QLatin1Char('\n') + DatedNameText());
+        item->setData(TrailingTextDelegate::kTextRole, DatedNameText());
+    }
     const auto count = m_tagCounts.constFind(path);
     if (count != m_tagCounts.constEnd())
         ShowTagCount(*item, count.value());
@@ -437,7 +445,15 @@ void FilesPage::ShowTagCount(QListWidgetItem& item, int count)
     // A file that is no image has no count to hand to a run.
     if (count != kNotAnImage)
         item.setData(kTagCountRole, count);
-    item.setData(TrailingTextDelegate::kTextRole, TagCountText(count));
+    QString text = TagCountText(count);
+    if (item.data(kDatedNameRole).toBool())
+        text = tr("%1, %2", "tag count, then the note on a dated name").arg(text, DatedNameText());
+    item.setData(TrailingTextDelegate::kTextRole, text);
+}
+
+QString FilesPage::DatedNameText()
+{
+    return tr("the file name holds a date");
 }
 
 QHash<QString, int> FilesPage::TagCounts() const

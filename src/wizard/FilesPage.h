@@ -37,6 +37,8 @@ signals:
 public:
     // An lwFiles item's tag count (TagCount) as an int, once it has been read.
     static constexpr int kTagCountRole = Qt::UserRole + 1;
+    // True on an item whose file name holds a date (NameHoldsDate).
+    static constexpr int kDatedNameRole = Qt::UserRole + 2;
 
     // files: the window's list of full paths; lastDir, lastAddDir: the start folders of the
     // open-file and add-folder dialogs, which the page remembers in the window's state.
@@ -96,6 +98,8 @@ public:
     bool IsCounting() const;
     // "24 tags", as the list shows a count.
     static QString TagCountText(int count);
+    // The note beside a file whose name holds a date.
+    static QString DatedNameText();
 
     // The page-2 section of UpdateControls; false when it disabled cmdNext.
     bool UpdateSection(QPushButton& cmdNext);

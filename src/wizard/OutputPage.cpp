@@ -7,6 +7,7 @@
 #include "wizard/OptionWidgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -40,6 +41,14 @@ OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
     txtSuffix->setObjectName(QStringLiteral("txtSuffix"));
     txtSuffix->setFixedWidth(121);
     cmdOutputBrowse = BrowseButton(QStringLiteral("cmdOutputBrowse"), this);
+    cboRename = new QComboBox(this);
+    cboRename->setObjectName(QStringLiteral("cboRename"));
+    // In RenameMode's order: the index is what the settings store.
+    cboRename->addItems(
+        {tr("Keep the original names"), tr("Numbered: photo-0001, photo-0002 ..."), tr("Random names")});
+    lblRename = new QLabel(tr("Output na&mes:"), this);
+    lblRename->setObjectName(QStringLiteral("lblRename"));
+    lblRename->setBuddy(cboRename);
     picTooltip7 = InfoIcon(7, this);
     picTooltip8 = InfoIcon(8, this);
     lblOutputProblem = new QLabel(this);
@@ -67,6 +76,12 @@ OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(optOutputModeButton[3], 5, 0);
     layout->addWidget(txtSuffix, 5, 1);
     layout->addWidget(picTooltip8, 5, 2);
+    // Names like IMG_20250723_183512 tell when a picture was taken after every tag is gone.
+    auto* renameRow = new QHBoxLayout;
+    renameRow->addWidget(lblRename);
+    renameRow->addWidget(cboRename);
+    renameRow->addStretch();
+    layout->addLayout(renameRow, 6, 0, 1, 4);
     layout->setColumnStretch(3, 1);
 
     auto* page = new QVBoxLayout(this);
@@ -93,6 +108,7 @@ OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
                         picTooltip7,
                         txtSuffix,
                         picTooltip8,
+                        cboRename,
                         cmdCreateOutputFolder};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -197,6 +213,12 @@ bool OutputPage::UpdateSection(int page, QPushButton& cmdNext)
     txtOutput->setEnabled(mode == 1);
     txtPrefix->setEnabled(mode == 2);
     txtSuffix->setEnabled(mode == 3);
+    // Cleaning in place never renames an original; the choice waits for a mode with copies.
+    const bool copies = page != 3 || OutputMode() != 0;
+    cboRename->setEnabled(copies);
+    lblRename->setEnabled(copies);
+    cboRename->setToolTip(copies ? QString()
+                                 : tr("Only cleaned copies get new names: the originals keep theirs."));
     ShowProblem(QString());
 
     auto refuse = [&cmdNext, this](const QString& why, bool offerCreate = false) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +33,10 @@ public:
     QLineEdit* txtPrefix = nullptr;
     QLineEdit* txtSuffix = nullptr;
     QToolButton* cmdOutputBrowse = nullptr;
+    // How the copies are named, by RenameMode: the original's name, numbered, random. Copies
+    // only: disabled while the originals are overwritten.
+    QLabel* lblRename = nullptr;
+    QComboBox* cboRename = nullptr;
     QLabel* picTooltip7 = nullptr;
     QLabel* picTooltip8 = nullptr;
     // Why Next is not offered (a folder that does not exist, a prefix that leads elsewhere),

@@ -68,6 +68,11 @@ QString ReadySummary(int files, const SettingsRecord& s)
                      .arg(s.txtSuffix);
         break;
     }
+    if (s.optOutputMode != 0 && s.optRename == 1)
+        lines << QCoreApplication::translate(
+            "ReadySummary", "The copies are numbered in the order of the list: photo-0001, photo-0002 ...");
+    else if (s.optOutputMode != 0 && s.optRename == 2)
+        lines << QCoreApplication::translate("ReadySummary", "Each copy gets a random name.");
     // Nothing has run yet: the page says what will be removed.
     lines << QCoreApplication::translate("ReadySummary", "To be removed: %1.").arg(RemovedCategories(s));
     if (s.chkResetFileDates) {

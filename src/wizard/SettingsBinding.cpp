@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -93,6 +94,9 @@ SettingsBinding::SettingsBinding(frmMain& window) : m_window(window)
         {additional.optDate, &R::SetDate_Mode},
         {additional.optProcessingFail, &R::optProcessingFail},
     };
+    m_combos = {
+        {output.cboRename, &R::optRename},
+    };
     m_values = {
         {&window.sLastDir, &R::sLastDir},
         {&window.sLastAddDir, &R::sLastAddDir},
@@ -111,6 +115,8 @@ void SettingsBinding::ToWindow(const SettingsRecord& record)
         if (QAbstractButton* button = binding.group->button(record.*binding.member))
             button->setChecked(true);
     }
+    for (const ComboBinding& binding : m_combos)
+        binding.combo->setCurrentIndex(record.*binding.member);
     for (const TextBinding& binding : m_texts)
         binding.edit->setText(record.*binding.member);
     for (const CheckBinding& binding : m_checks)
@@ -133,6 +139,8 @@ SettingsRecord SettingsBinding::FromWindow() const
         record.*binding.member = binding.group->checkedId();
     // The date source is stored as 0 for the fixed date and 1 for anything else.
     record.SetDate_Mode = record.SetDate_Mode == 0 ? 0 : 1;
+    for (const ComboBinding& binding : m_combos)
+        record.*binding.member = binding.combo->currentIndex();
     for (const TextBinding& binding : m_texts)
         record.*binding.member = binding.edit->text();
     for (const CheckBinding& binding : m_checks)

@@ -8,6 +8,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class frmMain;
 
@@ -43,6 +44,11 @@ private:
         QButtonGroup* group;
         int SettingsRecord::*member;
     };
+    struct ComboBinding
+    {
+        QComboBox* combo;
+        int SettingsRecord::*member; // the entry's index
+    };
     struct ValueBinding
     {
         QString* value;
@@ -55,5 +61,6 @@ private:
     std::vector<CheckBinding> m_checks;
     std::vector<TextBinding> m_texts;
     std::vector<GroupBinding> m_groups;
+    std::vector<ComboBinding> m_combos;
     std::vector<ValueBinding> m_values;
 };

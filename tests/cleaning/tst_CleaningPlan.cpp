@@ -1,6 +1,7 @@
 #include "engine/CleaningCommands.h"
 #include "engine/CleaningPlan.h"
 #include "engine/OptionRules.h"
+#include "engine/OutputNames.h"
 #include "engine/ProblemLog.h"
 #include "engine/StagingFolders.h"
 #include "platform/Text.h"
@@ -290,6 +291,100 @@ private slots:
         QVERIFY(plan.files[1].warning.contains(QStringLiteral("IMG (3).jpg")));
         for (const PlannedFile& file : plan.files)
             QVERIFY(file.skipReason.isEmpty());
+    }
+
+    void renamedCopiesTakeNamesThatAreFree_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("outputs");
+        // The first two numbers are taken in the output folder by files of another run: neither
+        // is replaced, each copy gets the next free name.
+        QTest::newRow("into a folder")
+            << 1 << QString()
+            << QStringList{"out/photo-0001 (2).jpg", "out/photo-0002 (2).png", "out/photo-0003.JPG"};
+        QTest::newRow("beside the originals, suffix kept")
+            << 3 << "_web"
+            << QStringList{"in/photo-0001_web.jpg", "in/photo-0002_web.png", "in/photo-0003_web.JPG"};
+    }
+
+    void renamedCopiesTakeNamesThatAreFree()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, outputs);
+        const QStringList inputs{Touch(QStringLiteral("in/IMG_20250723_183512.jpg")),
+                                 Touch(QStringLiteral("in/b.png")), Touch(QStringLiteral("in/c.JPG"))};
+        Touch(QStringLiteral("out/photo-0001.jpg"), "someone else's");
+        Touch(QStringLiteral("out/photo-0002.png"), "someone else's");
+        CleanOptions o = With(QStringLiteral("GPS"));
+        o.optOutputMode = mode;
+        o.txtOutput = m_dir.filePath(QStringLiteral("out"));
+        o.txtSuffix = suffix;
+        o.optRename = static_cast<int>(RenameMode::Counter);
+        const RunPlan plan = PlanRun(ListOf(inputs), o, m_dir.path());
+        QCOMPARE(plan.files.size(), size_t{3});
+        for (int i = 0; i < 3; ++i) {
+            const PlannedFile& file = plan.files[static_cast<size_t>(i)];
+            QCOMPARE(file.output, QDir::toNativeSeparators(m_dir.filePath(outputs[i])));
+            QVERIFY(file.skipReason.isEmpty());
+            QVERIFY(!file.outputExists);
+        }
+
+        o.optRename = static_cast<int>(RenameMode::Random);
+        const RunPlan random = PlanRun(ListOf(inputs), o, m_dir.path());
+        static const QRegularExpression neutral(QStringLiteral("^[a-z2-7]{12}(_web)?\\.(jpg|png|JPG)$"));
+        QSet<QString> names;
+        for (int i = 0; i < 3; ++i) {
+            const QFileInfo output(random.files[static_cast<size_t>(i)].output);
+            QVERIFY2(neutral.match(output.fileName()).hasMatch(), qPrintable(output.fileName()));
+            QCOMPARE(output.suffix(), QFileInfo(inputs[i]).suffix());
+            QVERIFY(!NameHoldsDate(output.fileName()));
+            names.insert(output.fileName());
+        }
+        QCOMPARE(names.size(), 3);
+    }
+
+    void overwritingNeverRenames()
+    {
+        const QString photo = Touch(QStringLiteral("IMG_20250723_183512.jpg"));
+        CleanOptions o = With(QStringLiteral("GPS"));
+        o.optOutputMode = 0;
+        o.optRename = static_cast<int>(RenameMode::Random);
+        const RunPlan plan = PlanRun(ListOf({photo}), o, m_dir.path());
+        QCOMPARE(plan.files[0].output, photo);
+    }
+
+    void datedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("dated");
+        QTest::newRow("Android camera") << "IMG_20250723_183512.jpg" << true;
+        QTest::newRow("Pixel") << "PXL_20251104_093011123.jpg" << true;
+        QTest::newRow("Pixel, time cut off") << "PXL_20251104_\u2026.jpg" << true;
+        QTest::newRow("macOS screenshot") << "Screenshot 2026-01-03 at 21.14.55.png" << true;
+        QTest::newRow("drone") << "DJI_20240612143000_0001_D.JPG" << true;
+        QTest::newRow("video") << "VID_20240101_000001.mp4" << true;
+        QTest::newRow("dots and spaces") << "2024-05-06 12.13.14.jpg" << true;
+        QTest::newRow("WhatsApp") << "IMG-20240506-WA0001.jpg" << true;
+        QTest::newRow("date and time run together") << "20240506121314.jpg" << true;
+        QTest::newRow("date alone") << "2024_05_06.jpg" << true;
+        QTest::newRow("a bare year") << "holiday-2024.jpg" << false;
+        QTest::newRow("year and month") << "trip 2024-05.jpg" << false;
+        QTest::newRow("camera counter") << "IMG_0001.jpg" << false;
+        QTest::newRow("long camera counter") << "DSC012345678.jpg" << false;
+        QTest::newRow("our own counter") << "photo-0001.jpg" << false;
+        QTest::newRow("no month 13") << "IMG_20251301_120000.jpg" << false;
+        QTest::newRow("separators that differ") << "2024-05_06.jpg" << false;
+        QTest::newRow("inside a longer number") << "120240506.jpg" << false;
+        QTest::newRow("a year before 1900") << "scan_18991231.tif" << false;
+    }
+
+    void datedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, dated);
+        QCOMPARE(NameHoldsDate(name), dated);
     }
 
     void linksAreCleanedThroughAndOnce()

@@ -366,6 +366,64 @@ private slots:
         Q_UNUSED(inner)
     }
 
+    void renamedCopiesTellNothingAndReplaceNothing_data()
+    {
+        QTest::addColumn<QString>("rename");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("outputs"); // a pattern per input, in the list's order
+        // photo-0001.jpg is taken in the output folder already: that copy gets the next name.
+        QTest::newRow("counter into a folder")
+            << "counter" << QStringList{"--folder", "out"}
+            << QStringList{"^out/photo-0001 \\(2\\)\\.jpg$", "^out/photo-0002\\.png$"};
+        QTest::newRow("counter beside the originals, suffix kept")
+            << "counter" << QStringList{"--suffix", "_web"}
+            << QStringList{"^photos/photo-0001_web\\.jpg$", "^photos/photo-0002_web\\.png$"};
+        QTest::newRow("random into a folder")
+            << "random" << QStringList{"--folder", "out"}
+            << QStringList{"^out/[a-z2-7]{12}\\.jpg$", "^out/[a-z2-7]{12}\\.png$"};
+    }
+
+    void renamedCopiesTellNothingAndReplaceNothing()
+    {
+        QFETCH(QString, rename);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, outputs);
+        CliFixture f;
+        const QStringList originals{f.MakePhoto(QStringLiteral("photos/IMG_20250723_183512.jpg")),
+                                    f.MakePhoto(QStringLiteral("photos/b.png"), false, "PNG")};
+        QVERIFY(!originals.contains(QString()));
+        const QString taken = TestSupport::MakeFile(f.Path(QStringLiteral("out/photo-0001.jpg")), "keep me");
+        const QMap<QString, QByteArray> before = CliFixture::Contents(f.Path(QStringLiteral("photos")));
+
+        const CliRun run = f.Run(
+            QStringList{QStringLiteral("clean"), QStringLiteral("--json"), QStringLiteral("--rename"), rename}
+            << arguments << originals);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QStringList written;
+        for (int i = 0; i < originals.size(); ++i) {
+            // The JSON names the input as given and the copy as written.
+            const QJsonObject file = run.JsonFiles().value(originals[i]);
+            QCOMPARE(file.value(QStringLiteral("status")).toString(), QStringLiteral("cleaned"));
+            const QString output = file.value(QStringLiteral("output")).toString();
+            const QString relative = QDir(f.Path(QStringLiteral("."))).relativeFilePath(output);
+            QVERIFY2(QRegularExpression(outputs[i]).match(relative).hasMatch(), qPrintable(relative));
+            QVERIFY(!CliFixture::HasGps(TestImages::Tags(output)));
+            written << output;
+        }
+        QCOMPARE(QSet<QString>(written.begin(), written.end()).size(), 2);
+        QCOMPARE(TestSupport::ReadAll(taken), QByteArray("keep me"));
+        // The originals are as they were; beside them only the copies are new.
+        QMap<QString, QByteArray> after = CliFixture::Contents(f.Path(QStringLiteral("photos")));
+        for (const QString& output : written)
+            after.remove(QDir(f.Path(QStringLiteral("photos"))).relativeFilePath(output));
+        QCOMPARE(after, before);
+
+        // The check finds the date in the original's name, not in the copy's.
+        const CliRun check = f.Run({QStringLiteral("check"), originals.first(), written.first()});
+        QCOMPARE(check.OutLines().filter(QStringLiteral("the file name holds a date")).size(), 1);
+        QVERIFY2(check.out.contains("IMG_20250723_183512.jpg"), check.out.constData());
+    }
+
     void anExistingOutputIsKeptUnlessYes_data()
     {
         QTest::addColumn<bool>("yes");

@@ -88,6 +88,13 @@ private slots:
             << QStringList{"clean", "--counts", "a.jpg"} << "only with --json";
         QTest::newRow("counts on check")
             << QStringList{"check", "--json", "--counts", "a.jpg"} << "--counts does not apply to check";
+        QTest::newRow("unknown naming")
+            << QStringList{"clean", "--rename", "date", "a.jpg"} << "none of keep, counter and random";
+        QTest::newRow("renaming the originals")
+            << QStringList{"clean", "--overwrite", "--rename", "counter", "a.jpg"}
+            << "does not apply with --overwrite";
+        QTest::newRow("renaming on watch")
+            << QStringList{"watch", "--rename", "random", "."} << "--rename does not apply to watch";
         QTest::newRow("counts on watch")
             << QStringList{"watch", "--json", "--counts", "."} << "--counts does not apply to watch";
     }

@@ -18,6 +18,7 @@
 #include "wizard/TrailingTextDelegate.h"
 #include "wizard/frmReport.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -654,6 +655,50 @@ private slots:
                      text.contains(QStringLiteral("kept by your choice")),
                  qPrintable(text));
         report->close();
+    }
+
+    // A name that tells the day is marked on the files page; numbered names chosen on the output
+    // page (by keyboard, as its label offers) give copies that tell nothing, and the originals
+    // stay as they were.
+    void numberedNamesLeaveTheDateBehind()
+    {
+        frmMain& window = Open();
+        const QStringList inputs = MakeImages({"IMG_20250723_183512.jpg", "b.jpg"});
+        m_fixture->AddFiles(inputs);
+        QVERIFY(WaitForCounts());
+        QVERIFY(Listed()->item(0)->data(FilesPage::kDatedNameRole).toBool());
+        QVERIFY2(Listed()
+                     ->item(0)
+                     ->data(TrailingTextDelegate::kTextRole)
+                     .toString()
+                     .contains(QStringLiteral("the file name holds a date")),
+                 qPrintable(Listed()->item(0)->data(TrailingTextDelegate::kTextRole).toString()));
+        QVERIFY(!Listed()->item(1)->data(FilesPage::kDatedNameRole).toBool());
+
+        m_fixture->GoToPage(3);
+        auto* names = m_fixture->Find<QComboBox>(QStringLiteral("cboRename"));
+        QCOMPARE(names->currentIndex(), 0);
+        QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), names);
+        QTest::keyClick(names, Qt::Key_Down);
+        QCOMPARE(names->currentIndex(), 1);
+        // Over the originals there are no copies to name.
+        window.outputPage()->SetOutputMode(0);
+        QVERIFY(!names->isEnabled());
+        window.outputPage()->SetOutputMode(3);
+        QVERIFY(names->isEnabled());
+
+        m_fixture->GoToPage(8);
+        QCOMPARE(Cleaned()->count(), 2);
+        QCOMPARE(Cleaned()->item(0)->data(Qt::UserRole).toString(),
+                 m_fixture->Path(QStringLiteral("images/photo-0001_cleaned.jpg")));
+        QCOMPARE(Cleaned()->item(1)->data(Qt::UserRole).toString(),
+                 m_fixture->Path(QStringLiteral("images/photo-0002_cleaned.jpg")));
+        QCOMPARE(Text(QStringLiteral("lblWhatIsLeft")),
+                 QStringLiteral("All cleaned files are free of identifying metadata."));
+        for (const QString& input : inputs)
+            QCOMPARE(TestSupport::ReadAll(input), m_image);
+        QCOMPARE(window.CurrentSettings().optRename, 1);
     }
 
     // A text file with an image's name is said to be no image, not shown as an image without

@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -66,6 +67,7 @@ private slots:
         QCOMPARE(out->txtOutput->text(), QString());
         QCOMPARE(out->txtPrefix->text(), QStringLiteral("cleaned_"));
         QCOMPARE(out->txtSuffix->text(), QStringLiteral("_cleaned"));
+        QCOMPARE(out->cboRename->currentIndex(), 0);
         QVERIFY(meta->chkCleanAll->isChecked());
         for (QCheckBox* box : meta->Categories())
             QCOMPARE(box->isChecked(), box != meta->chkCleanAdobeApp14);
@@ -136,8 +138,9 @@ private slots:
                                                       {"SetDate_Min", "0"},
                                                       {"SetDate_Sec", "0"},
                                                       {"SetDate_Mode", "0"},
-                                                      {"chkKeepOrientation", "1"}};
-        QCOMPARE(saved.size(), 36);
+                                                      {"chkKeepOrientation", "1"},
+                                                      {"optRename", "0"}};
+        QCOMPARE(saved.size(), 37);
         QStringList keys;
         QByteArray expected = "[Pelaro]\r\n";
         for (qsizetype i = saved.size() - 1; i >= 0; --i)
@@ -174,7 +177,8 @@ private slots:
                                "chkDeleteFileOnFail=1\r\n"
                                "optProcessingFail=x\r\n"
                                "txtProcessingFailFolder=/fail\r\n"
-                               "resizableWindow=2\r\n";
+                               "resizableWindow=2\r\n"
+                               "optRename=3\r\n";
         frmMain& w = f.Open(ini);
         AdditionalOptionsPage* more = w.additionalOptionsPage();
 
@@ -197,6 +201,7 @@ private slots:
         QCOMPARE(more->optProcessingFail->checkedId(), 0);
         QCOMPARE(more->txtProcessingFailFolder->text(), QStringLiteral("/fail"));
         QCOMPARE(w.resizableWindow, 2);
+        QCOMPARE(w.outputPage()->cboRename->currentIndex(), 0);
         QCOMPARE(w.minimumSize(), w.maximumSize());
 
         f.Close();
