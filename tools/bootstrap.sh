@@ -18,15 +18,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
           clang-format ffmpeg imagemagick curl libjpeg-turbo-progs
           desktop-file-utils appstream shared-mime-info man-db groff-base
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update
-    apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+. "$here/tools/install-missing.sh"
+install_missing "${packages[@]}"
 
 extra=()
 [ "${CI:-}" = "true" ] && extra+=(-DPELARO_WERROR=ON)

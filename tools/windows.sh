@@ -17,6 +17,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$here/tools/install-missing.sh"
 build=${PELARO_WIN_BUILD_DIR:-$here/build-win}
 cache=${PELARO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pelaro}
 
@@ -44,15 +45,7 @@ install_packages() {
                     qt6-svg-dev imagemagick libimage-exiftool-perl python3 nsis xvfb x11-utils)
     # Any npm will do (a nodejs from elsewhere brings its own and conflicts with Debian's).
     command -v npm >/dev/null 2>&1 || packages+=(npm)
-    local missing=() p
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update
-        apt-get install -y --no-install-recommends "${missing[@]}"
-    fi
+    install_missing "${packages[@]}"
 }
 
 # The SDK, unpacked once per checksum into the cache; a half-unpacked copy never counts.

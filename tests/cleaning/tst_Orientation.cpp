@@ -110,6 +110,16 @@ QString Extension(const QString& kind)
     return kind.startsWith(QLatin1String("jpeg")) ? QStringLiteral("jpg") : kind;
 }
 
+// A box of an ISO base media file (HEIF, MP4, MOV): four bytes of size, four of type, the payload.
+QByteArray Box(const char* type, const QByteArray& payload)
+{
+    const quint32 size = quint32(payload.size()) + 8;
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        out[i] = char((size >> (24 - 8 * i)) & 0xff);
+    return out + type + payload;
+}
+
 // A camera's IFD0 in a movie, the way Casio's cameras keep Exif in a MOV (a QVMI box in the user
 // data), which ExifTool reads but cannot write: appended to ffmpeg's movie box, which comes last.
 bool AddCameraIfd0(const QString& path, int orientation)
@@ -118,17 +128,10 @@ bool AddCameraIfd0(const QString& path, int orientation)
     if (!file.open(QIODevice::ReadWrite))
         return false;
     QByteArray data = file.readAll();
-    auto box = [](const char* type, const QByteArray& payload) {
-        const quint32 size = quint32(payload.size()) + 8;
-        QByteArray out(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            out[i] = char((size >> (24 - 8 * i)) & 0xff);
-        return out + type + payload;
-    };
     // Ten bytes of the maker's own, then a big-endian directory with Orientation alone.
     const QByteArray ifd = QByteArray(10, '\0') + QByteArray("\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01", 10) +
                            char(0) + char(orientation) + QByteArray(6, '\0');
-    const QByteArray userData = box("udta", box("QVMI", ifd));
+    const QByteArray userData = Box("udta", Box("QVMI", ifd));
     qint64 last = -1;
     for (qint64 pos = 0; pos + 8 <= data.size();) {
         last = pos;
@@ -137,7 +140,7 @@ bool AddCameraIfd0(const QString& path, int orientation)
     }
     if (last < 0 || data.mid(last + 4, 4) != "moov")
         return false;
-    const QByteArray moov = box("moov", data.mid(last + 8) + userData);
+    const QByteArray moov = Box("moov", data.mid(last + 8) + userData);
     data = data.left(last) + moov;
     return file.seek(0) && file.write(data) == data.size() && file.flush();
 }
@@ -357,26 +360,18 @@ private slots:
                                                                       24) +
                                                                app1 + sos;
         QTest::newRow("JPEG, segment past the end") << QByteArray("\xff\xd8", 2) + app1.left(40);
-        // HEIF and movies: a box of four bytes of size, four of type, then its payload.
-        auto box = [](const char* type, const QByteArray& payload) {
-            const quint32 size = quint32(payload.size()) + 8;
-            QByteArray out(4, '\0');
-            for (int i = 0; i < 4; ++i)
-                out[i] = char((size >> (24 - 8 * i)) & 0xff);
-            return out + type + payload;
-        };
-        const QByteArray heic = box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16));
-        const QByteArray exifItem = box("infe", QByteArray("\x02\0\0\0\0\x01\0\0Exif\0", 13));
-        auto meta = [&box](const QByteArray& items, quint16 count) {
-            return box("meta", QByteArray(4, '\0') + box("iinf", QByteArray(4, '\0') + char(count >> 8) +
+        const QByteArray heic = Box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16));
+        const QByteArray exifItem = Box("infe", QByteArray("\x02\0\0\0\0\x01\0\0Exif\0", 13));
+        auto meta = [](const QByteArray& items, quint16 count) {
+            return Box("meta", QByteArray(4, '\0') + Box("iinf", QByteArray(4, '\0') + char(count >> 8) +
                                                                      char(count & 0xff) + items));
         };
         QTest::newRow("HEIF, Canon's uuid box beside the metadata")
-            << heic + meta({}, 0) + box("uuid", QByteArray(16, 'x')) + box("mdat", "x");
-        QTest::newRow("HEIF, two Exif items") << heic + meta(exifItem + exifItem, 2) + box("mdat", "x");
-        QTest::newRow("HEIF, Exif item nowhere") << heic + meta(exifItem, 1) + box("mdat", "x");
-        QTest::newRow("CR3") << box("ftyp", QByteArray("crx \0\0\0\x01crx isom", 16)) + box("moov", {});
-        QTest::newRow("QuickTime without ftyp") << box("moov", {}) + box("mdat", "x");
+            << heic + meta({}, 0) + Box("uuid", QByteArray(16, 'x')) + Box("mdat", "x");
+        QTest::newRow("HEIF, two Exif items") << heic + meta(exifItem + exifItem, 2) + Box("mdat", "x");
+        QTest::newRow("HEIF, Exif item nowhere") << heic + meta(exifItem, 1) + Box("mdat", "x");
+        QTest::newRow("CR3") << Box("ftyp", QByteArray("crx \0\0\0\x01crx isom", 16)) + Box("moov", {});
+        QTest::newRow("QuickTime without ftyp") << Box("moov", {}) + Box("mdat", "x");
         QTest::newRow("JPEG, Exif after junk")
             << QByteArray("\xff\xd8\xff\xe1\x00\x0a\x00Exif\0\0x", 12) + sos;
     }

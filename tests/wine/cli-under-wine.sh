@@ -9,6 +9,7 @@
 # passed; 77: skipped (the reason is printed: Wine cannot show that Windows behaviour); other:
 # failed.
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/wine-case.sh"
 
 run=$1
 case=$2
@@ -19,18 +20,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 
-fail() {
-    echo "FAIL ($case): $*" >&2
-    for f in out.txt err.txt; do
-        [ -f "$f" ] && { echo "--- $f"; cat "$f"; } >&2
-    done
-    exit 1
-}
-skip() {
-    echo "SKIP ($case): $*"
-    exit 77
-}
-
 # pelaro-cli.exe with the arguments; stdout in out.txt, stderr in err.txt (CRLF made LF), the
 # exit code in $rc. Relative paths: Wine maps this folder to a drive letter.
 cli() {
@@ -39,20 +28,6 @@ cli() {
     tr -d '\r' <out.raw >out.txt
     tr -d '\r' <err.raw >err.txt
     [ $rc -ne 124 ] || fail "pelaro-cli.exe $* did not end within 300 s"
-}
-
-# A JPEG that tells who took it and where.
-make_photo() {
-    convert -size 32x32 "xc:${2:-red}" "$1" || fail "convert could not make $1"
-    exiftool -q -overwrite_original -Artist="${3:-Jane Roe}" -GPSLatitude=48.8 -GPSLatitudeRef=N \
-        -GPSLongitude=2.3 -GPSLongitudeRef=E -- "$1" || fail "exiftool could not tag $1"
-}
-
-# True when the file holds none of the tags make_photo wrote and is still a JPEG ExifTool reads.
-is_clean_jpeg() {
-    local tags
-    tags=$(exiftool -s -s -s -FileType -Artist -GPSLatitude -- "$1") || return 1
-    [ "$tags" = "JPEG" ]
 }
 
 # True when every file named holds none of those tags and is a JPEG: one ExifTool run for all.
@@ -66,8 +41,6 @@ all_clean_jpegs() {
 expect_rc() {
     [ "$rc" -eq "$1" ] || fail "exit code $rc, expected $1"
 }
-
-sum() { sha256sum -- "$1" | cut -d' ' -f1; }
 
 case $case in
 version)

@@ -8,6 +8,7 @@
 # Pelaro.exe, its DLLs and plugins, exiftool.exe); screenshots are kept in SCREENSHOT_DIR for a
 # person to look at. Exit 0: passed; 77: skipped (the reason is printed); other: failed.
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/wine-case.sh"
 
 top=$1
 case=$2
@@ -22,32 +23,6 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work" || exit 1
-
-fail() {
-    echo "FAIL ($case): $*" >&2
-    for f in out.txt err.txt; do
-        [ -f "$f" ] && { echo "--- $f"; cat "$f"; } >&2
-    done
-    exit 1
-}
-skip() {
-    echo "SKIP ($case): $*"
-    exit 77
-}
-
-make_photo() {
-    convert -size 32x32 "xc:${2:-red}" "$1" || fail "convert could not make $1"
-    exiftool -q -overwrite_original -Artist="Jane Roe" -GPSLatitude=48.8 -GPSLatitudeRef=N \
-        -GPSLongitude=2.3 -GPSLongitudeRef=E -- "$1" || fail "exiftool could not tag $1"
-}
-
-is_clean_jpeg() {
-    local tags
-    tags=$(exiftool -s -s -s -FileType -Artist -GPSLatitude -- "$1") || return 1
-    [ "$tags" = "JPEG" ]
-}
-
-sum() { sha256sum -- "$1" | cut -d' ' -f1; }
 
 # A portable copy of the installation whose settings.ini puts cleaned copies beside the
 # originals as stored_<name>; the copy keeps the tests from writing into the one CI packs.
