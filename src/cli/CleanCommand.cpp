@@ -19,6 +19,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -139,7 +140,7 @@ int CleanCommand::Run()
 int CleanCommand::Clean(const std::vector<InputFile>& files, Platform::StopRequests& stops)
 {
     m_result = CleanResult();
-    const clsListEmu list = ListToClean(files);
+    clsListEmu list = ListToClean(files);
     if (list.ListCount() == 0)
         return Report(files, CleanResult(), false, 0.0);
 
@@ -161,7 +162,7 @@ int CleanCommand::Clean(const std::vector<InputFile>& files, Platform::StopReque
     environment.ownProcessGroup = true;
     environment.countTagsBefore = m_request.counts;
 
-    CleaningRun run(list, m_request.options, environment, *this);
+    CleaningRun run(std::move(list), m_request.options, environment, *this);
     QEventLoop loop;
     QObject::connect(&run, &CleaningRun::Finished, &loop, &QEventLoop::quit);
     bool interrupted = false;

@@ -48,12 +48,13 @@ struct PlannedFile
     QString skipReason;
     // A note for the problem log about a file that is cleaned (another name because of a clash).
     QString warning;
+    // The input's size, or -1 when it could not be read.
+    qint64 bytes = -1;
+    // The flags sit together, so a run of 100,000 files pads none of them.
     // The same file as an earlier entry: it is cleaned once, by that entry.
     bool duplicate = false;
     // The output exists already (only in the modes that write a copy).
     bool outputExists = false;
-    // The input's size, or -1 when it could not be read.
-    qint64 bytes = -1;
     // Overwriting: the file listed is a link, and the file it leads to is what gets replaced.
     bool throughLink = false;
 };

@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -379,11 +380,11 @@ QString SummaryText(qint64 processed, qint64 savedBytes, qint64 elapsedMs, qint6
     return text;
 }
 
-CleaningRun::CleaningRun(const clsListEmu& fileList, const CleanOptions& options,
+CleaningRun::CleaningRun(clsListEmu fileList, const CleanOptions& options,
                          const CleanEnvironment& environment, ICleanView& view, IExifToolRunner* runner,
                          QObject* parent)
-    : QObject(parent), m_fileList(fileList), m_options(options), m_environment(environment), m_view(view),
-      m_runner(runner)
+    : QObject(parent), m_fileList(std::move(fileList)), m_options(options), m_environment(environment),
+      m_view(view), m_runner(runner)
 {
     // Often enough for the bar to move smoothly, seldom enough that thousands of files a second
     // cost the window nothing.

@@ -87,8 +87,9 @@ struct FileResult
     QString listed; // as the file list holds it
     QString input;  // what ExifTool was given
     QString output; // the cleaned copy's path
-    FileOutcome outcome = FileOutcome::Cancelled;
     QString reason; // in plain words, for failures and skips
+    // The outcome and the flags sit together, so a run of 100,000 files pads none of them.
+    FileOutcome outcome = FileOutcome::Cancelled;
     // The failure is about the original itself (damaged, unsupported), so it may be moved away.
     bool readError = false;
     // Overwriting: listed is a link, and output (the file it leads to) was the file cleaned.
@@ -259,8 +260,9 @@ class CleaningRun : public QObject
 
 public:
     // runner, when given, runs the commands (and is not owned); otherwise the run starts
-    // ExifTool workers of its own as the environment says.
-    CleaningRun(const clsListEmu& fileList, const CleanOptions& options, const CleanEnvironment& environment,
+    // ExifTool workers of its own as the environment says. A caller that needs no list of its
+    // own hands fileList over (std::move), so a long list is held once.
+    CleaningRun(clsListEmu fileList, const CleanOptions& options, const CleanEnvironment& environment,
                 ICleanView& view, IExifToolRunner* runner = nullptr, QObject* parent = nullptr);
     ~CleaningRun() override;
 

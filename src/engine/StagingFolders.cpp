@@ -193,7 +193,7 @@ void StagingFolders::RemoveStale(const QString& folder)
 void StagingFolders::RemoveStale(const Platform::HeldFolder& folder)
 {
     QSet<QString> seen;
-    for (const QString& entry : folder.Names()) {
+    for (const QString& entry : folder.Names(kPrefix)) {
         const QString name = entry.endsWith(kLockSuffix) ? entry.chopped(kLockSuffix.size()) : entry;
         if (!IsFolderName(name) || seen.contains(name))
             continue;

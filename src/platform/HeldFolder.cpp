@@ -159,12 +159,15 @@ bool HeldFolder::KeepsOwnNamesSafe(QString* why) const
 #endif
 }
 
-QStringList HeldFolder::Names() const
+QStringList HeldFolder::Names(const QString& prefix) const
 {
     QStringList names;
 #ifdef Q_OS_WIN
-    names = QDir(m_path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList filters = prefix.isEmpty() ? QStringList() : QStringList{prefix + QLatin1Char('*')};
+    names = QDir(m_path).entryList(filters,
+                                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 #else
+    const QByteArray start = QFile::encodeName(prefix);
     if (m_fd < 0)
         return names;
     const int listFd = dup(m_fd);
@@ -176,7 +179,8 @@ QStringList HeldFolder::Names() const
         return names;
     }
     while (const dirent* entry = readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0 &&
+            std::strncmp(entry->d_name, start.constData(), static_cast<size_t>(start.size())) == 0)
             names << QFile::decodeName(entry->d_name);
     }
     closedir(dir);

@@ -40,8 +40,10 @@ public:
     // why says which it is not.
     bool KeepsOwnNamesSafe(QString* why = nullptr) const;
 
-    // The names in the folder, hidden ones included, without "." and "..".
-    QStringList Names() const;
+    // The names in the folder that start with prefix (all when it is empty), hidden ones
+    // included, without "." and "..". Only the names asked for are kept: an output folder may
+    // hold a hundred thousand pictures.
+    QStringList Names(const QString& prefix = QString()) const;
 
     // True when name is a regular file (not a link) of this user.
     bool IsOwnFile(const QString& name) const;
