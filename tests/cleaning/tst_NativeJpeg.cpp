@@ -300,7 +300,7 @@ class tst_NativeJpeg : public QObject
                                 30))},
             {"seal", Segment(0xe8, QByteArray("SEAL\0<seal seal=1/>", 19))},
             {"arot", Segment(0xea, QByteArray("AROT\0\0\0\0\0\x01\0\0", 12))},
-            {"jumbf", Segment(0xeb, QByteArray("JP\0\x01\0\0\0\x01\0\0\0\x10jumb", 18))},
+            {"jumbf", Segment(0xeb, QByteArray("JP\0\x01\0\0\0\x01\0\0\0\x10jumb", 16))},
             {"app15", Segment(0xef, QByteArray("Q 80", 4))},
             {"dac", Segment(0xcc, QByteArray("\x00\x11", 2))},
             {"jpg-extension", Segment(0xf3, QByteArray("ext", 3))},
