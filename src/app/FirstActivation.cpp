@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +29,16 @@ AutoRunSettings& Settings()
 {
     static AutoRunSettings settings;
     return settings;
+}
+
+// The pauses of an unattended run let a user watching the window see each page and the result.
+// Where no screen shows the window (offscreen, as in a service or on a server), they would only
+// delay the exit.
+int Pause(int milliseconds)
+{
+    const QString platform = QGuiApplication::platformName();
+    const bool nothingShown = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+    return nothingShown ? 0 : milliseconds;
 }
 
 void EndProgram(int exitCode)
@@ -123,7 +134,7 @@ public:
             else {
                 Report(QCoreApplication::translate("FirstActivation", "No files to process in %1")
                            .arg(QDir::toNativeSeparators(m_folder)));
-                QTimer::singleShot(Settings().beforeEnd, this, [] { EndProgram(0); });
+                QTimer::singleShot(Pause(Settings().beforeEnd), this, [] { EndProgram(0); });
             }
             return;
         }
@@ -172,7 +183,7 @@ private:
         }
         m_window->NextAction();
         if (m_window->iCurrentPage < kCleaningPage)
-            QTimer::singleShot(m_mode == Mode::EndProgram ? Settings().afterNext : 0, this,
+            QTimer::singleShot(m_mode == Mode::EndProgram ? Pause(Settings().afterNext) : 0, this,
                                &UnattendedRun::Step);
     }
 
@@ -189,7 +200,7 @@ private:
             if (!result->whatIsLeftSummary.isEmpty())
                 Report(result->whatIsLeftSummary);
         }
-        QTimer::singleShot(Settings().beforeEnd, this, [code] { EndProgram(code); });
+        QTimer::singleShot(Pause(Settings().beforeEnd), this, [code] { EndProgram(code); });
     }
 
     // The pages of the run and of its result.
