@@ -1219,6 +1219,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Each copy gets a random name.</source>
         <translation>Jede Kopie erhält einen zufälligen Namen.</translation>
     </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>Die XMP-, THM- und SRT-Begleitdateien der Bilder werden mit ihnen bereinigt; AAE und C2PA werden nicht umgeschrieben.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Neben die Kopien wird keine Begleitdatei geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>

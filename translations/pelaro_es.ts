@@ -1219,6 +1219,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>Each copy gets a random name.</source>
         <translation>Cada copia recibe un nombre aleatorio.</translation>
     </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>Los archivos adjuntos XMP, THM y SRT de las imágenes se limpian con ellas; AAE y C2PA no se reescriben.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>No se escribe ningún archivo adjunto junto a las copias.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>

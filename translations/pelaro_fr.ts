@@ -1219,6 +1219,14 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>Each copy gets a random name.</source>
         <translation>Chaque copie reçoit un nom aléatoire.</translation>
     </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>Les fichiers liés XMP, THM et SRT des images sont nettoyés avec elles ; AAE et C2PA ne sont pas réécrits.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Aucun fichier lié n’est écrit à côté des copies.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>

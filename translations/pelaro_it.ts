@@ -1219,6 +1219,14 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>Each copy gets a random name.</source>
         <translation>Ogni copia riceve un nome casuale.</translation>
     </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>I file collegati XMP, THM e SRT delle immagini vengono puliti insieme a esse; AAE e C2PA non vengono riscritti.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Nessun file collegato viene scritto accanto alle copie.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>

@@ -1219,6 +1219,14 @@ Problems were reported. See log for details.</source>
         <source>Each copy gets a random name.</source>
         <translation>各コピーにランダムな名前が付きます。</translation>
     </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>画像の XMP・THM・SRT サイドカーファイルも一緒にクリーニングします。AAE と C2PA は書き換えません。</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>コピーの隣にはサイドカーファイルを書き出しません。</translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>

@@ -1219,6 +1219,14 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>Each copy gets a random name.</source>
         <translation>Elke kopie krijgt een willekeurige naam.</translation>
     </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>De XMP-, THM- en SRT-bijbestanden van de afbeeldingen worden mee opgeschoond; AAE en C2PA worden niet herschreven.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Naast de kopieën wordt geen bijbestand geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>

@@ -1219,6 +1219,14 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>Each copy gets a random name.</source>
         <translation>Każda kopia otrzymuje losową nazwę.</translation>
     </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>Pliki towarzyszące XMP, THM i SRT obrazów są czyszczone razem z nimi; AAE i C2PA nie są przepisywane.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Obok kopii nie jest zapisywany żaden plik towarzyszący.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>

@@ -1219,6 +1219,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>Each copy gets a random name.</source>
         <translation>Cada cópia recebe um nome aleatório.</translation>
     </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>Os arquivos vinculados XMP, THM e SRT das imagens são limpos junto com elas; AAE e C2PA não são reescritos.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Nenhum arquivo vinculado é gravado ao lado das cópias.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>

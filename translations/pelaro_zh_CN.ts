@@ -1219,6 +1219,14 @@ Problems were reported. See log for details.</source>
         <source>Each copy gets a random name.</source>
         <translation>每个副本获得一个随机名称。</translation>
     </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>图像的 XMP、THM 和 SRT 附属文件会一并清理；AAE 和 C2PA 不会改写。</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>不会在副本旁写入任何附属文件。</translation>
+    </message>
 </context>
 <context>
     <name>ResetDate</name>

@@ -89,11 +89,14 @@ OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
     auto* renameRow = new QHBoxLayout;
     renameRow->addWidget(lblRename);
     renameRow->addWidget(cboRename);
-    renameRow->addSpacing(16);
-    renameRow->addWidget(lblSideFiles);
-    renameRow->addWidget(cboSideFiles);
     renameRow->addStretch();
     layout->addLayout(renameRow, 6, 0, 1, 4);
+    // The files that travel beside a photo with its name carry its data as well.
+    auto* sideFilesRow = new QHBoxLayout;
+    sideFilesRow->addWidget(lblSideFiles);
+    sideFilesRow->addWidget(cboSideFiles);
+    sideFilesRow->addStretch();
+    layout->addLayout(sideFilesRow, 7, 0, 1, 4);
     layout->setColumnStretch(3, 1);
 
     auto* page = new QVBoxLayout(this);

@@ -14,6 +14,7 @@
 #include "wizard/FilesPage.h"
 #include "wizard/MetadataViewer.h"
 #include "wizard/OutputPage.h"
+#include "wizard/ReadyPage.h"
 #include "wizard/ResultList.h"
 #include "wizard/TrailingTextDelegate.h"
 #include "wizard/frmReport.h"
@@ -728,6 +729,10 @@ private slots:
         QTest::keyClick(sideFiles, Qt::Key_Down);
         QCOMPARE(sideFiles->currentIndex(), 1);
 
+        m_fixture->GoToPage(6);
+        QVERIFY2(window.readyPage()->lblReadySummary->text().contains(
+                     QStringLiteral("SRT side files are cleaned")),
+                 qPrintable(window.readyPage()->lblReadySummary->text()));
         m_fixture->GoToPage(8);
         const QString summary = Text(QStringLiteral("lblExecuteInfo"));
         QVERIFY2(summary.contains(QStringLiteral("Side files cleaned: IMG_0001_cleaned.xmp")),
