@@ -424,6 +424,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
         <translation>ExifTool %1 unter %2 ist zu alt, um sicher ausgeführt zu werden: Versionen vor 12.24 führen Code aus, der in präparierten Bildern versteckt ist, und Versionen vor 12.38 führen Befehle aus, die in Dateinamen versteckt sind. Legen Sie an seine Stelle ExifTool 12.38 oder neuer (das Windows-Programm von exiftool.org, mit seinem Ordner exiftool_files) neben Pelaro.</translation>
     </message>
+    <message>
+        <source>Side files...</source>
+        <translation>Begleitdateien...</translation>
+    </message>
+    <message>
+        <source>The side file could not be cleaned: %1</source>
+        <translation>Die Begleitdatei konnte nicht bereinigt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -694,6 +702,11 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>the file name holds a date</source>
         <translation>der Dateiname enthält ein Datum</translation>
+    </message>
+    <message>
+        <source>+ %1</source>
+        <comment>the side files that travel with the image</comment>
+        <translation>+ %1</translation>
     </message>
 </context>
 <context>
@@ -979,6 +992,26 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
         <source>Only cleaned copies get new names: the originals keep theirs.</source>
         <translation>Nur bereinigte Kopien erhalten neue Namen: Die Originale behalten ihre.</translation>
     </message>
+    <message>
+        <source>Keep them as they are</source>
+        <translation>Unverändert lassen</translation>
+    </message>
+    <message>
+        <source>Clean them too</source>
+        <translation>Ebenfalls bereinigen</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>Weglassen</translation>
+    </message>
+    <message>
+        <source>Files beside a photo with its name (.xmp, .aae, .thm, .srt, .c2pa) carry its data too.</source>
+        <translation>Dateien neben einem Foto mit seinem Namen (.xmp, .aae, .thm, .srt, .c2pa) tragen ebenfalls seine Daten.</translation>
+    </message>
+    <message>
+        <source>Side &amp;files:</source>
+        <translation>Be&amp;gleitdateien:</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1185,6 +1218,14 @@ Es wurden Probleme gemeldet. Einzelheiten finden Sie im Protokoll.</translation>
     <message>
         <source>Each copy gets a random name.</source>
         <translation>Jede Kopie erhält einen zufälligen Namen.</translation>
+    </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>Die XMP-, THM- und SRT-Begleitdateien der Bilder werden mit ihnen bereinigt; AAE und C2PA werden nicht umgeschrieben.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Neben die Kopien wird keine Begleitdatei geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -2330,6 +2371,73 @@ Setzen Sie -- vor Pfade, die mit &quot;-&quot; beginnen.</translation>
     <message>
         <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
         <translation>--rename benennt die bereinigten Kopien; es gilt nicht mit --overwrite</translation>
+    </message>
+    <message>
+        <source>What becomes of the side files beside each image (same name, ending in .xmp, .aae, .thm, .srt or .c2pa, or the whole name and .xmp): keep them as they are and report what they hold (keep, the default), clean the XMP, THM and SRT ones beside the cleaned image under its output name and leave out AAE and C2PA (clean), or write none beside the copies (leave-out; with --overwrite the same as keep).</source>
+        <translation>Was aus den Begleitdateien neben jedem Bild wird (gleicher Name mit der Endung .xmp, .aae, .thm, .srt oder .c2pa, oder der ganze Name und .xmp): unverändert lassen und melden, was sie enthalten (keep, die Vorgabe), die XMP-, THM- und SRT-Dateien neben dem bereinigten Bild unter seinem Ausgabenamen bereinigen und AAE und C2PA weglassen (clean), oder keine neben die Kopien schreiben (leave-out; mit --overwrite wie keep).</translation>
+    </message>
+    <message>
+        <source>--side-files: &quot;%1&quot; is none of keep, clean and leave-out</source>
+        <translation>--side-files: „%1“ ist weder keep noch clean noch leave-out</translation>
+    </message>
+</context>
+<context>
+    <name>SideFiles</name>
+    <message>
+        <source>1 position in a subtitle track</source>
+        <translation>1 Position in einer Untertitelspur</translation>
+    </message>
+    <message>
+        <source>%1 positions in a subtitle track</source>
+        <translation>%1 Positionen in einer Untertitelspur</translation>
+    </message>
+    <message>
+        <source>cleaning in place leaves it where it is</source>
+        <translation>beim Bereinigen der Originale bleibt sie, wo sie ist</translation>
+    </message>
+    <message>
+        <source>never rewritten</source>
+        <translation>wird nie umgeschrieben</translation>
+    </message>
+    <message>
+        <source>%1 holds: %2</source>
+        <translation>%1 enthält: %2</translation>
+    </message>
+    <message>
+        <source>Side files kept as they were: %1</source>
+        <translation>Unverändert gelassene Begleitdateien: %1</translation>
+    </message>
+    <message>
+        <source>Side files cleaned: %1</source>
+        <translation>Bereinigte Begleitdateien: %1</translation>
+    </message>
+    <message>
+        <source>Side files left out: %1</source>
+        <translation>Weggelassene Begleitdateien: %1</translation>
+    </message>
+    <message>
+        <source>Side files that could not be cleaned: %1</source>
+        <translation>Begleitdateien, die nicht bereinigt werden konnten: %1</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already and was kept</source>
+        <translation>eine Datei dieses Namens ist bereits vorhanden und wurde behalten</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>sie konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its folder&apos;s name holds &quot;%&quot;, which ExifTool cannot be given</source>
+        <translation>der Name seines Ordners enthält „%“, was ExifTool nicht übergeben werden kann</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no cleaned copy</source>
+        <translation>ExifTool hat keine bereinigte Kopie geschrieben</translation>
+    </message>
+    <message>
+        <source>it was replaced by something else during the run</source>
+        <translation>sie wurde während des Laufs durch etwas anderes ersetzt</translation>
     </message>
 </context>
 </TS>

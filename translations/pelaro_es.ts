@@ -424,6 +424,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
         <translation>ExifTool %1 en %2 es demasiado antiguo para ejecutarlo con seguridad: las versiones anteriores a la 12.24 ejecutan código oculto en imágenes manipuladas, y las anteriores a la 12.38 ejecutan órdenes ocultas en nombres de archivo. Coloque en su lugar ExifTool 12.38 o posterior (el ejecutable para Windows de exiftool.org, con su carpeta exiftool_files) junto a Pelaro.</translation>
     </message>
+    <message>
+        <source>Side files...</source>
+        <translation>Archivos adjuntos...</translation>
+    </message>
+    <message>
+        <source>The side file could not be cleaned: %1</source>
+        <translation>No se pudo limpiar el archivo adjunto: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -694,6 +702,11 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>the file name holds a date</source>
         <translation>el nombre del archivo contiene una fecha</translation>
+    </message>
+    <message>
+        <source>+ %1</source>
+        <comment>the side files that travel with the image</comment>
+        <translation>+ %1</translation>
     </message>
 </context>
 <context>
@@ -979,6 +992,26 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
         <source>Only cleaned copies get new names: the originals keep theirs.</source>
         <translation>Solo las copias limpias reciben nombres nuevos: los originales conservan los suyos.</translation>
     </message>
+    <message>
+        <source>Keep them as they are</source>
+        <translation>Dejarlos como están</translation>
+    </message>
+    <message>
+        <source>Clean them too</source>
+        <translation>Limpiarlos también</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>Omitirlos</translation>
+    </message>
+    <message>
+        <source>Files beside a photo with its name (.xmp, .aae, .thm, .srt, .c2pa) carry its data too.</source>
+        <translation>Los archivos junto a una foto con su nombre (.xmp, .aae, .thm, .srt, .c2pa) también llevan sus datos.</translation>
+    </message>
+    <message>
+        <source>Side &amp;files:</source>
+        <translation>Archivos a&amp;djuntos:</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1185,6 +1218,14 @@ Se informó de problemas. Consulte el registro para ver los detalles.</translati
     <message>
         <source>Each copy gets a random name.</source>
         <translation>Cada copia recibe un nombre aleatorio.</translation>
+    </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>Los archivos adjuntos XMP, THM y SRT de las imágenes se limpian con ellas; AAE y C2PA no se reescriben.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>No se escribe ningún archivo adjunto junto a las copias.</translation>
     </message>
 </context>
 <context>
@@ -2334,6 +2375,73 @@ Ponga -- delante de las rutas que empiecen por &quot;-&quot;.</translation>
     <message>
         <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
         <translation>--rename nombra las copias limpias; no se aplica con --overwrite</translation>
+    </message>
+    <message>
+        <source>What becomes of the side files beside each image (same name, ending in .xmp, .aae, .thm, .srt or .c2pa, or the whole name and .xmp): keep them as they are and report what they hold (keep, the default), clean the XMP, THM and SRT ones beside the cleaned image under its output name and leave out AAE and C2PA (clean), or write none beside the copies (leave-out; with --overwrite the same as keep).</source>
+        <translation>Qué ocurre con los archivos adjuntos junto a cada imagen (mismo nombre terminado en .xmp, .aae, .thm, .srt o .c2pa, o el nombre completo y .xmp): dejarlos como están e informar de lo que contienen (keep, el valor predeterminado), limpiar los XMP, THM y SRT junto a la imagen limpia con su nombre de salida y omitir AAE y C2PA (clean), o no escribir ninguno junto a las copias (leave-out; con --overwrite, igual que keep).</translation>
+    </message>
+    <message>
+        <source>--side-files: &quot;%1&quot; is none of keep, clean and leave-out</source>
+        <translation>--side-files: «%1» no es ninguno de keep, clean y leave-out</translation>
+    </message>
+</context>
+<context>
+    <name>SideFiles</name>
+    <message>
+        <source>1 position in a subtitle track</source>
+        <translation>1 posición en una pista de subtítulos</translation>
+    </message>
+    <message>
+        <source>%1 positions in a subtitle track</source>
+        <translation>%1 posiciones en una pista de subtítulos</translation>
+    </message>
+    <message>
+        <source>cleaning in place leaves it where it is</source>
+        <translation>al limpiar los originales se queda donde está</translation>
+    </message>
+    <message>
+        <source>never rewritten</source>
+        <translation>nunca se reescribe</translation>
+    </message>
+    <message>
+        <source>%1 holds: %2</source>
+        <translation>%1 contiene: %2</translation>
+    </message>
+    <message>
+        <source>Side files kept as they were: %1</source>
+        <translation>Archivos adjuntos dejados como estaban: %1</translation>
+    </message>
+    <message>
+        <source>Side files cleaned: %1</source>
+        <translation>Archivos adjuntos limpiados: %1</translation>
+    </message>
+    <message>
+        <source>Side files left out: %1</source>
+        <translation>Archivos adjuntos omitidos: %1</translation>
+    </message>
+    <message>
+        <source>Side files that could not be cleaned: %1</source>
+        <translation>Archivos adjuntos que no se pudieron limpiar: %1</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already and was kept</source>
+        <translation>ya existe un archivo con ese nombre y se ha conservado</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>its folder&apos;s name holds &quot;%&quot;, which ExifTool cannot be given</source>
+        <translation>el nombre de su carpeta contiene «%», que no se puede pasar a ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no cleaned copy</source>
+        <translation>ExifTool no escribió ninguna copia limpia</translation>
+    </message>
+    <message>
+        <source>it was replaced by something else during the run</source>
+        <translation>fue sustituido por otra cosa durante la ejecución</translation>
     </message>
 </context>
 </TS>

@@ -424,6 +424,14 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
         <translation>ExifTool %1 (%2) est trop ancien pour être exécuté en toute sécurité&#xa0;: les versions antérieures à 12.24 exécutent du code caché dans des images piégées, et les versions antérieures à 12.38 exécutent des commandes cachées dans des noms de fichiers. Placez à sa place ExifTool 12.38 ou plus récent (l’exécutable Windows d’exiftool.org, avec son dossier exiftool_files) à côté de Pelaro.</translation>
     </message>
+    <message>
+        <source>Side files...</source>
+        <translation>Fichiers liés...</translation>
+    </message>
+    <message>
+        <source>The side file could not be cleaned: %1</source>
+        <translation>Le fichier lié n’a pas pu être nettoyé : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -694,6 +702,11 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>the file name holds a date</source>
         <translation>le nom du fichier contient une date</translation>
+    </message>
+    <message>
+        <source>+ %1</source>
+        <comment>the side files that travel with the image</comment>
+        <translation>+ %1</translation>
     </message>
 </context>
 <context>
@@ -979,6 +992,26 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
         <source>Only cleaned copies get new names: the originals keep theirs.</source>
         <translation>Seules les copies nettoyées reçoivent un nouveau nom : les originaux gardent le leur.</translation>
     </message>
+    <message>
+        <source>Keep them as they are</source>
+        <translation>Les laisser tels quels</translation>
+    </message>
+    <message>
+        <source>Clean them too</source>
+        <translation>Les nettoyer aussi</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>Les omettre</translation>
+    </message>
+    <message>
+        <source>Files beside a photo with its name (.xmp, .aae, .thm, .srt, .c2pa) carry its data too.</source>
+        <translation>Les fichiers placés à côté d’une photo et portant son nom (.xmp, .aae, .thm, .srt, .c2pa) contiennent aussi ses données.</translation>
+    </message>
+    <message>
+        <source>Side &amp;files:</source>
+        <translation>Fichiers &amp;liés :</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1185,6 +1218,14 @@ Des problèmes ont été signalés. Consultez le journal pour plus de détails.<
     <message>
         <source>Each copy gets a random name.</source>
         <translation>Chaque copie reçoit un nom aléatoire.</translation>
+    </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>Les fichiers liés XMP, THM et SRT des images sont nettoyés avec elles ; AAE et C2PA ne sont pas réécrits.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Aucun fichier lié n’est écrit à côté des copies.</translation>
     </message>
 </context>
 <context>
@@ -2334,6 +2375,73 @@ Mettez -- avant les chemins qui commencent par &quot;-&quot;.</translation>
     <message>
         <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
         <translation>--rename nomme les copies nettoyées ; il ne s&apos;applique pas avec --overwrite</translation>
+    </message>
+    <message>
+        <source>What becomes of the side files beside each image (same name, ending in .xmp, .aae, .thm, .srt or .c2pa, or the whole name and .xmp): keep them as they are and report what they hold (keep, the default), clean the XMP, THM and SRT ones beside the cleaned image under its output name and leave out AAE and C2PA (clean), or write none beside the copies (leave-out; with --overwrite the same as keep).</source>
+        <translation>Ce que deviennent les fichiers liés à côté de chaque image (même nom se terminant par .xmp, .aae, .thm, .srt ou .c2pa, ou le nom complet suivi de .xmp) : les laisser tels quels et indiquer ce qu’ils contiennent (keep, par défaut), nettoyer les XMP, THM et SRT à côté de l’image nettoyée sous son nom de sortie et omettre AAE et C2PA (clean), ou n’en écrire aucun à côté des copies (leave-out ; avec --overwrite, comme keep).</translation>
+    </message>
+    <message>
+        <source>--side-files: &quot;%1&quot; is none of keep, clean and leave-out</source>
+        <translation>--side-files : « %1 » n’est ni keep, ni clean, ni leave-out</translation>
+    </message>
+</context>
+<context>
+    <name>SideFiles</name>
+    <message>
+        <source>1 position in a subtitle track</source>
+        <translation>1 position dans une piste de sous-titres</translation>
+    </message>
+    <message>
+        <source>%1 positions in a subtitle track</source>
+        <translation>%1 positions dans une piste de sous-titres</translation>
+    </message>
+    <message>
+        <source>cleaning in place leaves it where it is</source>
+        <translation>le nettoyage des originaux le laisse à sa place</translation>
+    </message>
+    <message>
+        <source>never rewritten</source>
+        <translation>jamais réécrit</translation>
+    </message>
+    <message>
+        <source>%1 holds: %2</source>
+        <translation>%1 contient : %2</translation>
+    </message>
+    <message>
+        <source>Side files kept as they were: %1</source>
+        <translation>Fichiers liés laissés tels quels : %1</translation>
+    </message>
+    <message>
+        <source>Side files cleaned: %1</source>
+        <translation>Fichiers liés nettoyés : %1</translation>
+    </message>
+    <message>
+        <source>Side files left out: %1</source>
+        <translation>Fichiers liés omis : %1</translation>
+    </message>
+    <message>
+        <source>Side files that could not be cleaned: %1</source>
+        <translation>Fichiers liés qui n’ont pas pu être nettoyés : %1</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already and was kept</source>
+        <translation>un fichier de ce nom existe déjà et a été conservé</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>il n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>its folder&apos;s name holds &quot;%&quot;, which ExifTool cannot be given</source>
+        <translation>le nom de son dossier contient « % », qui ne peut pas être transmis à ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no cleaned copy</source>
+        <translation>ExifTool n’a écrit aucune copie nettoyée</translation>
+    </message>
+    <message>
+        <source>it was replaced by something else during the run</source>
+        <translation>il a été remplacé par autre chose pendant l’exécution</translation>
     </message>
 </context>
 </TS>

@@ -424,6 +424,14 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
         <translation>ExifTool %1 in %2 è troppo vecchio per essere eseguito in sicurezza: le versioni precedenti alla 12.24 eseguono codice nascosto in immagini create ad arte, e quelle precedenti alla 12.38 eseguono comandi nascosti nei nomi dei file. Metti al suo posto ExifTool 12.38 o successivo (l’eseguibile per Windows di exiftool.org, con la sua cartella exiftool_files) accanto a Pelaro.</translation>
     </message>
+    <message>
+        <source>Side files...</source>
+        <translation>File collegati...</translation>
+    </message>
+    <message>
+        <source>The side file could not be cleaned: %1</source>
+        <translation>Impossibile pulire il file collegato: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -694,6 +702,11 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <message>
         <source>the file name holds a date</source>
         <translation>il nome del file contiene una data</translation>
+    </message>
+    <message>
+        <source>+ %1</source>
+        <comment>the side files that travel with the image</comment>
+        <translation>+ %1</translation>
     </message>
 </context>
 <context>
@@ -979,6 +992,26 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
         <source>Only cleaned copies get new names: the originals keep theirs.</source>
         <translation>Solo le copie pulite ricevono nuovi nomi: gli originali mantengono i loro.</translation>
     </message>
+    <message>
+        <source>Keep them as they are</source>
+        <translation>Lasciarli come sono</translation>
+    </message>
+    <message>
+        <source>Clean them too</source>
+        <translation>Pulirli anche loro</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>Ometterli</translation>
+    </message>
+    <message>
+        <source>Files beside a photo with its name (.xmp, .aae, .thm, .srt, .c2pa) carry its data too.</source>
+        <translation>I file accanto a una foto con il suo nome (.xmp, .aae, .thm, .srt, .c2pa) ne contengono anch’essi i dati.</translation>
+    </message>
+    <message>
+        <source>Side &amp;files:</source>
+        <translation>&amp;File collegati:</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1185,6 +1218,14 @@ Sono stati segnalati dei problemi. Consulta il registro per i dettagli.</transla
     <message>
         <source>Each copy gets a random name.</source>
         <translation>Ogni copia riceve un nome casuale.</translation>
+    </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>I file collegati XMP, THM e SRT delle immagini vengono puliti insieme a esse; AAE e C2PA non vengono riscritti.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Nessun file collegato viene scritto accanto alle copie.</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2374,73 @@ Metti -- prima dei percorsi che iniziano con &quot;-&quot;.</translation>
     <message>
         <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
         <translation>--rename assegna il nome alle copie pulite; non si applica con --overwrite</translation>
+    </message>
+    <message>
+        <source>What becomes of the side files beside each image (same name, ending in .xmp, .aae, .thm, .srt or .c2pa, or the whole name and .xmp): keep them as they are and report what they hold (keep, the default), clean the XMP, THM and SRT ones beside the cleaned image under its output name and leave out AAE and C2PA (clean), or write none beside the copies (leave-out; with --overwrite the same as keep).</source>
+        <translation>Che cosa succede ai file collegati accanto a ogni immagine (stesso nome che termina in .xmp, .aae, .thm, .srt o .c2pa, oppure il nome completo e .xmp): lasciarli come sono e riferire che cosa contengono (keep, il valore predefinito), pulire gli XMP, THM e SRT accanto all’immagine pulita con il suo nome di uscita e omettere AAE e C2PA (clean), oppure non scriverne nessuno accanto alle copie (leave-out; con --overwrite come keep).</translation>
+    </message>
+    <message>
+        <source>--side-files: &quot;%1&quot; is none of keep, clean and leave-out</source>
+        <translation>--side-files: «%1» non è né keep né clean né leave-out</translation>
+    </message>
+</context>
+<context>
+    <name>SideFiles</name>
+    <message>
+        <source>1 position in a subtitle track</source>
+        <translation>1 posizione in una traccia di sottotitoli</translation>
+    </message>
+    <message>
+        <source>%1 positions in a subtitle track</source>
+        <translation>%1 posizioni in una traccia di sottotitoli</translation>
+    </message>
+    <message>
+        <source>cleaning in place leaves it where it is</source>
+        <translation>pulendo gli originali resta dov’è</translation>
+    </message>
+    <message>
+        <source>never rewritten</source>
+        <translation>mai riscritto</translation>
+    </message>
+    <message>
+        <source>%1 holds: %2</source>
+        <translation>%1 contiene: %2</translation>
+    </message>
+    <message>
+        <source>Side files kept as they were: %1</source>
+        <translation>File collegati lasciati come erano: %1</translation>
+    </message>
+    <message>
+        <source>Side files cleaned: %1</source>
+        <translation>File collegati puliti: %1</translation>
+    </message>
+    <message>
+        <source>Side files left out: %1</source>
+        <translation>File collegati omessi: %1</translation>
+    </message>
+    <message>
+        <source>Side files that could not be cleaned: %1</source>
+        <translation>File collegati che non è stato possibile pulire: %1</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already and was kept</source>
+        <translation>esiste già un file con quel nome ed è stato mantenuto</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>its folder&apos;s name holds &quot;%&quot;, which ExifTool cannot be given</source>
+        <translation>il nome della sua cartella contiene «%», che non può essere passato a ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no cleaned copy</source>
+        <translation>ExifTool non ha scritto alcuna copia pulita</translation>
+    </message>
+    <message>
+        <source>it was replaced by something else during the run</source>
+        <translation>è stato sostituito da qualcos’altro durante l’esecuzione</translation>
     </message>
 </context>
 </TS>

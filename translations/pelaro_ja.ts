@@ -424,6 +424,14 @@ Problems were reported. See log for details.</source>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
         <translation>%2 にある ExifTool %1 は古すぎるため、安全に実行できません。12.24 より前のバージョンは細工された画像に隠されたコードを実行し、12.38 より前のバージョンはファイル名に隠されたコマンドを実行してしまいます。代わりに ExifTool 12.38 以降（exiftool.org の Windows 用実行ファイルと exiftool_files フォルダー）を Pelaro と同じ場所に置いてください。</translation>
     </message>
+    <message>
+        <source>Side files...</source>
+        <translation>サイドカーファイル...</translation>
+    </message>
+    <message>
+        <source>The side file could not be cleaned: %1</source>
+        <translation>サイドカーファイルをクリーニングできませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -694,6 +702,11 @@ Problems were reported. See log for details.</source>
     <message>
         <source>the file name holds a date</source>
         <translation>ファイル名に日付が含まれています</translation>
+    </message>
+    <message>
+        <source>+ %1</source>
+        <comment>the side files that travel with the image</comment>
+        <translation>+ %1</translation>
     </message>
 </context>
 <context>
@@ -979,6 +992,26 @@ Problems were reported. See log for details.</source>
         <source>Only cleaned copies get new names: the originals keep theirs.</source>
         <translation>新しい名前が付くのはクリーニングしたコピーだけです。元のファイルの名前は変わりません。</translation>
     </message>
+    <message>
+        <source>Keep them as they are</source>
+        <translation>そのまま残す</translation>
+    </message>
+    <message>
+        <source>Clean them too</source>
+        <translation>これらもクリーニングする</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>含めない</translation>
+    </message>
+    <message>
+        <source>Files beside a photo with its name (.xmp, .aae, .thm, .srt, .c2pa) carry its data too.</source>
+        <translation>写真と同じ名前で隣にあるファイル (.xmp、.aae、.thm、.srt、.c2pa) にも、その写真のデータが含まれています。</translation>
+    </message>
+    <message>
+        <source>Side &amp;files:</source>
+        <translation>サイドカーファイル(&amp;F):</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1185,6 +1218,14 @@ Problems were reported. See log for details.</source>
     <message>
         <source>Each copy gets a random name.</source>
         <translation>各コピーにランダムな名前が付きます。</translation>
+    </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>画像の XMP・THM・SRT サイドカーファイルも一緒にクリーニングします。AAE と C2PA は書き換えません。</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>コピーの隣にはサイドカーファイルを書き出しません。</translation>
     </message>
 </context>
 <context>
@@ -2332,6 +2373,73 @@ Put -- before paths that begin with &quot;-&quot;.</source>
     <message>
         <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
         <translation>--rename はクリーニングしたコピーの名前を決めるもので、--overwrite とは併用できません</translation>
+    </message>
+    <message>
+        <source>What becomes of the side files beside each image (same name, ending in .xmp, .aae, .thm, .srt or .c2pa, or the whole name and .xmp): keep them as they are and report what they hold (keep, the default), clean the XMP, THM and SRT ones beside the cleaned image under its output name and leave out AAE and C2PA (clean), or write none beside the copies (leave-out; with --overwrite the same as keep).</source>
+        <translation>各画像の隣にあるサイドカーファイル（同じ名前で末尾が .xmp、.aae、.thm、.srt、.c2pa のもの、または名前全体に .xmp を付けたもの）の扱い: そのまま残して含まれる内容を報告する（keep、既定値）、XMP・THM・SRT をクリーニング済み画像の隣に出力名でクリーニングし AAE と C2PA は含めない（clean）、コピーの隣には何も書き出さない（leave-out。--overwrite では keep と同じ）。</translation>
+    </message>
+    <message>
+        <source>--side-files: &quot;%1&quot; is none of keep, clean and leave-out</source>
+        <translation>--side-files: 「%1」は keep、clean、leave-out のいずれでもありません</translation>
+    </message>
+</context>
+<context>
+    <name>SideFiles</name>
+    <message>
+        <source>1 position in a subtitle track</source>
+        <translation>字幕トラック内の位置 1 件</translation>
+    </message>
+    <message>
+        <source>%1 positions in a subtitle track</source>
+        <translation>字幕トラック内の位置 %1 件</translation>
+    </message>
+    <message>
+        <source>cleaning in place leaves it where it is</source>
+        <translation>元のファイルをクリーニングする場合はそのまま残ります</translation>
+    </message>
+    <message>
+        <source>never rewritten</source>
+        <translation>書き換えません</translation>
+    </message>
+    <message>
+        <source>%1 holds: %2</source>
+        <translation>%1 に含まれるもの: %2</translation>
+    </message>
+    <message>
+        <source>Side files kept as they were: %1</source>
+        <translation>そのまま残したサイドカーファイル: %1</translation>
+    </message>
+    <message>
+        <source>Side files cleaned: %1</source>
+        <translation>クリーニングしたサイドカーファイル: %1</translation>
+    </message>
+    <message>
+        <source>Side files left out: %1</source>
+        <translation>含めなかったサイドカーファイル: %1</translation>
+    </message>
+    <message>
+        <source>Side files that could not be cleaned: %1</source>
+        <translation>クリーニングできなかったサイドカーファイル: %1</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already and was kept</source>
+        <translation>同じ名前のファイルが既にあるため、そのまま残しました</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>its folder&apos;s name holds &quot;%&quot;, which ExifTool cannot be given</source>
+        <translation>フォルダー名に「%」が含まれており、ExifTool に渡せません</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no cleaned copy</source>
+        <translation>ExifTool はクリーニング済みのコピーを書き出しませんでした</translation>
+    </message>
+    <message>
+        <source>it was replaced by something else during the run</source>
+        <translation>実行中に別のものに置き換えられました</translation>
     </message>
 </context>
 </TS>

@@ -424,6 +424,14 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
         <translation>ExifTool %1 in %2 is te oud om veilig te worden uitgevoerd: versies vóór 12.24 voeren code uit die in gemanipuleerde afbeeldingen verborgen zit, en versies vóór 12.38 voeren opdrachten uit die in bestandsnamen verborgen zitten. Zet in plaats daarvan ExifTool 12.38 of nieuwer (het Windows-programma van exiftool.org, met zijn map exiftool_files) naast Pelaro.</translation>
     </message>
+    <message>
+        <source>Side files...</source>
+        <translation>Bijbestanden...</translation>
+    </message>
+    <message>
+        <source>The side file could not be cleaned: %1</source>
+        <translation>Het bijbestand kon niet worden opgeschoond: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -694,6 +702,11 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <message>
         <source>the file name holds a date</source>
         <translation>de bestandsnaam bevat een datum</translation>
+    </message>
+    <message>
+        <source>+ %1</source>
+        <comment>the side files that travel with the image</comment>
+        <translation>+ %1</translation>
     </message>
 </context>
 <context>
@@ -979,6 +992,26 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
         <source>Only cleaned copies get new names: the originals keep theirs.</source>
         <translation>Alleen opgeschoonde kopieën krijgen nieuwe namen: de originelen houden hun naam.</translation>
     </message>
+    <message>
+        <source>Keep them as they are</source>
+        <translation>Laten zoals ze zijn</translation>
+    </message>
+    <message>
+        <source>Clean them too</source>
+        <translation>Ook opschonen</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>Weglaten</translation>
+    </message>
+    <message>
+        <source>Files beside a photo with its name (.xmp, .aae, .thm, .srt, .c2pa) carry its data too.</source>
+        <translation>Bestanden naast een foto met dezelfde naam (.xmp, .aae, .thm, .srt, .c2pa) bevatten ook de gegevens ervan.</translation>
+    </message>
+    <message>
+        <source>Side &amp;files:</source>
+        <translation>B&amp;ijbestanden:</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1185,6 +1218,14 @@ Er zijn problemen gemeld. Zie het logboek voor details.</translation>
     <message>
         <source>Each copy gets a random name.</source>
         <translation>Elke kopie krijgt een willekeurige naam.</translation>
+    </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>De XMP-, THM- en SRT-bijbestanden van de afbeeldingen worden mee opgeschoond; AAE en C2PA worden niet herschreven.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Naast de kopieën wordt geen bijbestand geschreven.</translation>
     </message>
 </context>
 <context>
@@ -2332,6 +2373,73 @@ Zet -- voor paden die met &quot;-&quot; beginnen.</translation>
     <message>
         <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
         <translation>--rename geeft de opgeschoonde kopieën een naam; het geldt niet met --overwrite</translation>
+    </message>
+    <message>
+        <source>What becomes of the side files beside each image (same name, ending in .xmp, .aae, .thm, .srt or .c2pa, or the whole name and .xmp): keep them as they are and report what they hold (keep, the default), clean the XMP, THM and SRT ones beside the cleaned image under its output name and leave out AAE and C2PA (clean), or write none beside the copies (leave-out; with --overwrite the same as keep).</source>
+        <translation>Wat er gebeurt met de bijbestanden naast elke afbeelding (dezelfde naam eindigend op .xmp, .aae, .thm, .srt of .c2pa, of de volledige naam en .xmp): laten zoals ze zijn en melden wat ze bevatten (keep, de standaard), de XMP-, THM- en SRT-bestanden naast de opgeschoonde afbeelding onder de uitvoernaam opschonen en AAE en C2PA weglaten (clean), of er geen naast de kopieën schrijven (leave-out; met --overwrite hetzelfde als keep).</translation>
+    </message>
+    <message>
+        <source>--side-files: &quot;%1&quot; is none of keep, clean and leave-out</source>
+        <translation>--side-files: &quot;%1&quot; is geen van keep, clean en leave-out</translation>
+    </message>
+</context>
+<context>
+    <name>SideFiles</name>
+    <message>
+        <source>1 position in a subtitle track</source>
+        <translation>1 positie in een ondertitelspoor</translation>
+    </message>
+    <message>
+        <source>%1 positions in a subtitle track</source>
+        <translation>%1 posities in een ondertitelspoor</translation>
+    </message>
+    <message>
+        <source>cleaning in place leaves it where it is</source>
+        <translation>bij het opschonen van de originelen blijft het waar het is</translation>
+    </message>
+    <message>
+        <source>never rewritten</source>
+        <translation>wordt nooit herschreven</translation>
+    </message>
+    <message>
+        <source>%1 holds: %2</source>
+        <translation>%1 bevat: %2</translation>
+    </message>
+    <message>
+        <source>Side files kept as they were: %1</source>
+        <translation>Bijbestanden gelaten zoals ze waren: %1</translation>
+    </message>
+    <message>
+        <source>Side files cleaned: %1</source>
+        <translation>Opgeschoonde bijbestanden: %1</translation>
+    </message>
+    <message>
+        <source>Side files left out: %1</source>
+        <translation>Weggelaten bijbestanden: %1</translation>
+    </message>
+    <message>
+        <source>Side files that could not be cleaned: %1</source>
+        <translation>Bijbestanden die niet konden worden opgeschoond: %1</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already and was kept</source>
+        <translation>er staat al een bestand met die naam en het is behouden</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>het kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>its folder&apos;s name holds &quot;%&quot;, which ExifTool cannot be given</source>
+        <translation>de naam van de map bevat &quot;%&quot;, wat niet aan ExifTool kan worden doorgegeven</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no cleaned copy</source>
+        <translation>ExifTool heeft geen opgeschoonde kopie geschreven</translation>
+    </message>
+    <message>
+        <source>it was replaced by something else during the run</source>
+        <translation>het werd tijdens de uitvoering door iets anders vervangen</translation>
     </message>
 </context>
 </TS>

@@ -424,6 +424,14 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
         <translation>ExifTool %1 w %2 jest zbyt stary, aby można go było bezpiecznie uruchomić: wersje starsze niż 12.24 wykonują kod ukryty w spreparowanych obrazach, a wersje starsze niż 12.38 wykonują polecenia ukryte w nazwach plików. Należy umieścić w jego miejscu ExifTool 12.38 lub nowszy (program dla Windows z exiftool.org wraz z folderem exiftool_files) obok Pelaro.</translation>
     </message>
+    <message>
+        <source>Side files...</source>
+        <translation>Pliki towarzyszące...</translation>
+    </message>
+    <message>
+        <source>The side file could not be cleaned: %1</source>
+        <translation>Nie udało się oczyścić pliku towarzyszącego: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -694,6 +702,11 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <message>
         <source>the file name holds a date</source>
         <translation>nazwa pliku zawiera datę</translation>
+    </message>
+    <message>
+        <source>+ %1</source>
+        <comment>the side files that travel with the image</comment>
+        <translation>+ %1</translation>
     </message>
 </context>
 <context>
@@ -979,6 +992,26 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
         <source>Only cleaned copies get new names: the originals keep theirs.</source>
         <translation>Nowe nazwy otrzymują tylko oczyszczone kopie: oryginały zachowują swoje.</translation>
     </message>
+    <message>
+        <source>Keep them as they are</source>
+        <translation>Zostawić bez zmian</translation>
+    </message>
+    <message>
+        <source>Clean them too</source>
+        <translation>Również oczyścić</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>Pominąć</translation>
+    </message>
+    <message>
+        <source>Files beside a photo with its name (.xmp, .aae, .thm, .srt, .c2pa) carry its data too.</source>
+        <translation>Pliki obok zdjęcia o tej samej nazwie (.xmp, .aae, .thm, .srt, .c2pa) również zawierają jego dane.</translation>
+    </message>
+    <message>
+        <source>Side &amp;files:</source>
+        <translation>Pliki towarzy&amp;szące:</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1185,6 +1218,14 @@ Zgłoszono problemy. Szczegóły znajdują się w dzienniku.</translation>
     <message>
         <source>Each copy gets a random name.</source>
         <translation>Każda kopia otrzymuje losową nazwę.</translation>
+    </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>Pliki towarzyszące XMP, THM i SRT obrazów są czyszczone razem z nimi; AAE i C2PA nie są przepisywane.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Obok kopii nie jest zapisywany żaden plik towarzyszący.</translation>
     </message>
 </context>
 <context>
@@ -2332,6 +2373,73 @@ Polecenia:
     <message>
         <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
         <translation>--rename nazywa oczyszczone kopie; nie działa z --overwrite</translation>
+    </message>
+    <message>
+        <source>What becomes of the side files beside each image (same name, ending in .xmp, .aae, .thm, .srt or .c2pa, or the whole name and .xmp): keep them as they are and report what they hold (keep, the default), clean the XMP, THM and SRT ones beside the cleaned image under its output name and leave out AAE and C2PA (clean), or write none beside the copies (leave-out; with --overwrite the same as keep).</source>
+        <translation>Co dzieje się z plikami towarzyszącymi obok każdego obrazu (ta sama nazwa z końcówką .xmp, .aae, .thm, .srt lub .c2pa albo pełna nazwa i .xmp): zostawić je bez zmian i podać, co zawierają (keep, domyślnie), oczyścić pliki XMP, THM i SRT obok oczyszczonego obrazu pod jego nazwą wyjściową i pominąć AAE oraz C2PA (clean), albo nie zapisywać żadnych obok kopii (leave-out; z --overwrite tak samo jak keep).</translation>
+    </message>
+    <message>
+        <source>--side-files: &quot;%1&quot; is none of keep, clean and leave-out</source>
+        <translation>--side-files: „%1” to żadna z wartości keep, clean i leave-out</translation>
+    </message>
+</context>
+<context>
+    <name>SideFiles</name>
+    <message>
+        <source>1 position in a subtitle track</source>
+        <translation>1 pozycja w ścieżce napisów</translation>
+    </message>
+    <message>
+        <source>%1 positions in a subtitle track</source>
+        <translation>Pozycje w ścieżce napisów: %1</translation>
+    </message>
+    <message>
+        <source>cleaning in place leaves it where it is</source>
+        <translation>przy czyszczeniu oryginałów zostaje na miejscu</translation>
+    </message>
+    <message>
+        <source>never rewritten</source>
+        <translation>nigdy nie jest przepisywany</translation>
+    </message>
+    <message>
+        <source>%1 holds: %2</source>
+        <translation>%1 zawiera: %2</translation>
+    </message>
+    <message>
+        <source>Side files kept as they were: %1</source>
+        <translation>Pliki towarzyszące pozostawione bez zmian: %1</translation>
+    </message>
+    <message>
+        <source>Side files cleaned: %1</source>
+        <translation>Oczyszczone pliki towarzyszące: %1</translation>
+    </message>
+    <message>
+        <source>Side files left out: %1</source>
+        <translation>Pominięte pliki towarzyszące: %1</translation>
+    </message>
+    <message>
+        <source>Side files that could not be cleaned: %1</source>
+        <translation>Pliki towarzyszące, których nie udało się oczyścić: %1</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already and was kept</source>
+        <translation>plik o tej nazwie już istnieje i został zachowany</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>nie udało się go odczytać</translation>
+    </message>
+    <message>
+        <source>its folder&apos;s name holds &quot;%&quot;, which ExifTool cannot be given</source>
+        <translation>nazwa jego katalogu zawiera „%”, którego nie można przekazać do ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no cleaned copy</source>
+        <translation>ExifTool nie zapisał oczyszczonej kopii</translation>
+    </message>
+    <message>
+        <source>it was replaced by something else during the run</source>
+        <translation>podczas działania został zastąpiony czymś innym</translation>
     </message>
 </context>
 </TS>

@@ -424,6 +424,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
         <translation>O ExifTool %1 em %2 é antigo demais para ser executado com segurança: versões anteriores à 12.24 executam código escondido em imagens manipuladas, e versões anteriores à 12.38 executam comandos escondidos em nomes de arquivo. Coloque em seu lugar o ExifTool 12.38 ou mais recente (o executável para Windows do exiftool.org, com a pasta exiftool_files) junto ao Pelaro.</translation>
     </message>
+    <message>
+        <source>Side files...</source>
+        <translation>Arquivos vinculados...</translation>
+    </message>
+    <message>
+        <source>The side file could not be cleaned: %1</source>
+        <translation>Não foi possível limpar o arquivo vinculado: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -694,6 +702,11 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>the file name holds a date</source>
         <translation>o nome do arquivo contém uma data</translation>
+    </message>
+    <message>
+        <source>+ %1</source>
+        <comment>the side files that travel with the image</comment>
+        <translation>+ %1</translation>
     </message>
 </context>
 <context>
@@ -979,6 +992,26 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
         <source>Only cleaned copies get new names: the originals keep theirs.</source>
         <translation>Só as cópias limpas recebem novos nomes: os originais mantêm os seus.</translation>
     </message>
+    <message>
+        <source>Keep them as they are</source>
+        <translation>Deixá-los como estão</translation>
+    </message>
+    <message>
+        <source>Clean them too</source>
+        <translation>Limpá-los também</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>Omiti-los</translation>
+    </message>
+    <message>
+        <source>Files beside a photo with its name (.xmp, .aae, .thm, .srt, .c2pa) carry its data too.</source>
+        <translation>Arquivos ao lado de uma foto com o mesmo nome (.xmp, .aae, .thm, .srt, .c2pa) também carregam seus dados.</translation>
+    </message>
+    <message>
+        <source>Side &amp;files:</source>
+        <translation>Arquivos vincu&amp;lados:</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1185,6 +1218,14 @@ Foram relatados problemas. Veja o log para mais detalhes.</translation>
     <message>
         <source>Each copy gets a random name.</source>
         <translation>Cada cópia recebe um nome aleatório.</translation>
+    </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>Os arquivos vinculados XMP, THM e SRT das imagens são limpos junto com elas; AAE e C2PA não são reescritos.</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>Nenhum arquivo vinculado é gravado ao lado das cópias.</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2374,73 @@ Coloque -- antes de caminhos que começam com &quot;-&quot;.</translation>
     <message>
         <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
         <translation>--rename dá nome às cópias limpas; não vale com --overwrite</translation>
+    </message>
+    <message>
+        <source>What becomes of the side files beside each image (same name, ending in .xmp, .aae, .thm, .srt or .c2pa, or the whole name and .xmp): keep them as they are and report what they hold (keep, the default), clean the XMP, THM and SRT ones beside the cleaned image under its output name and leave out AAE and C2PA (clean), or write none beside the copies (leave-out; with --overwrite the same as keep).</source>
+        <translation>O que acontece com os arquivos vinculados ao lado de cada imagem (mesmo nome terminado em .xmp, .aae, .thm, .srt ou .c2pa, ou o nome completo e .xmp): deixá-los como estão e informar o que contêm (keep, o padrão), limpar os XMP, THM e SRT ao lado da imagem limpa com o nome de saída dela e omitir AAE e C2PA (clean), ou não gravar nenhum ao lado das cópias (leave-out; com --overwrite, o mesmo que keep).</translation>
+    </message>
+    <message>
+        <source>--side-files: &quot;%1&quot; is none of keep, clean and leave-out</source>
+        <translation>--side-files: &quot;%1&quot; não é keep, clean nem leave-out</translation>
+    </message>
+</context>
+<context>
+    <name>SideFiles</name>
+    <message>
+        <source>1 position in a subtitle track</source>
+        <translation>1 posição em uma faixa de legendas</translation>
+    </message>
+    <message>
+        <source>%1 positions in a subtitle track</source>
+        <translation>%1 posições em uma faixa de legendas</translation>
+    </message>
+    <message>
+        <source>cleaning in place leaves it where it is</source>
+        <translation>ao limpar os originais, ele fica onde está</translation>
+    </message>
+    <message>
+        <source>never rewritten</source>
+        <translation>nunca é reescrito</translation>
+    </message>
+    <message>
+        <source>%1 holds: %2</source>
+        <translation>%1 contém: %2</translation>
+    </message>
+    <message>
+        <source>Side files kept as they were: %1</source>
+        <translation>Arquivos vinculados deixados como estavam: %1</translation>
+    </message>
+    <message>
+        <source>Side files cleaned: %1</source>
+        <translation>Arquivos vinculados limpos: %1</translation>
+    </message>
+    <message>
+        <source>Side files left out: %1</source>
+        <translation>Arquivos vinculados omitidos: %1</translation>
+    </message>
+    <message>
+        <source>Side files that could not be cleaned: %1</source>
+        <translation>Arquivos vinculados que não puderam ser limpos: %1</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already and was kept</source>
+        <translation>já existe um arquivo com esse nome e ele foi mantido</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>não foi possível lê-lo</translation>
+    </message>
+    <message>
+        <source>its folder&apos;s name holds &quot;%&quot;, which ExifTool cannot be given</source>
+        <translation>o nome da pasta contém &quot;%&quot;, que não pode ser passado ao ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no cleaned copy</source>
+        <translation>O ExifTool não gravou nenhuma cópia limpa</translation>
+    </message>
+    <message>
+        <source>it was replaced by something else during the run</source>
+        <translation>foi substituído por outra coisa durante a execução</translation>
     </message>
 </context>
 </TS>

@@ -424,6 +424,14 @@ Problems were reported. See log for details.</source>
         <source>ExifTool %1 at %2 is too old to be run safely: versions before 12.24 run code hidden in crafted images, and versions before 12.38 run commands hidden in file names. Put ExifTool 12.38 or newer (the Windows executable from exiftool.org, with its exiftool_files folder) beside Pelaro in its place.</source>
         <translation>位于 %2 的 ExifTool %1 过旧，无法安全运行：12.24 之前的版本会执行藏在特制图像中的代码，12.38 之前的版本会执行藏在文件名中的命令。请改为将 ExifTool 12.38 或更新版本（来自 exiftool.org 的 Windows 可执行文件及其 exiftool_files 文件夹）放在 Pelaro 旁边。</translation>
     </message>
+    <message>
+        <source>Side files...</source>
+        <translation>附属文件...</translation>
+    </message>
+    <message>
+        <source>The side file could not be cleaned: %1</source>
+        <translation>无法清理附属文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRunner</name>
@@ -694,6 +702,11 @@ Problems were reported. See log for details.</source>
     <message>
         <source>the file name holds a date</source>
         <translation>文件名中含有日期</translation>
+    </message>
+    <message>
+        <source>+ %1</source>
+        <comment>the side files that travel with the image</comment>
+        <translation>+ %1</translation>
     </message>
 </context>
 <context>
@@ -979,6 +992,26 @@ Problems were reported. See log for details.</source>
         <source>Only cleaned copies get new names: the originals keep theirs.</source>
         <translation>只有清理后的副本会获得新名称：原始文件保留其名称。</translation>
     </message>
+    <message>
+        <source>Keep them as they are</source>
+        <translation>保持原样</translation>
+    </message>
+    <message>
+        <source>Clean them too</source>
+        <translation>一并清理</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>不包含</translation>
+    </message>
+    <message>
+        <source>Files beside a photo with its name (.xmp, .aae, .thm, .srt, .c2pa) carry its data too.</source>
+        <translation>与照片同名并位于其旁边的文件（.xmp、.aae、.thm、.srt、.c2pa）同样带有照片的数据。</translation>
+    </message>
+    <message>
+        <source>Side &amp;files:</source>
+        <translation>附属文件(&amp;F)：</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFiles</name>
@@ -1185,6 +1218,14 @@ Problems were reported. See log for details.</source>
     <message>
         <source>Each copy gets a random name.</source>
         <translation>每个副本获得一个随机名称。</translation>
+    </message>
+    <message>
+        <source>The images&apos; XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.</source>
+        <translation>图像的 XMP、THM 和 SRT 附属文件会一并清理；AAE 和 C2PA 不会改写。</translation>
+    </message>
+    <message>
+        <source>No side file is written beside the copies.</source>
+        <translation>不会在副本旁写入任何附属文件。</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +2366,73 @@ Put -- before paths that begin with &quot;-&quot;.</source>
     <message>
         <source>--rename names the cleaned copies; it does not apply with --overwrite</source>
         <translation>--rename 用于为清理后的副本命名；不能与 --overwrite 一起使用</translation>
+    </message>
+    <message>
+        <source>What becomes of the side files beside each image (same name, ending in .xmp, .aae, .thm, .srt or .c2pa, or the whole name and .xmp): keep them as they are and report what they hold (keep, the default), clean the XMP, THM and SRT ones beside the cleaned image under its output name and leave out AAE and C2PA (clean), or write none beside the copies (leave-out; with --overwrite the same as keep).</source>
+        <translation>每张图像旁边的附属文件（同名且以 .xmp、.aae、.thm、.srt 或 .c2pa 结尾，或完整文件名加 .xmp）如何处理：保持原样并报告其内容（keep，默认），在清理后的图像旁以其输出名称清理 XMP、THM 和 SRT 文件并不包含 AAE 和 C2PA（clean），或不在副本旁写入任何附属文件（leave-out；与 --overwrite 一起时同 keep）。</translation>
+    </message>
+    <message>
+        <source>--side-files: &quot;%1&quot; is none of keep, clean and leave-out</source>
+        <translation>--side-files：“%1”不是 keep、clean 或 leave-out 之一</translation>
+    </message>
+</context>
+<context>
+    <name>SideFiles</name>
+    <message>
+        <source>1 position in a subtitle track</source>
+        <translation>字幕轨道中的 1 个位置</translation>
+    </message>
+    <message>
+        <source>%1 positions in a subtitle track</source>
+        <translation>字幕轨道中的 %1 个位置</translation>
+    </message>
+    <message>
+        <source>cleaning in place leaves it where it is</source>
+        <translation>直接清理原始文件时，它保留在原处</translation>
+    </message>
+    <message>
+        <source>never rewritten</source>
+        <translation>从不改写</translation>
+    </message>
+    <message>
+        <source>%1 holds: %2</source>
+        <translation>%1 包含：%2</translation>
+    </message>
+    <message>
+        <source>Side files kept as they were: %1</source>
+        <translation>保持原样的附属文件：%1</translation>
+    </message>
+    <message>
+        <source>Side files cleaned: %1</source>
+        <translation>已清理的附属文件：%1</translation>
+    </message>
+    <message>
+        <source>Side files left out: %1</source>
+        <translation>未包含的附属文件：%1</translation>
+    </message>
+    <message>
+        <source>Side files that could not be cleaned: %1</source>
+        <translation>无法清理的附属文件：%1</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already and was kept</source>
+        <translation>同名文件已存在，已保留</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>its folder&apos;s name holds &quot;%&quot;, which ExifTool cannot be given</source>
+        <translation>其文件夹名称包含“%”，无法传给 ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no cleaned copy</source>
+        <translation>ExifTool 未写出清理后的副本</translation>
+    </message>
+    <message>
+        <source>it was replaced by something else during the run</source>
+        <translation>运行期间被替换为其他内容</translation>
     </message>
 </context>
 </TS>

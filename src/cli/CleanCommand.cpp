@@ -8,6 +8,7 @@
 #include "engine/OptionRules.h"
 #include "engine/ProblemLog.h"
 #include "engine/RawFiles.h"
+#include "engine/SideFiles.h"
 #include "platform/Console.h"
 #include "platform/Platform.h"
 #include "settings/SystemFolders.h"
@@ -94,6 +95,49 @@ void CleanCommand::SetStatus(const QString& text)
     m_progress.SetStatus(text);
 }
 
+namespace {
+
+// A THM listed beside its photo or video travels with it as a side file, not as an image.
+void DropSideThumbnails(std::vector<InputFile>& files)
+{
+    QStringList paths;
+    for (const InputFile& file : files)
+        paths << file.path;
+    const QStringList kept = WithoutSideThumbnails(paths);
+    if (kept.size() == paths.size())
+        return;
+    std::vector<InputFile> left;
+    qsizetype k = 0;
+    for (InputFile& file : files) {
+        if (k < kept.size() && kept.at(k) == file.path) {
+            left.push_back(std::move(file));
+            ++k;
+        }
+    }
+    files = std::move(left);
+}
+
+// The side files of a run as --json gives them: each with its image, where a cleaned copy
+// went, what became of it and why, and what it holds.
+QJsonArray SideFilesJson(const std::vector<SideFileResult>& sideFiles)
+{
+    QJsonArray array;
+    for (const SideFileResult& side : sideFiles) {
+        array.append(QJsonObject{
+            {QStringLiteral("image"), side.image},
+            {QStringLiteral("path"), side.path},
+            {QStringLiteral("output"), CliOutput::TextOrNull(side.output)},
+            {QStringLiteral("status"), SideFateName(side.fate)},
+            {QStringLiteral("reason"), CliOutput::TextOrNull(side.reason)},
+            {QStringLiteral("checked"), side.checked},
+            {QStringLiteral("findings"), CliOutput::FindingsJson(side.findings.findings)},
+        });
+    }
+    return array;
+}
+
+} // namespace
+
 void CleanCommand::SetProgress(const CleanProgress& progress)
 {
     m_progress.SetCount(progress.done, progress.total);
@@ -111,6 +155,7 @@ int CleanCommand::Run()
         Message(error);
         return kExitUsage;
     }
+    DropSideThumbnails(files);
     if (!m_request.quiet && (leftOut.links > 0 || leftOut.outputs > 0))
         Message(QCoreApplication::translate("pelaro-cli", "note: %1 (%2 takes them)")
                     .arg(ImageFiles::LeftOutText(leftOut),
@@ -389,6 +434,8 @@ int CleanCommand::Report(const std::vector<InputFile>& files, const CleanResult&
             Message(line);
         if (!result.whatIsLeftSummary.isEmpty())
             Message(result.whatIsLeftSummary);
+        for (const QString& note : SideFileNotes(result.sideFiles, m_request.options))
+            Message(note);
         if (result.showErrorInfo)
             Message(result.errorInfo);
         if (!problemLog.isEmpty())
@@ -414,6 +461,7 @@ int CleanCommand::Report(const std::vector<InputFile>& files, const CleanResult&
             {QStringLiteral("summary"),
              CliOutput::TextOrNull(stoppedBeforeStart ? QString() : result.summary)},
             {QStringLiteral("problemLog"), CliOutput::TextOrNull(problemLog)},
+            {QStringLiteral("sideFiles"), SideFilesJson(result.sideFiles)},
             {QStringLiteral("error"), CliOutput::TextOrNull(interrupted ? QString() : result.errorMessage)},
             {QStringLiteral("exitCode"), exitCode},
         });

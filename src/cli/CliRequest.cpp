@@ -3,6 +3,7 @@
 #include "engine/CleaningPlan.h"
 #include "engine/OptionRules.h"
 #include "engine/OutputNames.h"
+#include "engine/SideFiles.h"
 #include "platform/Platform.h"
 #include "settings/SettingsBackend.h"
 #include "settings/SettingsKeys.h"
@@ -65,6 +66,16 @@ struct CliOptions
                                     "extension stays, --prefix and --suffix still apply, and a new name "
                                     "never replaces an existing file. Not with --overwrite."),
         QStringLiteral("keep|counter|random")};
+    QCommandLineOption sideFiles{
+        QStringLiteral("side-files"),
+        QCoreApplication::translate(
+            "pelaro-cli",
+            "What becomes of the side files beside each image (same name, ending in .xmp, .aae, .thm, "
+            ".srt or .c2pa, or the whole name and .xmp): keep them as they are and report what they "
+            "hold (keep, the default), clean the XMP, THM and SRT ones beside the cleaned image under its "
+            "output name and leave out AAE and C2PA (clean), or write none beside the copies "
+            "(leave-out; with --overwrite the same as keep)."),
+        QStringLiteral("keep|clean|leave-out")};
     QCommandLineOption remove{
         QStringLiteral("remove"),
         QCoreApplication::translate(
@@ -178,6 +189,7 @@ struct CliOptions
             {&prefix, true, false, false},
             {&suffix, true, false, false},
             {&rename, true, false, false},
+            {&sideFiles, true, false, false},
             {&remove, true, false, true},
             {&noIgnoreMinorWarnings, true, false, false},
             {&resetDates, true, false, false},
@@ -251,6 +263,7 @@ void Configure(QCommandLineParser& parser, const CliOptions& o)
                        o.prefix,
                        o.suffix,
                        o.rename,
+                       o.sideFiles,
                        o.remove,
                        o.noIgnoreMinorWarnings,
                        o.resetDates,
@@ -453,6 +466,14 @@ QString ApplyCleanOptions(const QCommandLineParser& parser, const CliOptions& o,
                 "pelaro-cli", "--rename names the cleaned copies; it does not apply with --overwrite");
         options.optRename = rename;
     }
+    if (parser.isSet(o.sideFiles)) {
+        const int mode = SideFileModeFromName(parser.value(o.sideFiles));
+        if (mode < 0)
+            return QCoreApplication::translate("pelaro-cli",
+                                               "--side-files: \"%1\" is none of keep, clean and leave-out")
+                .arg(parser.value(o.sideFiles));
+        options.optSideFiles = mode;
+    }
     if (parser.isSet(o.noIgnoreMinorWarnings))
         options.chkIgnoreMinorWarnings = false;
     if (parser.isSet(o.resetDates)) {
@@ -535,7 +556,8 @@ CliRequest ParseCliArguments(const QStringList& arguments)
         // cleaned before by their copies' names, so it keeps the names.
         if (request.command == CliCommand::Watch)
             applies = use.clean && use.option != &o.dryRun && use.option != &o.filesFrom &&
-                      use.option != &o.null && use.option != &o.counts && use.option != &o.rename;
+                      use.option != &o.null && use.option != &o.counts && use.option != &o.rename &&
+                      use.option != &o.sideFiles;
         else if (use.option == &o.into)
             applies = false;
         if (!applies)
@@ -608,8 +630,10 @@ CliRequest ParseCliArguments(const QStringList& arguments)
         const QString problem = ApplyCleanOptions(parser, o, request);
         if (!problem.isEmpty())
             return fail(problem);
-        if (request.command == CliCommand::Watch)
+        if (request.command == CliCommand::Watch) {
             request.options.optRename = static_cast<int>(RenameMode::Keep);
+            request.options.optSideFiles = static_cast<int>(SideFileMode::Keep);
+        }
     }
     return request;
 }

@@ -17,6 +17,9 @@ struct CleanOptions
     // How the copies are named (RenameMode): 0 as the original, 1 numbered, 2 random. Copies
     // only: cleaning in place never renames an original.
     int optRename = 0;
+    // What becomes of the side files beside each image (SideFileMode): 0 kept as they are, 1
+    // cleaned beside the output, 2 left out of the copies.
+    int optSideFiles = 0;
 
     bool chkCleanAll = true;
     bool chkCleanExif = true;

@@ -1374,7 +1374,31 @@ void CleaningRun::Collect()
         if (m_options.chkResetFileDates && asWritten)
             task.result->written = Platform::IdentityOf(task.plan->output);
     }
-    Finish();
+    HandleSideFiles();
+}
+
+// The side files of the cleaned images are found, cleaned or left out as the options say, and
+// read, before the summary names them.
+void CleaningRun::HandleSideFiles()
+{
+    QStringList listed, images, outputs;
+    for (const Task& task : m_tasks) {
+        listed << task.plan->listed;
+        images << task.plan->input;
+        outputs << (task.result->outcome == FileOutcome::Cleaned ? task.plan->output : QString());
+    }
+    std::vector<SideFileResult> sideFiles = PlanSideFiles(listed, images, outputs, m_options);
+    if (sideFiles.empty())
+        return Finish();
+    Status(tr("Side files..."));
+    m_sideFiles = std::make_unique<SideFileRun>(*m_runner, *m_staging);
+    connect(m_sideFiles.get(), &SideFileRun::Finished, this, [this] {
+        m_result.sideFiles = m_sideFiles->TakeResults();
+        Finish();
+    });
+    m_sideFiles->Start(std::move(sideFiles), m_options, CategoryArguments(m_options) + m_versionLines,
+                       m_overwrite, m_environment.checkWhatIsLeft,
+                       KnownVersions().value(m_environment.exifTool));
 }
 
 // The summary, the log link, and the disposal of failed originals when asked.
@@ -1389,6 +1413,14 @@ void CleaningRun::Finish()
         }
     }
     m_result.problems += m_result.failed + m_result.skipped;
+    for (const SideFileResult& side : m_result.sideFiles) {
+        if (side.fate != SideFate::Failed)
+            continue;
+        ++m_result.problems;
+        Log(QStringLiteral("Error: %1 - %2")
+                .arg(tr("The side file could not be cleaned: %1").arg(side.reason),
+                     PrintablePath(side.path)));
+    }
     m_result.cancelled = m_cancelled;
     for (const Task& task : m_tasks)
         m_result.notCleaned += task.result->outcome == FileOutcome::Cancelled;
@@ -1399,7 +1431,8 @@ void CleaningRun::Finish()
     m_result.elapsedSeconds = std::llround(static_cast<double>(elapsedMs) / 1000.0);
     m_result.summary = SummaryText(m_result.processed, m_result.inputBytes - m_result.outputBytes, elapsedMs,
                                    m_result.failed + m_result.skipped, m_result.problems > 0, m_cancelled,
-                                   NotCleanedNotes(m_result.declined, m_result.notCleaned));
+                                   NotCleanedNotes(m_result.declined, m_result.notCleaned) +
+                                       SideFileNotes(m_result.sideFiles, m_options));
 
     if (m_result.problems > 0 && m_options.chkDeleteFileOnFail) {
         const Disposal disposal = DisposeProblemFiles(disposable, m_options);
@@ -1450,6 +1483,7 @@ void CleaningRun::Finish()
 void CleaningRun::End()
 {
     m_progressTimer.stop();
+    m_sideFiles.reset();
     m_staging.reset();
     m_pins.reset();
     m_running = false;

@@ -5,6 +5,7 @@
 #include "engine/ExifToolCommand.h"
 #include "engine/JpegCleaner.h"
 #include "engine/PngCleaner.h"
+#include "engine/SideFiles.h"
 #include "engine/TimeLeftEstimate.h"
 #include "engine/WebpCleaner.h"
 #include "engine/WhatIsLeft.h"
@@ -177,6 +178,8 @@ struct CleanResult
     std::vector<FileResult> files;
     // The one-line summary of what the check found; empty when the check did not run.
     QString whatIsLeftSummary;
+    // The side files of the cleaned images (SideFiles), what became of them and what they hold.
+    std::vector<SideFileResult> sideFiles;
 };
 
 // The outputs the run made, in list order.
@@ -319,6 +322,7 @@ private:
     void ReportDoneChunks();
     void Check();
     void Collect();
+    void HandleSideFiles();
     void Finish();
     void End();
     // internal: the summary calls it an internal program error (and not only says what is wrong).
@@ -368,6 +372,7 @@ private:
     std::unique_ptr<TagCountRead> m_counting;
     std::unique_ptr<StagingFolders> m_staging;
     std::unique_ptr<InputPins> m_pins;
+    std::unique_ptr<SideFileRun> m_sideFiles;
     // The count the view sees: files to clean, files done (the ones cleaned in Pelaro count once
     // cleaned, before the run settles them), the file begun last, and the estimate of the time left.
     int m_toClean = 0;

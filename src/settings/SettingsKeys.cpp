@@ -94,6 +94,7 @@ std::vector<SettingKey> BuildTable()
         WholeNumber("resizableWindow", &R::resizableWindow),
         Check("chkKeepOrientation", &R::chkKeepOrientation),
         Index("optRename", &R::optRename, 2),
+        Index("optSideFiles", &R::optSideFiles, 2),
     };
 }
 
@@ -234,6 +235,7 @@ const QStringList& SaveOrder()
         QStringLiteral("SetDate_Mode"),
         QStringLiteral("chkKeepOrientation"),
         QStringLiteral("optRename"),
+        QStringLiteral("optSideFiles"),
     };
     return order;
 }

@@ -17,6 +17,8 @@ struct SettingsRecord
     QString txtSuffix = QStringLiteral("_cleaned");
     // 0 the copies keep the original's name, 1 numbered ("photo-0001"), 2 random names.
     int optRename = 0;
+    // Side files beside each image: 0 kept as they are, 1 cleaned, 2 left out of the copies.
+    int optSideFiles = 0;
 
     // Where the add dialogs start; empty until a folder that exists is remembered.
     QString sLastDir;
@@ -79,6 +81,7 @@ template <typename Options> Options CleaningOptionsFrom(const SettingsRecord& s)
     o.txtPrefix = s.txtPrefix;
     o.txtSuffix = s.txtSuffix;
     o.optRename = s.optRename;
+    o.optSideFiles = s.optSideFiles;
     o.chkCleanAll = s.chkCleanAll;
     o.chkCleanExif = s.chkCleanExif;
     o.chkCleanExifGPS = s.chkCleanExifGPS;

@@ -175,6 +175,22 @@ QListWidgetItem* FilesPage::NewItem(const QString& path) const
         item->setToolTip(item->toolTip() + QLatin1Char('\n') + DatedNameText());
         item->setData(TrailingTextDelegate::kTextRole, DatedNameText());
     }
+    // Side files carry the photo's data too: the list names them under the image they go with.
+    const QStringList sideFiles = m_sideFiles.Find(path);
+    if (!sideFiles.isEmpty()) {
+        QStringList names;
+        for (const QString& side : sideFiles)
+            names << FileAdding::FileNamePart(side);
+        const QString remark =
+            tr("+ %1", "the side files that travel with the image").arg(names.join(QStringLiteral(", ")));
+        item->setData(kSideFilesRole, remark);
+        item->setToolTip(item->toolTip() + QLatin1Char('\n') + remark);
+        const QString shown = item->data(TrailingTextDelegate::kTextRole).toString();
+        item->setData(TrailingTextDelegate::kTextRole,
+                      shown.isEmpty()
+                          ? remark
+                          : tr("%1, %2", "tag count, then the note on a dated name").arg(shown, remark));
+    }
     const auto count = m_tagCounts.constFind(path);
     if (count != m_tagCounts.constEnd())
         ShowTagCount(*item, count.value());
@@ -200,12 +216,24 @@ void FilesPage::ShowCount(const QString& format)
     lblNumFileAdded->setText(format.arg(m_fileList.ListCount()));
 }
 
+bool FilesPage::IsListedThumbnail(const QString& path) const
+{
+    // A THM beside a listed video or photo is its side file, cleaned or kept with it.
+    if (SideKindOf(path) != SideKind::Thm)
+        return false;
+    for (int i = 0; i < m_fileList.ListCount(); ++i) {
+        if (IsThumbnailOf(path, m_fileList.List(i)))
+            return true;
+    }
+    return false;
+}
+
 bool FilesPage::AddFile(const QString& path)
 {
     try {
         // A name that is not valid UTF-8 is listed all the same, so the run can say why it is
         // not cleaned instead of leaving it out without a word.
-        if (ImageFiles::IsListableImage(path)) {
+        if (ImageFiles::IsListableImage(path) && !IsListedThumbnail(path)) {
             lwFiles->addItem(NewItem(path));
             m_fileList.AddItem(path);
             m_namesStale = true;
@@ -448,6 +476,9 @@ void FilesPage::ShowTagCount(QListWidgetItem& item, int count)
     QString text = TagCountText(count);
     if (item.data(kDatedNameRole).toBool())
         text = tr("%1, %2", "tag count, then the note on a dated name").arg(text, DatedNameText());
+    const QString sideFiles = item.data(kSideFilesRole).toString();
+    if (!sideFiles.isEmpty())
+        text = tr("%1, %2", "tag count, then the note on a dated name").arg(text, sideFiles);
     item.setData(TrailingTextDelegate::kTextRole, text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CleanOptions.h"
+#include "engine/SideFiles.h"
 
 #include <QHash>
 #include <QIcon>
@@ -39,6 +40,8 @@ public:
     static constexpr int kTagCountRole = Qt::UserRole + 1;
     // True on an item whose file name holds a date (NameHoldsDate).
     static constexpr int kDatedNameRole = Qt::UserRole + 2;
+    // The remark naming the side files that travel with the item's image ("+ IMG_0001.xmp").
+    static constexpr int kSideFilesRole = Qt::UserRole + 3;
 
     // files: the window's list of full paths; lastDir, lastAddDir: the start folders of the
     // open-file and add-folder dialogs, which the page remembers in the window's state.
@@ -64,6 +67,8 @@ public:
     // extension are added, anything else is skipped silently. False only after an unexpected
     // error, which has been reported.
     bool AddFile(const QString& path);
+    // True for a THM whose photo or video is listed already.
+    bool IsListedThumbnail(const QString& path) const;
     void AddFolderFiles(const QString& folder);
     void AddDroppedFiles(const QMimeData& data);
     // Files and folders given at once (dropped, or named on the command line): sorted, each
@@ -141,4 +146,6 @@ private:
     // The rows of each listed path, rebuilt when the list changed since.
     QHash<QString, QList<int>> m_rowsOf;
     bool m_rowsStale = true;
+    // Lists each folder once for the side files of the images added from it.
+    mutable SideFileFinder m_sideFiles;
 };

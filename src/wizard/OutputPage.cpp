@@ -49,6 +49,15 @@ OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
     lblRename = new QLabel(tr("Output na&mes:"), this);
     lblRename->setObjectName(QStringLiteral("lblRename"));
     lblRename->setBuddy(cboRename);
+    cboSideFiles = new QComboBox(this);
+    cboSideFiles->setObjectName(QStringLiteral("cboSideFiles"));
+    // In SideFileMode's order: the index is what the settings store.
+    cboSideFiles->addItems({tr("Keep them as they are"), tr("Clean them too"), tr("Leave them out")});
+    cboSideFiles->setToolTip(tr("Files beside a photo with its name (.xmp, .aae, .thm, .srt, .c2pa) carry "
+                                "its data too."));
+    lblSideFiles = new QLabel(tr("Side &files:"), this);
+    lblSideFiles->setObjectName(QStringLiteral("lblSideFiles"));
+    lblSideFiles->setBuddy(cboSideFiles);
     picTooltip7 = InfoIcon(7, this);
     picTooltip8 = InfoIcon(8, this);
     lblOutputProblem = new QLabel(this);
@@ -82,6 +91,12 @@ OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
     renameRow->addWidget(cboRename);
     renameRow->addStretch();
     layout->addLayout(renameRow, 6, 0, 1, 4);
+    // The files that travel beside a photo with its name carry its data as well.
+    auto* sideFilesRow = new QHBoxLayout;
+    sideFilesRow->addWidget(lblSideFiles);
+    sideFilesRow->addWidget(cboSideFiles);
+    sideFilesRow->addStretch();
+    layout->addLayout(sideFilesRow, 7, 0, 1, 4);
     layout->setColumnStretch(3, 1);
 
     auto* page = new QVBoxLayout(this);
@@ -109,6 +124,7 @@ OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
                         txtSuffix,
                         picTooltip8,
                         cboRename,
+                        cboSideFiles,
                         cmdCreateOutputFolder};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);

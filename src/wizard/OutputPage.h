@@ -37,6 +37,10 @@ public:
     // only: disabled while the originals are overwritten.
     QLabel* lblRename = nullptr;
     QComboBox* cboRename = nullptr;
+    // What becomes of the side files beside each image, by SideFileMode: kept as they are,
+    // cleaned beside the output, left out of the copies.
+    QLabel* lblSideFiles = nullptr;
+    QComboBox* cboSideFiles = nullptr;
     QLabel* picTooltip7 = nullptr;
     QLabel* picTooltip8 = nullptr;
     // Why Next is not offered (a folder that does not exist, a prefix that leads elsewhere),

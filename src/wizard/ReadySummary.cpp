@@ -73,6 +73,12 @@ QString ReadySummary(int files, const SettingsRecord& s)
             "ReadySummary", "The copies are numbered in the order of the list: photo-0001, photo-0002 ...");
     else if (s.optOutputMode != 0 && s.optRename == 2)
         lines << QCoreApplication::translate("ReadySummary", "Each copy gets a random name.");
+    if (s.optSideFiles == 1)
+        lines << QCoreApplication::translate(
+            "ReadySummary",
+            "The images' XMP, THM and SRT side files are cleaned with them; AAE and C2PA are not rewritten.");
+    else if (s.optOutputMode != 0 && s.optSideFiles == 2)
+        lines << QCoreApplication::translate("ReadySummary", "No side file is written beside the copies.");
     // Nothing has run yet: the page says what will be removed.
     lines << QCoreApplication::translate("ReadySummary", "To be removed: %1.").arg(RemovedCategories(s));
     if (s.chkResetFileDates) {

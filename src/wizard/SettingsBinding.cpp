@@ -96,6 +96,7 @@ SettingsBinding::SettingsBinding(frmMain& window) : m_window(window)
     };
     m_combos = {
         {output.cboRename, &R::optRename},
+        {output.cboSideFiles, &R::optSideFiles},
     };
     m_values = {
         {&window.sLastDir, &R::sLastDir},

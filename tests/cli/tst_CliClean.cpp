@@ -5,6 +5,7 @@
 
 #include "support/RunOutcomes.h"
 
+#include <QJsonArray>
 #include <QtTest>
 
 #include <cmath>
@@ -422,6 +423,136 @@ private slots:
         const CliRun check = f.Run({QStringLiteral("check"), originals.first(), written.first()});
         QCOMPARE(check.OutLines().filter(QStringLiteral("the file name holds a date")).size(), 1);
         QVERIFY2(check.out.contains("IMG_20250723_183512.jpg"), check.out.constData());
+    }
+
+    // A photo's side files follow --side-files: keep reports them and writes nothing, clean
+    // writes cleaned XMP, THM and SRT under the output's name (never an AAE), leave-out writes
+    // none beside the copies. A THM beside its photo is a side file, not an image of its own, and
+    // a neighbour with a longer name is no side file at all.
+    void sideFilesFollowTheMode_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        // For IMG_0001.AAE, .jpg.xmp, .SRT, .THM and .xmp, in this order.
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<QStringList>("written");
+        const QStringList kept{"kept", "kept", "kept", "kept", "kept"};
+        QTest::newRow("default: kept") << QStringList{} << kept << QStringList{};
+        QTest::newRow("keep, into a folder")
+            << QStringList{"--side-files", "keep", "--folder", "out"} << kept << QStringList{};
+        QTest::newRow("clean, suffix") << QStringList{"--side-files", "clean"}
+                                       << QStringList{"left-out", "cleaned", "cleaned", "cleaned", "cleaned"}
+                                       << QStringList{"p/IMG_0001_cleaned.jpg.xmp", "p/IMG_0001_cleaned.SRT",
+                                                      "p/IMG_0001_cleaned.THM", "p/IMG_0001_cleaned.xmp"};
+        QTest::newRow("clean, numbered into a folder")
+            << QStringList{"--side-files", "clean", "--folder", "out", "--rename", "counter"}
+            << QStringList{"left-out", "cleaned", "cleaned", "cleaned", "cleaned"}
+            << QStringList{"out/photo-0001.jpg.xmp", "out/photo-0001.SRT", "out/photo-0001.THM",
+                           "out/photo-0001.xmp"};
+        QTest::newRow("clean, in place")
+            << QStringList{"--side-files", "clean", "--overwrite"}
+            << QStringList{"kept", "cleaned", "cleaned", "cleaned", "cleaned"}
+            << QStringList{"p/IMG_0001.jpg.xmp", "p/IMG_0001.SRT", "p/IMG_0001.THM", "p/IMG_0001.xmp"};
+        QTest::newRow("leave out, into a folder")
+            << QStringList{"--side-files", "leave-out", "--folder", "out"}
+            << QStringList{"left-out", "left-out", "left-out", "left-out", "left-out"} << QStringList{};
+        QTest::newRow("leave out, in place: kept")
+            << QStringList{"--side-files", "leave-out", "--overwrite"} << kept << QStringList{};
+    }
+
+    void sideFilesFollowTheMode()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, statuses);
+        QFETCH(QStringList, written);
+        CliFixture f;
+        const QString photo = f.MakePhoto(QStringLiteral("p/IMG_0001.jpg"));
+        const QString thumbnail = f.MakePhoto(QStringLiteral("p/IMG_0001.THM"));
+        QVERIFY(!photo.isEmpty() && !thumbnail.isEmpty());
+        auto makeXmp = [&f](const QString& name) {
+            return TestImages::ExifTool({QStringLiteral("-o"), f.Path(name),
+                                         QStringLiteral("-GPSLatitude=22.5432"),
+                                         QStringLiteral("-GPSLatitudeRef=N"),
+                                         QStringLiteral("-Make=SkyMaker"), QStringLiteral("-Rating=3")});
+        };
+        QVERIFY(!makeXmp(QStringLiteral("p/IMG_0001.xmp")).isNull());
+        QVERIFY(!makeXmp(QStringLiteral("p/IMG_0001.jpg.xmp")).isNull());
+        QVERIFY(!makeXmp(QStringLiteral("p/IMG_00011.xmp")).isNull());
+        TestSupport::MakeFile(
+            f.Path(QStringLiteral("p/IMG_0001.AAE")),
+            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>adjustmentFormatVersion"
+            "</key><string>1.4</string></dict></plist>\n");
+        const QByteArray track =
+            "1\r\n00:00:00,000 --> 00:00:00,033\r\n<font size=\"28\">FrameCnt: 1, DiffTime: 33ms\r\n"
+            "2024-08-07 12:34:24.380\r\n[iso: 100] [latitude: 22.543210] [longitude: 113.951200] "
+            "[rel_alt: 1.100 abs_alt: 132.927] </font>\r\n\r\n2\r\n00:00:00,033 --> "
+            "00:00:00,066\r\n[latitude: 22.543290] [longitude: 113.951260]\r\n";
+        TestSupport::MakeFile(f.Path(QStringLiteral("p/IMG_0001.SRT")), track);
+        const QMap<QString, QByteArray> before = CliFixture::Contents(f.Path(QStringLiteral("p")));
+
+        const CliRun run = f.Run(QStringList{QStringLiteral("clean"), QStringLiteral("--json")}
+                                 << arguments << f.Path(QStringLiteral("p")));
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QJsonObject summary = run.JsonSummary();
+        // The THM went with its photo.
+        QCOMPARE(summary.value(QStringLiteral("files")).toInt(), 1);
+        const QJsonArray sideFiles = summary.value(QStringLiteral("sideFiles")).toArray();
+        QCOMPARE(sideFiles.size(), statuses.size());
+        const QStringList names{"IMG_0001.AAE", "IMG_0001.jpg.xmp", "IMG_0001.SRT", "IMG_0001.THM",
+                                "IMG_0001.xmp"};
+        QStringList outputs;
+        for (int i = 0; i < sideFiles.size(); ++i) {
+            const QJsonObject side = sideFiles.at(i).toObject();
+            QCOMPARE(QFileInfo(side.value(QStringLiteral("path")).toString()).fileName(), names.at(i));
+            QCOMPARE(side.value(QStringLiteral("image")).toString(), photo);
+            QCOMPARE(side.value(QStringLiteral("status")).toString(), statuses.at(i));
+            // What a file left as it is holds is said; a cleaned copy holds nothing identifying.
+            const bool cleaned = statuses.at(i) == QLatin1String("cleaned");
+            if (names.at(i) != QLatin1String("IMG_0001.AAE"))
+                QCOMPARE(side.value(QStringLiteral("findings")).toArray().isEmpty(), cleaned);
+            if (cleaned)
+                outputs << QDir(f.Path(QStringLiteral(".")))
+                               .relativeFilePath(side.value(QStringLiteral("output")).toString());
+        }
+        QCOMPARE(outputs, written);
+        QVERIFY2(!run.Errors().contains(QStringLiteral("IMG_00011")), run.err.constData());
+
+        for (const QString& name : written) {
+            const QString path = f.Path(name);
+            if (name.endsWith(QLatin1String(".SRT"))) {
+                const QByteArray blanked = TestSupport::ReadAll(path);
+                QVERIFY2(!blanked.contains("22.54") && !blanked.contains("113.95") &&
+                             !blanked.contains("132.9"),
+                         blanked.constData());
+                QVERIFY(blanked.contains("2\r\n00:00:00,033 --> 00:00:00,066\r\n[latitude: 0]"));
+                QVERIFY(blanked.contains("FrameCnt: 1, DiffTime: 33ms\r\n2024-08-07 12:34:24.380"));
+                continue;
+            }
+            const QStringList tags = TestImages::Tags(path);
+            QVERIFY2(!tags.isEmpty(), qPrintable(name));
+            for (const QString& tag : tags)
+                QVERIFY2(!tag.contains(QLatin1String("GPS")) && !tag.endsWith(QLatin1String(":Make")),
+                         qPrintable(name + QLatin1Char(' ') + tag));
+        }
+
+        // What was not cleaned in place is as it was, byte for byte; beside the originals only the
+        // image's copy and the side files' cleaned copies are new.
+        QMap<QString, QByteArray> after = CliFixture::Contents(f.Path(QStringLiteral("p")));
+        const bool inPlace = arguments.contains(QStringLiteral("--overwrite"));
+        QMap<QString, QByteArray> expected = before;
+        if (inPlace)
+            expected.remove(QStringLiteral("IMG_0001.jpg"));
+        after.remove(inPlace ? QStringLiteral("IMG_0001.jpg") : QStringLiteral("IMG_0001_cleaned.jpg"));
+        for (const QString& name : written) {
+            const QString relative = QDir(f.Path(QStringLiteral("p"))).relativeFilePath(f.Path(name));
+            if (!relative.startsWith(QLatin1String(".."))) {
+                after.remove(relative);
+                expected.remove(relative);
+            }
+        }
+        QCOMPARE(after, expected);
+        const QStringList outFolder = QDir(f.Path(QStringLiteral("out"))).entryList(QDir::Files);
+        if (arguments.contains(QStringLiteral("--folder")))
+            QCOMPARE(outFolder.size(), 1 + written.size());
     }
 
     void anExistingOutputIsKeptUnlessYes_data()

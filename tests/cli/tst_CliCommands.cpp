@@ -95,6 +95,12 @@ private slots:
             << "does not apply with --overwrite";
         QTest::newRow("renaming on watch")
             << QStringList{"watch", "--rename", "random", "."} << "--rename does not apply to watch";
+        QTest::newRow("unknown side file mode")
+            << QStringList{"clean", "--side-files", "copy", "a.jpg"} << "none of keep, clean and leave-out";
+        QTest::newRow("side files on watch")
+            << QStringList{"watch", "--side-files", "clean", "."} << "--side-files does not apply to watch";
+        QTest::newRow("side files on check") << QStringList{"check", "--side-files", "clean", "a.jpg"}
+                                             << "--side-files does not apply to check";
         QTest::newRow("counts on watch")
             << QStringList{"watch", "--json", "--counts", "."} << "--counts does not apply to watch";
     }

@@ -14,6 +14,7 @@
 #include "wizard/FilesPage.h"
 #include "wizard/MetadataViewer.h"
 #include "wizard/OutputPage.h"
+#include "wizard/ReadyPage.h"
 #include "wizard/ResultList.h"
 #include "wizard/TrailingTextDelegate.h"
 #include "wizard/frmReport.h"
@@ -699,6 +700,55 @@ private slots:
         for (const QString& input : inputs)
             QCOMPARE(TestSupport::ReadAll(input), m_image);
         QCOMPARE(window.CurrentSettings().optRename, 1);
+    }
+
+    // The files page names the side files under their photo; "Clean them too" on the output page
+    // writes a cleaned XMP beside the copy, keeps the AAE out of it, and the finished page says so.
+    void sideFilesAreListedCleanedAndReported()
+    {
+        frmMain& window = Open();
+        const QStringList inputs = MakeImages({"IMG_0001.jpg", "b.jpg"});
+        const QString xmp = m_fixture->Path(QStringLiteral("images/IMG_0001.xmp"));
+        QVERIFY(!TestImages::ExifTool({QStringLiteral("-o"), xmp, QStringLiteral("-GPSLatitude=22.5432"),
+                                       QStringLiteral("-GPSLatitudeRef=N"), QStringLiteral("-Make=SkyMaker")})
+                     .isNull());
+        const QString aae = m_fixture->MakeFile(QStringLiteral("images/IMG_0001.AAE"), "<plist/>");
+        const QByteArray xmpBefore = TestSupport::ReadAll(xmp);
+        m_fixture->AddFiles(inputs);
+        QVERIFY(WaitForCounts());
+        const QString remark = Listed()->item(0)->data(TrailingTextDelegate::kTextRole).toString();
+        QVERIFY2(remark.contains(QStringLiteral("+ IMG_0001.AAE, IMG_0001.xmp")), qPrintable(remark));
+        QVERIFY(Listed()->item(0)->toolTip().contains(QStringLiteral("+ IMG_0001.AAE, IMG_0001.xmp")));
+        QVERIFY(!Listed()->item(1)->data(FilesPage::kSideFilesRole).isValid());
+
+        m_fixture->GoToPage(3);
+        auto* sideFiles = m_fixture->Find<QComboBox>(QStringLiteral("cboSideFiles"));
+        QCOMPARE(sideFiles->currentIndex(), 0);
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), sideFiles);
+        QTest::keyClick(sideFiles, Qt::Key_Down);
+        QCOMPARE(sideFiles->currentIndex(), 1);
+
+        m_fixture->GoToPage(6);
+        QVERIFY2(window.readyPage()->lblReadySummary->text().contains(
+                     QStringLiteral("SRT side files are cleaned")),
+                 qPrintable(window.readyPage()->lblReadySummary->text()));
+        m_fixture->GoToPage(8);
+        const QString summary = Text(QStringLiteral("lblExecuteInfo"));
+        QVERIFY2(summary.contains(QStringLiteral("Side files cleaned: IMG_0001_cleaned.xmp")),
+                 qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Side files left out: IMG_0001.AAE (never rewritten)")),
+                 qPrintable(summary));
+        const QString cleaned = m_fixture->Path(QStringLiteral("images/IMG_0001_cleaned.xmp"));
+        const QStringList tags = TestImages::Tags(cleaned);
+        QVERIFY(tags.contains(QStringLiteral("File:FileType")));
+        QVERIFY2(tags.filter(QStringLiteral("GPS")).isEmpty() &&
+                     tags.filter(QStringLiteral(":Make")).isEmpty(),
+                 qPrintable(tags.join(QLatin1Char(' '))));
+        QVERIFY(!QFileInfo::exists(m_fixture->Path(QStringLiteral("images/IMG_0001_cleaned.AAE"))));
+        QCOMPARE(TestSupport::ReadAll(xmp), xmpBefore);
+        QCOMPARE(TestSupport::ReadAll(aae), QByteArray("<plist/>"));
+        QCOMPARE(window.CurrentSettings().optSideFiles, 1);
     }
 
     // A text file with an image's name is said to be no image, not shown as an image without

@@ -68,6 +68,7 @@ private slots:
         QCOMPARE(out->txtPrefix->text(), QStringLiteral("cleaned_"));
         QCOMPARE(out->txtSuffix->text(), QStringLiteral("_cleaned"));
         QCOMPARE(out->cboRename->currentIndex(), 0);
+        QCOMPARE(out->cboSideFiles->currentIndex(), 0);
         QVERIFY(meta->chkCleanAll->isChecked());
         for (QCheckBox* box : meta->Categories())
             QCOMPARE(box->isChecked(), box != meta->chkCleanAdobeApp14);
@@ -139,8 +140,9 @@ private slots:
                                                       {"SetDate_Sec", "0"},
                                                       {"SetDate_Mode", "0"},
                                                       {"chkKeepOrientation", "1"},
-                                                      {"optRename", "0"}};
-        QCOMPARE(saved.size(), 37);
+                                                      {"optRename", "0"},
+                                                      {"optSideFiles", "0"}};
+        QCOMPARE(saved.size(), 38);
         QStringList keys;
         QByteArray expected = "[Pelaro]\r\n";
         for (qsizetype i = saved.size() - 1; i >= 0; --i)
@@ -178,7 +180,8 @@ private slots:
                                "optProcessingFail=x\r\n"
                                "txtProcessingFailFolder=/fail\r\n"
                                "resizableWindow=2\r\n"
-                               "optRename=3\r\n";
+                               "optRename=3\r\n"
+                               "optSideFiles=3\r\n";
         frmMain& w = f.Open(ini);
         AdditionalOptionsPage* more = w.additionalOptionsPage();
 
@@ -202,6 +205,7 @@ private slots:
         QCOMPARE(more->txtProcessingFailFolder->text(), QStringLiteral("/fail"));
         QCOMPARE(w.resizableWindow, 2);
         QCOMPARE(w.outputPage()->cboRename->currentIndex(), 0);
+        QCOMPARE(w.outputPage()->cboSideFiles->currentIndex(), 0);
         QCOMPARE(w.minimumSize(), w.maximumSize());
 
         f.Close();
