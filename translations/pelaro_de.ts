@@ -1935,8 +1935,8 @@ Den Pfad in die Zwischenablage kopieren?</translation>
         <translation>Jede bereinigte Kopie neben ihr Original schreiben, benannt nach dem Original mit TEXT vor der Dateiendung. Die Vorgabe, mit &quot;_cleaned&quot;. Höchstens eine der Optionen --overwrite, --folder, --prefix und --suffix.</translation>
     </message>
     <message>
-        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
-        <translation>Die zu entfernenden Metadatenarten, durch Kommas getrennt: all (die Vorgabe: alles, was „Alle unterstützten“ im Fenster entfernt) oder beliebige von exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, die wie die Kästchen des Fensters wirken. Für check: was absichtlich entfernt wurde; der Rest gilt als auf Wunsch beibehalten.</translation>
+        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of %1, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
+        <translation>Die zu entfernenden Metadatenarten, durch Kommas getrennt: all (die Vorgabe: alles, was „Alle unterstützten“ im Fenster entfernt) oder beliebige von %1, die wie die Kästchen des Fensters wirken. Für check: was absichtlich entfernt wurde; der Rest gilt als auf Wunsch beibehalten.</translation>
     </message>
     <message>
         <source>Do not clean a file about which ExifTool has a minor warning.</source>
@@ -2003,8 +2003,8 @@ Den Pfad in die Zwischenablage kopieren?</translation>
         <translation>--remove: &quot;all&quot; kann nicht mit anderen Arten kombiniert werden; zählen Sie diese einzeln auf</translation>
     </message>
     <message>
-        <source>--remove: &quot;%1&quot; is no kind of metadata; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 or other</source>
-        <translation>--remove: &quot;%1&quot; ist keine Metadatenart; verwenden Sie all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 oder other</translation>
+        <source>--remove: &quot;%1&quot; is no kind of metadata; use all or any of %2</source>
+        <translation>--remove: &quot;%1&quot; ist keine Metadatenart; verwenden Sie all oder beliebige von %2</translation>
     </message>
     <message>
         <source>--reset-dates: &quot;%1&quot; is neither random nor a date in the form &quot;YYYY-MM-DD HH:MM:SS&quot;</source>

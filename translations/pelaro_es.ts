@@ -2015,8 +2015,8 @@ Copy its path to the clipboard?</source>
         <translation>Escribir cada copia limpia junto a su original, con el nombre del original y TEXT antes de la extensión. Es lo predeterminado, con «_cleaned». Como mucho una de --overwrite, --folder, --prefix y --suffix.</translation>
     </message>
     <message>
-        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
-        <translation>Los tipos de metadatos que eliminar, separados por comas: all (lo predeterminado: todo lo que elimina «Todos los admitidos» en la ventana), o cualquiera de exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, que funcionan como las casillas de la ventana. Para check: lo que se eliminó a propósito; el resto cuenta como conservado por elección.</translation>
+        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of %1, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
+        <translation>Los tipos de metadatos que eliminar, separados por comas: all (lo predeterminado: todo lo que elimina «Todos los admitidos» en la ventana), o cualquiera de %1, que funcionan como las casillas de la ventana. Para check: lo que se eliminó a propósito; el resto cuenta como conservado por elección.</translation>
     </message>
     <message>
         <source>Do not clean a file about which ExifTool has a minor warning.</source>
@@ -2083,8 +2083,8 @@ Copy its path to the clipboard?</source>
         <translation>--remove: «all» no se puede combinar con otros tipos; enumérelos uno por uno</translation>
     </message>
     <message>
-        <source>--remove: &quot;%1&quot; is no kind of metadata; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 or other</source>
-        <translation>--remove: «%1» no es un tipo de metadatos; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 u other</translation>
+        <source>--remove: &quot;%1&quot; is no kind of metadata; use all or any of %2</source>
+        <translation>--remove: «%1» no es un tipo de metadatos; use all o cualquiera de %2</translation>
     </message>
     <message>
         <source>--reset-dates: &quot;%1&quot; is neither random nor a date in the form &quot;YYYY-MM-DD HH:MM:SS&quot;</source>

@@ -2015,8 +2015,8 @@ Copier son chemin dans le presse-papiers&#x202f;?</translation>
         <translation>Écrire chaque copie nettoyée à côté de son original, nommée d&apos;après l&apos;original avec TEXT avant l&apos;extension. C&apos;est le comportement par défaut, avec «&#x202f;_cleaned&#x202f;». Au plus une option parmi --overwrite, --folder, --prefix et --suffix.</translation>
     </message>
     <message>
-        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
-        <translation>Les types de métadonnées à supprimer, séparés par des virgules&#xa0;: all (par défaut&#xa0;: tout ce que supprime «&#x202f;Toutes celles prises en charge&#x202f;» dans la fenêtre), ou n&apos;importe lesquels parmi exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, qui agissent comme les cases de la fenêtre. Pour check&#xa0;: ce qui a été supprimé volontairement&#x202f;; le reste compte comme conservé par choix.</translation>
+        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of %1, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
+        <translation>Les types de métadonnées à supprimer, séparés par des virgules&#xa0;: all (par défaut&#xa0;: tout ce que supprime «&#x202f;Toutes celles prises en charge&#x202f;» dans la fenêtre), ou n&apos;importe lesquels parmi %1, qui agissent comme les cases de la fenêtre. Pour check&#xa0;: ce qui a été supprimé volontairement&#x202f;; le reste compte comme conservé par choix.</translation>
     </message>
     <message>
         <source>Do not clean a file about which ExifTool has a minor warning.</source>
@@ -2083,8 +2083,8 @@ Copier son chemin dans le presse-papiers&#x202f;?</translation>
         <translation>--remove&#xa0;: «&#x202f;all&#x202f;» ne peut pas être combiné avec d&apos;autres types&#x202f;; indiquez-les un par un</translation>
     </message>
     <message>
-        <source>--remove: &quot;%1&quot; is no kind of metadata; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 or other</source>
-        <translation>--remove&#xa0;: «&#x202f;%1&#x202f;» n&apos;est pas un type de métadonnées&#x202f;; utilisez all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 ou other</translation>
+        <source>--remove: &quot;%1&quot; is no kind of metadata; use all or any of %2</source>
+        <translation>--remove&#xa0;: «&#x202f;%1&#x202f;» n&apos;est pas un type de métadonnées&#x202f;; utilisez all ou n&apos;importe lesquels parmi %2</translation>
     </message>
     <message>
         <source>--reset-dates: &quot;%1&quot; is neither random nor a date in the form &quot;YYYY-MM-DD HH:MM:SS&quot;</source>

@@ -2015,8 +2015,8 @@ Copiare il suo percorso negli appunti?</translation>
         <translation>Scrive ogni copia pulita accanto al suo originale, con il nome dell&apos;originale e TEXT prima dell&apos;estensione. È il comportamento predefinito, con «_cleaned». Al massimo una tra --overwrite, --folder, --prefix e --suffix.</translation>
     </message>
     <message>
-        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
-        <translation>I tipi di metadati da rimuovere, separati da virgole: all (il valore predefinito: tutto ciò che rimuove «Tutti quelli supportati» nella finestra), oppure uno qualsiasi tra exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, che funzionano come le caselle della finestra. Per check: ciò che è stato rimosso di proposito; il resto conta come mantenuto per scelta.</translation>
+        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of %1, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
+        <translation>I tipi di metadati da rimuovere, separati da virgole: all (il valore predefinito: tutto ciò che rimuove «Tutti quelli supportati» nella finestra), oppure uno qualsiasi tra %1, che funzionano come le caselle della finestra. Per check: ciò che è stato rimosso di proposito; il resto conta come mantenuto per scelta.</translation>
     </message>
     <message>
         <source>Do not clean a file about which ExifTool has a minor warning.</source>
@@ -2083,8 +2083,8 @@ Copiare il suo percorso negli appunti?</translation>
         <translation>--remove: «all» non può essere combinato con altri tipi; elencali uno per uno</translation>
     </message>
     <message>
-        <source>--remove: &quot;%1&quot; is no kind of metadata; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 or other</source>
-        <translation>--remove: «%1» non è un tipo di metadati; usa all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 o other</translation>
+        <source>--remove: &quot;%1&quot; is no kind of metadata; use all or any of %2</source>
+        <translation>--remove: «%1» non è un tipo di metadati; usa all oppure uno qualsiasi tra %2</translation>
     </message>
     <message>
         <source>--reset-dates: &quot;%1&quot; is neither random nor a date in the form &quot;YYYY-MM-DD HH:MM:SS&quot;</source>

@@ -2015,8 +2015,8 @@ Copy its path to the clipboard?</source>
         <translation>クリーニング済みの各コピーを元のファイルと同じ場所に、元のファイル名の拡張子の前に TEXT を入れた名前で書き込みます。既定の動作で、既定値は &quot;_cleaned&quot; です。--overwrite、--folder、--prefix、--suffix のうち指定できるのは 1 つまでです。</translation>
     </message>
     <message>
-        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
-        <translation>削除するメタデータの種類をコンマ区切りで指定します: all（既定値: ウィンドウの「対応しているすべて」が削除するものすべて）、または exif、gps、thumbnail、xmp、iptc、icc、photoshop、geotiff、ifd0、app14、other の任意の組み合わせで、ウィンドウのチェックボックスと同じように働きます。check では、意図して削除したものを表し、それ以外は選択により保持したものとみなします。</translation>
+        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of %1, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
+        <translation>削除するメタデータの種類をコンマ区切りで指定します: all（既定値: ウィンドウの「対応しているすべて」が削除するものすべて）、または %1 の任意の組み合わせで、ウィンドウのチェックボックスと同じように働きます。check では、意図して削除したものを表し、それ以外は選択により保持したものとみなします。</translation>
     </message>
     <message>
         <source>Do not clean a file about which ExifTool has a minor warning.</source>
@@ -2083,8 +2083,8 @@ Copy its path to the clipboard?</source>
         <translation>--remove: &quot;all&quot; は他の種類と組み合わせられません。1 つずつ列挙してください</translation>
     </message>
     <message>
-        <source>--remove: &quot;%1&quot; is no kind of metadata; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 or other</source>
-        <translation>--remove: &quot;%1&quot; はメタデータの種類ではありません。all、exif、gps、thumbnail、xmp、iptc、icc、photoshop、geotiff、ifd0、app14、other のいずれかを使ってください</translation>
+        <source>--remove: &quot;%1&quot; is no kind of metadata; use all or any of %2</source>
+        <translation>--remove: &quot;%1&quot; はメタデータの種類ではありません。all、または %2 の任意の組み合わせを使ってください</translation>
     </message>
     <message>
         <source>--reset-dates: &quot;%1&quot; is neither random nor a date in the form &quot;YYYY-MM-DD HH:MM:SS&quot;</source>

@@ -2015,8 +2015,8 @@ Het pad ervan naar het klembord kopiëren?</translation>
         <translation>Elke opgeschoonde kopie naast het origineel schrijven, met als naam die van het origineel met TEXT vóór de extensie. Standaard, met &quot;_cleaned&quot;. Hoogstens één van --overwrite, --folder, --prefix en --suffix.</translation>
     </message>
     <message>
-        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
-        <translation>De soorten metadata die verwijderd worden, gescheiden door komma&apos;s: all (standaard: alles wat “Alle ondersteunde” in het venster verwijdert), of een of meer van exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, die werken als de vakjes in het venster. Voor check: wat bewust is verwijderd; de rest telt als op verzoek behouden.</translation>
+        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of %1, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
+        <translation>De soorten metadata die verwijderd worden, gescheiden door komma&apos;s: all (standaard: alles wat “Alle ondersteunde” in het venster verwijdert), of een of meer van %1, die werken als de vakjes in het venster. Voor check: wat bewust is verwijderd; de rest telt als op verzoek behouden.</translation>
     </message>
     <message>
         <source>Do not clean a file about which ExifTool has a minor warning.</source>
@@ -2083,8 +2083,8 @@ Het pad ervan naar het klembord kopiëren?</translation>
         <translation>--remove: &quot;all&quot; kan niet met andere soorten worden gecombineerd; noem ze een voor een</translation>
     </message>
     <message>
-        <source>--remove: &quot;%1&quot; is no kind of metadata; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 or other</source>
-        <translation>--remove: &quot;%1&quot; is geen soort metadata; gebruik all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 of other</translation>
+        <source>--remove: &quot;%1&quot; is no kind of metadata; use all or any of %2</source>
+        <translation>--remove: &quot;%1&quot; is geen soort metadata; gebruik all of een of meer van %2</translation>
     </message>
     <message>
         <source>--reset-dates: &quot;%1&quot; is neither random nor a date in the form &quot;YYYY-MM-DD HH:MM:SS&quot;</source>

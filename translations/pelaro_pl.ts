@@ -2015,8 +2015,8 @@ Skopiować jego ścieżkę do schowka?</translation>
         <translation>Zapisuje każdą oczyszczoną kopię obok oryginału, pod nazwą oryginału z TEXT przed rozszerzeniem. Domyślnie, z &quot;_cleaned&quot;. Co najwyżej jedna z opcji --overwrite, --folder, --prefix i --suffix.</translation>
     </message>
     <message>
-        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
-        <translation>Rodzaje metadanych do usunięcia, rozdzielone przecinkami: all (domyślnie: wszystko, co usuwa „Wszystkie obsługiwane” w oknie) lub dowolne z exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, działające jak pola wyboru w oknie. Dla check: co usunięto celowo; reszta liczy się jako zachowana zgodnie z wyborem.</translation>
+        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of %1, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
+        <translation>Rodzaje metadanych do usunięcia, rozdzielone przecinkami: all (domyślnie: wszystko, co usuwa „Wszystkie obsługiwane” w oknie) lub dowolne z %1, działające jak pola wyboru w oknie. Dla check: co usunięto celowo; reszta liczy się jako zachowana zgodnie z wyborem.</translation>
     </message>
     <message>
         <source>Do not clean a file about which ExifTool has a minor warning.</source>
@@ -2083,8 +2083,8 @@ Skopiować jego ścieżkę do schowka?</translation>
         <translation>--remove: &quot;all&quot; nie może być łączone z innymi rodzajami; należy wymienić je pojedynczo</translation>
     </message>
     <message>
-        <source>--remove: &quot;%1&quot; is no kind of metadata; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 or other</source>
-        <translation>--remove: &quot;%1&quot; nie jest rodzajem metadanych; dostępne: all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 lub other</translation>
+        <source>--remove: &quot;%1&quot; is no kind of metadata; use all or any of %2</source>
+        <translation>--remove: &quot;%1&quot; nie jest rodzajem metadanych; dostępne: all lub dowolne z %2</translation>
     </message>
     <message>
         <source>--reset-dates: &quot;%1&quot; is neither random nor a date in the form &quot;YYYY-MM-DD HH:MM:SS&quot;</source>

@@ -2015,8 +2015,8 @@ Copiar o caminho dela para a área de transferência?</translation>
         <translation>Grava cada cópia limpa ao lado do original, com o nome do original e TEXT antes da extensão. É o padrão, com “_cleaned”. No máximo uma entre --overwrite, --folder, --prefix e --suffix.</translation>
     </message>
     <message>
-        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
-        <translation>Os tipos de metadados a remover, separados por vírgulas: all (o padrão: tudo o que “Todos os suportados” remove na janela) ou qualquer um entre exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, que funcionam como as caixas da janela. Para check: o que foi removido de propósito; o resto conta como mantido por escolha.</translation>
+        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of %1, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
+        <translation>Os tipos de metadados a remover, separados por vírgulas: all (o padrão: tudo o que “Todos os suportados” remove na janela) ou qualquer um entre %1, que funcionam como as caixas da janela. Para check: o que foi removido de propósito; o resto conta como mantido por escolha.</translation>
     </message>
     <message>
         <source>Do not clean a file about which ExifTool has a minor warning.</source>
@@ -2083,8 +2083,8 @@ Copiar o caminho dela para a área de transferência?</translation>
         <translation>--remove: “all” não pode ser combinado com outros tipos; liste-os um a um</translation>
     </message>
     <message>
-        <source>--remove: &quot;%1&quot; is no kind of metadata; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 or other</source>
-        <translation>--remove: “%1” não é um tipo de metadados; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 ou other</translation>
+        <source>--remove: &quot;%1&quot; is no kind of metadata; use all or any of %2</source>
+        <translation>--remove: “%1” não é um tipo de metadados; use all ou qualquer um entre %2</translation>
     </message>
     <message>
         <source>--reset-dates: &quot;%1&quot; is neither random nor a date in the form &quot;YYYY-MM-DD HH:MM:SS&quot;</source>

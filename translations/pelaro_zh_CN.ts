@@ -2015,8 +2015,8 @@ Copy its path to the clipboard?</source>
         <translation>将每个清理后的副本写在其原始文件旁边，文件名为原始文件名并在扩展名前加上 TEXT。这是默认方式，默认为 &quot;_cleaned&quot;。--overwrite、--folder、--prefix 和 --suffix 最多只能使用其中一个。</translation>
     </message>
     <message>
-        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14, other, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
-        <translation>要删除的元数据类型，以逗号分隔：all（默认：窗口中“所有支持的”所删除的全部内容），或 exif、gps、thumbnail、xmp、iptc、icc、photoshop、geotiff、ifd0、app14、other 中的任意几项，作用与窗口中的复选框相同。对于 check：表示有意删除的内容；其余内容视为按选择保留。</translation>
+        <source>The kinds of metadata to remove, comma-separated: all (the default: everything the window&apos;s &quot;All supported&quot; removes), or any of %1, which work as the window&apos;s boxes. For check: what was removed on purpose; the rest counts as kept by choice.</source>
+        <translation>要删除的元数据类型，以逗号分隔：all（默认：窗口中“所有支持的”所删除的全部内容），或 %1 中的任意几项，作用与窗口中的复选框相同。对于 check：表示有意删除的内容；其余内容视为按选择保留。</translation>
     </message>
     <message>
         <source>Do not clean a file about which ExifTool has a minor warning.</source>
@@ -2083,8 +2083,8 @@ Copy its path to the clipboard?</source>
         <translation>--remove：&quot;all&quot; 不能与其他类型组合；请逐一列出</translation>
     </message>
     <message>
-        <source>--remove: &quot;%1&quot; is no kind of metadata; use all, exif, gps, thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 or other</source>
-        <translation>--remove：&quot;%1&quot; 不是元数据类型；请使用 all、exif、gps、thumbnail、xmp、iptc、icc、photoshop、geotiff、ifd0、app14 或 other</translation>
+        <source>--remove: &quot;%1&quot; is no kind of metadata; use all or any of %2</source>
+        <translation>--remove：&quot;%1&quot; 不是元数据类型；请使用 all，或 %2 中的任意几项</translation>
     </message>
     <message>
         <source>--reset-dates: &quot;%1&quot; is neither random nor a date in the form &quot;YYYY-MM-DD HH:MM:SS&quot;</source>

@@ -29,6 +29,15 @@ constexpr int kFirstDateYear = 1980;
 constexpr int kLastDateYear = 2100;
 constexpr int kMostJobs = 256;
 
+// The --remove names of the category boxes, as their rows give them ("exif, gps, ...").
+QString CategoryNames()
+{
+    QStringList names;
+    for (const CategoryRule& rule : CategoryRules())
+        names << QString::fromLatin1(rule.cliName);
+    return names.join(QStringLiteral(", "));
+}
+
 // Every option pelaro-cli knows, made afresh for each parse so their texts are translated.
 struct CliOptions
 {
@@ -81,9 +90,9 @@ struct CliOptions
         QCoreApplication::translate(
             "pelaro-cli",
             "The kinds of metadata to remove, comma-separated: all (the default: everything the "
-            "window's \"All supported\" removes), or any of exif, gps, thumbnail, xmp, iptc, icc, "
-            "photoshop, geotiff, ifd0, app14, other, which work as the window's boxes. For check: "
-            "what was removed on purpose; the rest counts as kept by choice."),
+            "window's \"All supported\" removes), or any of %1, which work as the window's boxes. "
+            "For check: what was removed on purpose; the rest counts as kept by choice.")
+            .arg(CategoryNames()),
         QStringLiteral("LIST")};
     QCommandLineOption noIgnoreMinorWarnings{
         QStringLiteral("no-ignore-minor-warnings"),
@@ -329,8 +338,7 @@ QString ApplyCategories(const QStringList& values, CleanOptions& o)
     // handling) apply as when they are ticked in the window.
     CleanOptions chosen = o;
     chosen.chkCleanAll = false;
-    for (const CategoryRule& rule : CategoryRules())
-        chosen.*rule.field = false;
+    chosen.categories = CategoryFlags();
     for (const QString& name : names) {
         const CategoryRule* found = nullptr;
         for (const CategoryRule& rule : CategoryRules()) {
@@ -338,12 +346,10 @@ QString ApplyCategories(const QStringList& values, CleanOptions& o)
                 found = &rule;
         }
         if (!found)
-            return QCoreApplication::translate("pelaro-cli",
-                                               "--remove: \"%1\" is no kind of metadata; use all, exif, gps, "
-                                               "thumbnail, xmp, iptc, icc, photoshop, geotiff, ifd0, app14 "
-                                               "or other")
-                .arg(name);
-        chosen.*found->field = true;
+            return QCoreApplication::translate(
+                       "pelaro-cli", "--remove: \"%1\" is no kind of metadata; use all or any of %2")
+                .arg(name, CategoryNames());
+        chosen.categories.Set(found->box, true);
     }
     o = chosen;
     return QString();

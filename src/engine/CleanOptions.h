@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ResetDateFields.h"
+#include "platform/Categories.h"
 
 #include <QString>
 
@@ -22,17 +23,8 @@ struct CleanOptions
     int optSideFiles = 0;
 
     bool chkCleanAll = true;
-    bool chkCleanExif = true;
-    bool chkCleanExifGPS = true;
-    bool chkCleanThumbnail = true;
-    bool chkCleanXMP = true;
-    bool chkCleanIPTC = true;
-    bool chkCleanICC = true;
-    bool chkCleanOther = true;
-    bool chkCleanTiffIdf0 = true;
-    bool chkCleanPhotoshop = true;
-    bool chkCleanGeoTiff = true;
-    bool chkCleanAdobeApp14 = false;
+    // The category boxes, ticked as on a first run.
+    CategoryFlags categories = CategoryFlags::Defaults();
     bool chkIgnoreMinorWarnings = true;
     // Writes IFD0's Orientation back when the categories remove Exif, so photos stay upright.
     bool chkKeepOrientation = true;

@@ -3,6 +3,7 @@
 #include "engine/CleanOptions.h"
 #include "engine/CleaningPlan.h"
 #include "engine/ExifToolCommand.h"
+#include "engine/ExifToolVersions.h"
 #include "engine/JpegCleaner.h"
 #include "engine/PngCleaner.h"
 #include "engine/SideFiles.h"
@@ -225,9 +226,8 @@ struct CleanEnvironment
     bool countTagsBefore = false;
 };
 
-// The oldest ExifTool Pelaro runs: older ones run code hidden in crafted files (before 12.24)
-// or commands in file names ending in "|" (before 12.38).
-inline constexpr double kOldestSafeExifTool = 12.38;
+// The oldest ExifTool Pelaro runs.
+inline constexpr double kOldestSafeExifTool = ExifToolSince(ExifToolFact::RunsSafely);
 
 // True when ExifTool's answer to -ver names a version Pelaro may run.
 bool IsSafeExifToolVersion(const QString& version);

@@ -1,5 +1,6 @@
 #include "engine/JpegCleaner.h"
 
+#include "engine/OptionRules.h"
 #include "engine/Orientation.h"
 #include "engine/OriginalFile.h"
 
@@ -280,15 +281,11 @@ std::optional<Lines> For(const CleanOptions& o, const QString& exifToolVersion)
     if (!proven)
         return std::nullopt;
     lines.keepOrientation = o.chkKeepOrientation;
-    if (o.chkCleanAll) {
-        lines.keepAdobe = true;
-        return lines;
-    }
-    if (o.chkCleanOther && o.chkCleanPhotoshop && o.chkCleanICC && o.chkCleanExif && o.chkCleanXMP) {
-        lines.keepAdobe = !o.chkCleanAdobeApp14;
-        return lines;
-    }
-    return std::nullopt;
+    if (!EverythingUnderAllRemoved(o))
+        return std::nullopt;
+    // Of the rows beyond "-all=", only APP14 is something a JPEG holds once the rest is gone.
+    lines.keepAdobe = !CategoryTicked(o, kBoxAdobeApp14);
+    return lines;
 }
 
 std::optional<Plan> PlanFor(const QByteArray& data, const Lines& lines)

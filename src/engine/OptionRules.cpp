@@ -1,93 +1,17 @@
 #include "engine/OptionRules.h"
 
+#include "engine/ExifToolVersions.h"
 #include "engine/ImageFiles.h"
 
-#include <QCoreApplication>
-
 namespace {
-
-QString Line(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 // Ticked as options say, with "All supported" standing for the boxes it covers.
 bool Ticked(const CleanOptions& o, const CategoryRule& rule)
 {
-    return o.chkCleanAll ? rule.inAllSupported : o.*rule.field;
+    return o.chkCleanAll ? rule.inAllSupported : o.categories.Has(rule.box);
 }
 
 } // namespace
-
-const std::vector<CategoryRule>& CategoryRules()
-{
-    // Columns: box, its objectName, options field, --remove name, ready-page caption, place on the
-    // page, the box it lives in, under "All supported", under "-all=", then the lines that remove
-    // it, keep it from "-all=", remove it from a kept container, and the ExifTool it needs.
-    static const std::vector<CategoryRule> rules = [] {
-        // Every line here works in ExifTool 12.38, the oldest Pelaro runs at all.
-        constexpr double kOldest = 12.38;
-        // GeoTIFF's keys, and the three tags that tie the picture to map coordinates, which
-        // "-geotiff*=" does not name: left behind they would still tell where the image was taken.
-        const QStringList geoTiff = {Line("-geotiff*="), Line("-ModelTiePoint="), Line("-PixelScale="),
-                                     Line("-ModelTransform=")};
-        const QStringList thumbnail = {Line("-ThumbnailImage="), Line("-PreviewImage=")};
-        // clang-format off
-        return std::vector<CategoryRule>{
-            {kBoxExif, "chkCleanExif", &CleanOptions::chkCleanExif, "exif",
-             QT_TRANSLATE_NOOP("ReadySummary", "Exif"), 0, kNoBox, true, true,
-             {Line("-exif:all=")}, {Line("--exif:all")}, {}, kOldest},
-            // After "--exif:all" a plain "-gps:all=" is excluded too and GPS would survive; naming
-            // the GPS directory inside Exif removes it and keeps the rest of Exif.
-            {kBoxGps, "chkCleanExifGPS", &CleanOptions::chkCleanExifGPS, "gps",
-             QT_TRANSLATE_NOOP("ReadySummary", "Exif GPS"), 4, kBoxExif, true, true,
-             {Line("-gps:all=")}, {}, {Line("-exif:gps:all=")}, kOldest},
-            {kBoxThumbnail, "chkCleanThumbnail", &CleanOptions::chkCleanThumbnail, "thumbnail",
-             QT_TRANSLATE_NOOP("ReadySummary", "Exif Thumb"), 8, kBoxExif, true, true,
-             thumbnail, {}, thumbnail, kOldest},
-            {kBoxPhotoshop, "chkCleanPhotoshop", &CleanOptions::chkCleanPhotoshop, "photoshop",
-             QT_TRANSLATE_NOOP("ReadySummary", "PS Tag & Thumb"), 1, kNoBox, true, true,
-             {Line("-Photoshop:all=")}, {Line("--Photoshop:all")}, {}, kOldest},
-            {kBoxIptc, "chkCleanIPTC", &CleanOptions::chkCleanIPTC, "iptc",
-             QT_TRANSLATE_NOOP("ReadySummary", "IPTC"), 5, kBoxPhotoshop, true, true,
-             {Line("-iptc:all=")}, {Line("--iptc:all")}, {Line("-iptc:all=")}, kOldest},
-            {kBoxIcc, "chkCleanICC", &CleanOptions::chkCleanICC, "icc",
-             QT_TRANSLATE_NOOP("ReadySummary", "ICC Profile"), 10, kNoBox, true, true,
-             {Line("-ICC_Profile:all=")}, {Line("--ICC_Profile:all")}, {}, kOldest},
-            {kBoxXmp, "chkCleanXMP", &CleanOptions::chkCleanXMP, "xmp",
-             QT_TRANSLATE_NOOP("ReadySummary", "XMP"), 9, kNoBox, true, true,
-             {Line("-xmp:all=")}, {Line("--xmp:all")}, {}, kOldest},
-            // Ticked, it turns the lines into the "-all=" form: delete everything, then keep what
-            // the user keeps.
-            {kBoxOther, "chkCleanOther", &CleanOptions::chkCleanOther, "other",
-             QT_TRANSLATE_NOOP("ReadySummary", "All Other"), 7, kNoBox, true, true,
-             {Line("-all=")}, {}, {}, kOldest},
-            // The three that no "-all=" covers: common IFD0 tags, GeoTIFF and the APP14 segment.
-            {kBoxTiffIfd0, "chkCleanTiffIdf0", &CleanOptions::chkCleanTiffIdf0, "ifd0",
-             QT_TRANSLATE_NOOP("ReadySummary", "Tiff IFD0"), 2, kNoBox, true, false,
-             {Line("-CommonIFD0=")}, {}, {}, kOldest},
-            {kBoxGeoTiff, "chkCleanGeoTiff", &CleanOptions::chkCleanGeoTiff, "geotiff",
-             QT_TRANSLATE_NOOP("ReadySummary", "GeoTIFF"), 6, kNoBox, true, false,
-             geoTiff, {}, {}, kOldest},
-            // "All supported" leaves APP14: it describes the colour transform of the image data.
-            {kBoxAdobeApp14, "chkCleanAdobeApp14", &CleanOptions::chkCleanAdobeApp14, "app14",
-             QT_TRANSLATE_NOOP("ReadySummary", "APP14"), 3, kNoBox, false, false,
-             {Line("-Adobe:All=")}, {}, {}, kOldest},
-        };
-        // clang-format on
-    }();
-    return rules;
-}
-
-const CategoryRule& CategoryRuleFor(CategoryBox box)
-{
-    for (const CategoryRule& rule : CategoryRules()) {
-        if (rule.box == box)
-            return rule;
-    }
-    Q_ASSERT_X(false, "CategoryRuleFor", "a box without a row");
-    return CategoryRules().front();
-}
 
 bool CategoryTicked(const CleanOptions& options, CategoryBox box)
 {
@@ -109,15 +33,21 @@ bool CategoryBoxEnabled(const CleanOptions& options, CategoryBox box)
     if (options.chkCleanAll)
         return false;
     const CategoryRule& rule = CategoryRuleFor(box);
-    return rule.insideOf == kNoBox || !(options.*CategoryRuleFor(rule.insideOf).field);
+    return rule.insideOf == kNoBox || !options.categories.Has(rule.insideOf);
 }
 
 bool AnyCategoryChosen(const CleanOptions& options)
 {
-    bool any = options.chkCleanAll;
-    for (const CategoryRule& rule : CategoryRules())
-        any = any || options.*rule.field;
-    return any;
+    return options.chkCleanAll || options.categories.Any();
+}
+
+bool EverythingUnderAllRemoved(const CleanOptions& options)
+{
+    for (const CategoryRule& rule : CategoryRules()) {
+        if (rule.underAll && !CategoryRemoved(options, rule.box))
+            return false;
+    }
+    return true;
 }
 
 QStringList CategoryArguments(const CleanOptions& o, int orientation)
@@ -216,7 +146,8 @@ PlannedOutcome OutcomeOf(const PlannedFile& file, bool replace)
 QStringList KindArguments(const CleanOptions& o, const QString& path)
 {
     // "-all=" already takes every atom and all of XMP.
-    if (o.chkCleanAll || !(o.chkCleanExif || o.chkCleanExifGPS) || !ImageFiles::IsVideoPath(path))
+    if (o.chkCleanAll || !(o.categories.Has(kBoxExif) || o.categories.Has(kBoxGps)) ||
+        !ImageFiles::IsVideoPath(path))
         return {};
     // GPSCoordinates is the ISO 6709 position of phones (Apple's location key, Android's ©xyz);
     // the Location tags are its accuracy, name and note, and 3GPP's location atom.
@@ -226,10 +157,8 @@ QStringList KindArguments(const CleanOptions& o, const QString& path)
 
 QStringList VersionArguments(const CleanOptions& o, const QString& exifToolVersion)
 {
-    constexpr double kDeletesJumbf = 12.64;
-    bool known = false;
-    const double version = exifToolVersion.trimmed().toDouble(&known);
-    if (!known || version < kDeletesJumbf || !(o.chkCleanAll || o.chkCleanOther))
+    if (!ExifToolHas(ExifToolFact::DeletesJumbf, exifToolVersion) ||
+        !(o.chkCleanAll || o.categories.Has(kBoxOther)))
         return {};
     return {QStringLiteral("-JUMBF:all=")};
 }

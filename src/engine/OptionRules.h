@@ -3,66 +3,12 @@
 #include "engine/CleanOptions.h"
 #include "engine/CleaningPlan.h"
 #include "engine/Orientation.h"
+#include "platform/Categories.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <vector>
-
-// The category boxes of the metadata page as bits, so a rule can name every box that removes
-// what it matches.
-enum CategoryBox : unsigned
-{
-    kNoBox = 0,
-    kBoxExif = 1u << 0,
-    kBoxGps = 1u << 1,
-    kBoxThumbnail = 1u << 2,
-    kBoxXmp = 1u << 3,
-    kBoxIptc = 1u << 4,
-    kBoxIcc = 1u << 5,
-    kBoxOther = 1u << 6,
-    kBoxTiffIfd0 = 1u << 7,
-    kBoxPhotoshop = 1u << 8,
-    kBoxGeoTiff = 1u << 9,
-    kBoxAdobeApp14 = 1u << 10,
-};
-
-// One category box and everything that follows from ticking it. Every place that deals with
-// categories (the ExifTool lines, the check of what is left, the metadata page, the ready page,
-// pelaro-cli's --remove) reads this table, so a new category is one new row.
-struct CategoryRule
-{
-    CategoryBox box;
-    // The box's objectName on the metadata page, which is also its settings key.
-    const char* objectName;
-    bool CleanOptions::*field;
-    // Its name in pelaro-cli's --remove list.
-    const char* cliName;
-    // Its caption as the ready page names it (context "ReadySummary", without the shortcut).
-    const char* caption;
-    // Where the page shows it, in reading order (left to right, then down).
-    int pageOrder;
-    // The box whose removal takes this category along (GPS and the thumbnail live in Exif, IPTC
-    // in the Photoshop block); the page greys this box out while that one is ticked.
-    CategoryBox insideOf;
-    // "All supported" removes it.
-    bool inAllSupported;
-    // "-all=" removes it, so the "-all=" form keeps it by excluding it.
-    bool underAll;
-    // The lines that remove it when it is named one by one.
-    QStringList remove;
-    // The lines that keep it from an "-all=" (underAll rows).
-    QStringList keep;
-    // The lines that remove it although insideOf is kept from an "-all=".
-    QStringList removeFromKept;
-    // The oldest ExifTool whose lines do what this row says.
-    double sinceExifTool;
-};
-
-// Every category box, in the order their lines are written.
-const std::vector<CategoryRule>& CategoryRules();
-// The row of box; box must be one of the table's.
-const CategoryRule& CategoryRuleFor(CategoryBox box);
 
 // Whether the box counts as ticked: "All supported" stands for every box it covers.
 bool CategoryTicked(const CleanOptions& options, CategoryBox box);
@@ -74,6 +20,9 @@ bool CategoryRemoved(const CleanOptions& options, CategoryBox box);
 bool CategoryBoxEnabled(const CleanOptions& options, CategoryBox box);
 // True when at least one box (or "All supported") is ticked.
 bool AnyCategoryChosen(const CleanOptions& options);
+// Whether the category lines remove everything a plain "-all=" removes (each row under "-all=" is
+// removed, by its own box or its container's), the one case the native cleaners rebuild.
+bool EverythingUnderAllRemoved(const CleanOptions& options);
 
 // The ExifTool arguments that select what a run removes (the category lines, the orientation
 // lines, then "-m" when minor warnings are ignored), without line ends.
@@ -90,8 +39,8 @@ QStringList OrientationArguments(const CleanOptions& options, int orientation = 
 QStringList KindArguments(const CleanOptions& options, const QString& path);
 
 // The lines that depend on what the ExifTool at hand can do (exifToolVersion as it reports it,
-// "12.57"), to be appended to CategoryArguments: from 12.64 on it deletes content credentials
-// (JUMBF) as a group, which "All supported" and the Other box ask for.
+// "12.57"), to be appended to CategoryArguments: content credentials (JUMBF) as a group, once it
+// can delete them (ExifToolCan), which "All supported" and the Other box ask for.
 QStringList VersionArguments(const CleanOptions& options, const QString& exifToolVersion);
 
 // Why a run may not start with these options, as a fact each program words itself.

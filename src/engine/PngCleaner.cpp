@@ -1,5 +1,6 @@
 #include "engine/PngCleaner.h"
 
+#include "engine/OptionRules.h"
 #include "engine/Orientation.h"
 #include "engine/OriginalFile.h"
 
@@ -220,8 +221,7 @@ std::optional<Lines> For(const CleanOptions& o, const QString& exifToolVersion)
         return std::nullopt;
     lines.keepOrientation = o.chkKeepOrientation;
     // "-all=" with nothing kept back: the IFD0, GeoTIFF and APP14 lines find nothing in a PNG.
-    if (o.chkCleanAll ||
-        (o.chkCleanOther && o.chkCleanPhotoshop && o.chkCleanICC && o.chkCleanExif && o.chkCleanXMP))
+    if (EverythingUnderAllRemoved(o))
         return lines;
     return std::nullopt;
 }

@@ -32,7 +32,7 @@ bool IsRawPath(const QString& path)
 
 QString Warning(const QStringList& paths, const CleanOptions& options)
 {
-    if (!(options.chkCleanAll || options.chkCleanExif || options.chkCleanOther))
+    if (!(options.chkCleanAll || options.categories.Has(kBoxExif) || options.categories.Has(kBoxOther)))
         return QString();
     qsizetype count = 0;
     for (const QString& path : paths)

@@ -277,12 +277,12 @@ private:
             return QCoreApplication::translate("WhatIsLeft", "part of the TIFF structure");
         if (const RemovableSince* since = RemovableSinceFor(group0, m_fileType)) {
             bool known = false;
-            const double version = m_version.toDouble(&known);
-            const QString needed = QString::fromLatin1(since->version);
+            m_version.toDouble(&known);
+            const QString needed = ExifToolSinceText(since->since);
             if (!known)
                 return QCoreApplication::translate("WhatIsLeft", "ExifTool %1 or newer removes it")
                     .arg(needed);
-            if (version < needed.toDouble())
+            if (!ExifToolHas(since->since, m_version))
                 return QCoreApplication::translate("WhatIsLeft",
                                                    "ExifTool %1 or newer removes it; this is %2")
                     .arg(needed, m_version);

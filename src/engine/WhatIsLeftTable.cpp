@@ -166,14 +166,13 @@ const std::vector<LeftoverRule>& LeftoverRules()
     return rules;
 }
 
-// From ExifTool's change log: C2PA content credentials (JUMBF) can be deleted from PNG since
-// 12.68 and from TIFF-based, QuickTime-based (MP4, HEIC) and WebP files since 12.70; from a
-// GIF no version deletes them yet.
+// C2PA content credentials (JUMBF) can be deleted from PNG and from TIFF-based, QuickTime-based
+// (MP4, HEIC) and WebP files from some version on; from a GIF no version deletes them yet.
 const std::vector<RemovableSince>& RemovableSinceRows()
 {
     static const std::vector<RemovableSince> rows = {
-        {"JUMBF", "PNG|APNG", "12.68"},
-        {"JUMBF", "TIFF|BTF|DNG|WEBP|HEIC|HEIF|AVIF|" VIDEOS, "12.70"},
+        {"JUMBF", "PNG|APNG", ExifToolFact::DeletesJumbfFromPng},
+        {"JUMBF", "TIFF|BTF|DNG|WEBP|HEIC|HEIF|AVIF|" VIDEOS, ExifToolFact::DeletesJumbfFromTiffVideoAndWebp},
     };
     return rows;
 }

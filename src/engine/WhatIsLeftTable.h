@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ExifToolVersions.h"
 #include "engine/OptionRules.h"
 
 #include <vector>
@@ -37,7 +38,7 @@ struct RemovableSince
 {
     const char* groups;
     const char* fileTypes;
-    const char* version;
+    ExifToolFact since;
 };
 
 // The rows in the order they are tried; the first that matches decides.

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,6 +13,13 @@ SettingKey Check(const char* key, bool SettingsRecord::*member)
 {
     SettingKey row{QString::fromLatin1(key), SettingKind::Check};
     row.flag = member;
+    return row;
+}
+
+SettingKey Category(const CategoryRule& rule)
+{
+    SettingKey row{QString::fromLatin1(rule.objectName), SettingKind::Check};
+    row.category = rule.box;
     return row;
 }
 
@@ -55,7 +63,7 @@ using R = SettingsRecord;
 
 std::vector<SettingKey> BuildTable()
 {
-    return {
+    std::vector<SettingKey> table = {
         Index("optOutputMode", &R::optOutputMode, 3),
         Text("txtOutput", &R::txtOutput),
         Text("txtPrefix", &R::txtPrefix),
@@ -66,17 +74,6 @@ std::vector<SettingKey> BuildTable()
         Twips("Left", &R::Left),
         Twips("Top", &R::Top),
         Check("chkCleanAll", &R::chkCleanAll),
-        Check("chkCleanExif", &R::chkCleanExif),
-        Check("chkCleanExifGPS", &R::chkCleanExifGPS),
-        Check("chkCleanXMP", &R::chkCleanXMP),
-        Check("chkCleanIPTC", &R::chkCleanIPTC),
-        Check("chkCleanThumbnail", &R::chkCleanThumbnail),
-        Check("chkCleanICC", &R::chkCleanICC),
-        Check("chkCleanOther", &R::chkCleanOther),
-        Check("chkCleanTiffIdf0", &R::chkCleanTiffIdf0),
-        Check("chkCleanPhotoshop", &R::chkCleanPhotoshop),
-        Check("chkCleanGeoTiff", &R::chkCleanGeoTiff),
-        Check("chkCleanAdobeApp14", &R::chkCleanAdobeApp14),
         Check("chkResetFileDates", &R::chkResetFileDates),
         Check("chkSkipReadyPage", &R::chkSkipReadyPage),
         Text("SetDate_Year", &R::SetDate_Year),
@@ -96,6 +93,13 @@ std::vector<SettingKey> BuildTable()
         Index("optRename", &R::optRename, 2),
         Index("optSideFiles", &R::optSideFiles, 2),
     };
+    // The category boxes come right after "All supported", as their rows order them.
+    auto at = std::find_if(table.begin(), table.end(),
+                           [](const SettingKey& row) { return row.key == QLatin1String("chkCleanAll"); }) +
+              1;
+    for (const CategoryRule* rule : CategoryRulesInSettingsOrder())
+        at = table.insert(at, Category(*rule)) + 1;
+    return table;
 }
 
 const SettingKey& Row(const QString& key)
@@ -107,13 +111,27 @@ const SettingKey& Row(const QString& key)
     Q_UNREACHABLE();
 }
 
+// The state of a check box row, in its member or among the category boxes.
+bool Ticked(const SettingKey& row, const SettingsRecord& record)
+{
+    return row.category != kNoBox ? record.categories.Has(row.category) : record.*row.flag;
+}
+
+void SetTicked(const SettingKey& row, bool ticked, SettingsRecord& record)
+{
+    if (row.category != kNoBox)
+        record.categories.Set(row.category, ticked);
+    else
+        record.*row.flag = ticked;
+}
+
 // The text a key is stored as; nothing for a value that has none (no position yet, no button
 // selected).
 std::optional<QString> StoredText(const SettingKey& row, const SettingsRecord& record)
 {
     switch (row.kind) {
     case SettingKind::Check:
-        return ToText(record.*row.flag ? 1 : 0);
+        return ToText(Ticked(row, record) ? 1 : 0);
     case SettingKind::Boolean:
         return record.*row.flag ? QStringLiteral("True") : QStringLiteral("False");
     case SettingKind::Index:
@@ -141,7 +159,7 @@ bool Apply(const SettingKey& row, const QString& text, SettingsRecord& record)
         const std::optional<int> state = ParseWholeNumber(text);
         if (!state || (*state != 0 && *state != 1))
             return false;
-        record.*row.flag = *state == 1;
+        SetTicked(row, *state == 1, record);
         return true;
     }
     case SettingKind::Boolean: {
@@ -197,46 +215,42 @@ const std::vector<SettingKey>& SettingKeys()
 
 const QStringList& SaveOrder()
 {
-    static const QStringList order = {
-        QStringLiteral("optOutputMode"),
-        QStringLiteral("txtOutput"),
-        QStringLiteral("txtPrefix"),
-        QStringLiteral("txtSuffix"),
-        QStringLiteral("sLastDir"),
-        QStringLiteral("sLastAddDir"),
-        QStringLiteral("bFontSizeWarningShown"),
-        QStringLiteral("chkCleanAll"),
-        QStringLiteral("chkCleanExif"),
-        QStringLiteral("chkCleanExifGPS"),
-        QStringLiteral("chkCleanXMP"),
-        QStringLiteral("chkCleanIPTC"),
-        QStringLiteral("chkCleanThumbnail"),
-        QStringLiteral("chkCleanICC"),
-        QStringLiteral("chkCleanOther"),
-        QStringLiteral("chkCleanTiffIdf0"),
-        QStringLiteral("chkCleanPhotoshop"),
-        QStringLiteral("chkCleanGeoTiff"),
-        QStringLiteral("chkCleanAdobeApp14"),
-        QStringLiteral("chkResetFileDates"),
-        QStringLiteral("Left"),
-        QStringLiteral("Top"),
-        QStringLiteral("chkSkipReadyPage"),
-        QStringLiteral("resizableWindow"),
-        QStringLiteral("chkDeleteFileOnFail"),
-        QStringLiteral("chkIgnoreMinorWarnings2"),
-        QStringLiteral("optProcessingFail"),
-        QStringLiteral("txtProcessingFailFolder"),
-        QStringLiteral("SetDate_Year"),
-        QStringLiteral("SetDate_Month"),
-        QStringLiteral("SetDate_Day"),
-        QStringLiteral("SetDate_Hour"),
-        QStringLiteral("SetDate_Min"),
-        QStringLiteral("SetDate_Sec"),
-        QStringLiteral("SetDate_Mode"),
-        QStringLiteral("chkKeepOrientation"),
-        QStringLiteral("optRename"),
-        QStringLiteral("optSideFiles"),
-    };
+    static const QStringList order = [] {
+        QStringList keys = {
+            QStringLiteral("optOutputMode"),
+            QStringLiteral("txtOutput"),
+            QStringLiteral("txtPrefix"),
+            QStringLiteral("txtSuffix"),
+            QStringLiteral("sLastDir"),
+            QStringLiteral("sLastAddDir"),
+            QStringLiteral("bFontSizeWarningShown"),
+            QStringLiteral("chkCleanAll"),
+            QStringLiteral("chkResetFileDates"),
+            QStringLiteral("Left"),
+            QStringLiteral("Top"),
+            QStringLiteral("chkSkipReadyPage"),
+            QStringLiteral("resizableWindow"),
+            QStringLiteral("chkDeleteFileOnFail"),
+            QStringLiteral("chkIgnoreMinorWarnings2"),
+            QStringLiteral("optProcessingFail"),
+            QStringLiteral("txtProcessingFailFolder"),
+            QStringLiteral("SetDate_Year"),
+            QStringLiteral("SetDate_Month"),
+            QStringLiteral("SetDate_Day"),
+            QStringLiteral("SetDate_Hour"),
+            QStringLiteral("SetDate_Min"),
+            QStringLiteral("SetDate_Sec"),
+            QStringLiteral("SetDate_Mode"),
+            QStringLiteral("chkKeepOrientation"),
+            QStringLiteral("optRename"),
+            QStringLiteral("optSideFiles"),
+        };
+        // The category boxes right after "All supported", as in the key table.
+        qsizetype at = keys.indexOf(QStringLiteral("chkCleanAll")) + 1;
+        for (const CategoryRule* rule : CategoryRulesInSettingsOrder())
+            keys.insert(at++, QString::fromLatin1(rule->objectName));
+        return keys;
+    }();
     return order;
 }
 

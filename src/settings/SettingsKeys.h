@@ -24,12 +24,14 @@ enum class SettingKind
 };
 
 // One row of the key table: the key, how it is stored, and the member of SettingsRecord it
-// feeds (exactly one of the member pointers is set, the one that fits kind).
+// feeds (exactly one of the member pointers, or the category, is set, the one that fits kind).
 struct SettingKey
 {
     QString key;
     SettingKind kind = SettingKind::Text;
     bool SettingsRecord::*flag = nullptr;
+    // A category box, kept in SettingsRecord::categories (a Check row).
+    CategoryBox category = kNoBox;
     int SettingsRecord::*number = nullptr;
     QString SettingsRecord::*text = nullptr;
     std::optional<double> SettingsRecord::*twips = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Categories.h"
+
 #include <QString>
 
 #include <optional>
@@ -29,19 +31,11 @@ struct SettingsRecord
     std::optional<double> Left;
     std::optional<double> Top;
 
-    // Metadata page: everything but APP14, which describes how the image's colours are coded.
+    // Metadata page: "All supported" and the category boxes, which a first run ticks all but
+    // APP14 of (it describes how the image's colours are coded).
     bool chkCleanAll = true;
-    bool chkCleanExif = true;
-    bool chkCleanExifGPS = true;
-    bool chkCleanXMP = true;
-    bool chkCleanIPTC = true;
-    bool chkCleanThumbnail = true;
-    bool chkCleanICC = true;
-    bool chkCleanOther = true;
-    bool chkCleanTiffIdf0 = true;
-    bool chkCleanPhotoshop = true;
-    bool chkCleanGeoTiff = true;
-    bool chkCleanAdobeApp14 = false;
+    // The category boxes, each stored under its row's key (platform/Categories.h).
+    CategoryFlags categories = CategoryFlags::Defaults();
 
     bool chkResetFileDates = false;
     bool chkSkipReadyPage = false;
@@ -83,17 +77,7 @@ template <typename Options> Options CleaningOptionsFrom(const SettingsRecord& s)
     o.optRename = s.optRename;
     o.optSideFiles = s.optSideFiles;
     o.chkCleanAll = s.chkCleanAll;
-    o.chkCleanExif = s.chkCleanExif;
-    o.chkCleanExifGPS = s.chkCleanExifGPS;
-    o.chkCleanThumbnail = s.chkCleanThumbnail;
-    o.chkCleanXMP = s.chkCleanXMP;
-    o.chkCleanIPTC = s.chkCleanIPTC;
-    o.chkCleanICC = s.chkCleanICC;
-    o.chkCleanOther = s.chkCleanOther;
-    o.chkCleanTiffIdf0 = s.chkCleanTiffIdf0;
-    o.chkCleanPhotoshop = s.chkCleanPhotoshop;
-    o.chkCleanGeoTiff = s.chkCleanGeoTiff;
-    o.chkCleanAdobeApp14 = s.chkCleanAdobeApp14;
+    o.categories = s.categories;
     o.chkIgnoreMinorWarnings = s.chkIgnoreMinorWarnings;
     o.chkResetFileDates = s.chkResetFileDates;
     o.optDate = s.SetDate_Mode == 0 ? 0 : 1;

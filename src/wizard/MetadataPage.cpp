@@ -6,6 +6,7 @@
 #include "window/Icons.h"
 #include "wizard/OptionWidgets.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QPushButton>
 
@@ -30,18 +31,9 @@ MetadataPage::MetadataPage(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("picFrameOptions"));
 
     chkCleanAll = CheckBox(QStringLiteral("chkCleanAll"), tr("&All supported"), this);
-    chkCleanExif = CheckBox(QStringLiteral("chkCleanExif"), tr("&Exif"), this);
-    chkCleanExifGPS = CheckBox(QStringLiteral("chkCleanExifGPS"), tr("Exif &GPS"), this);
-    chkCleanThumbnail = CheckBox(QStringLiteral("chkCleanThumbnail"), tr("Exif &Thumb"), this);
-    chkCleanXMP = CheckBox(QStringLiteral("chkCleanXMP"), tr("&XMP"), this);
-    chkCleanIPTC = CheckBox(QStringLiteral("chkCleanIPTC"), tr("&IPTC"), this);
-    chkCleanICC = CheckBox(QStringLiteral("chkCleanICC"), tr("ICC &Profile"), this);
-    // "&&" shows one ampersand: the caption reads "PS Tag & Thumb".
-    chkCleanPhotoshop = CheckBox(QStringLiteral("chkCleanPhotoshop"), tr("P&S Tag && Thumb"), this);
-    chkCleanGeoTiff = CheckBox(QStringLiteral("chkCleanGeoTiff"), tr("Ge&oTIFF"), this);
-    chkCleanTiffIdf0 = CheckBox(QStringLiteral("chkCleanTiffIdf0"), tr("Tiff IFD&0"), this);
-    chkCleanAdobeApp14 = CheckBox(QStringLiteral("chkCleanAdobeApp14"), tr("APP1&4"), this);
-    chkCleanOther = CheckBox(QStringLiteral("chkCleanOther"), tr("All Ot&her"), this);
+    for (const CategoryRule* rule : CategoryRulesInPageOrder())
+        m_categories.push_back(CheckBox(QString::fromLatin1(rule->objectName),
+                                        QCoreApplication::translate("MetadataPage", rule->boxCaption), this));
 
     lblDisclaimer = new QLabel(
         tr("Disclaimer: This program can not guarantee full support for all above tags in image formats "
@@ -63,18 +55,12 @@ MetadataPage::MetadataPage(QWidget* parent) : QWidget(parent)
     grid->setContentsMargins(8, 0, 0, 0);
     grid->setVerticalSpacing(6);
     grid->addLayout(WithIcon(chkCleanAll, 10, this), 0, 0, 1, 4);
-    // Rows and columns as the page is designed to read.
-    grid->addLayout(WithIcon(chkCleanExif, 0, this), 1, 0);
-    grid->addLayout(WithIcon(chkCleanPhotoshop, 9, this), 1, 1);
-    grid->addLayout(WithIcon(chkCleanTiffIdf0, 11, this), 1, 2);
-    grid->addLayout(WithIcon(chkCleanAdobeApp14, 16, this), 1, 3);
-    grid->addLayout(WithIcon(chkCleanExifGPS, 1, this), 2, 0);
-    grid->addLayout(WithIcon(chkCleanIPTC, 5, this), 2, 1);
-    grid->addLayout(WithIcon(chkCleanGeoTiff, 15, this), 2, 2);
-    grid->addLayout(WithIcon(chkCleanOther, 6, this), 2, 3);
-    grid->addLayout(WithIcon(chkCleanThumbnail, 2, this), 3, 0);
-    grid->addLayout(WithIcon(chkCleanXMP, 4, this), 3, 1);
-    grid->addLayout(WithIcon(chkCleanICC, 3, this), 3, 2);
+    // Four to a line under "All supported", in the order the page is designed to read.
+    const std::vector<const CategoryRule*> shown = CategoryRulesInPageOrder();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const int place = shown[i]->pageOrder;
+        grid->addLayout(WithIcon(m_categories[i], shown[i]->icon, this), 1 + place / 4, place % 4);
+    }
 
     lblMetadataProblem = new QLabel(tr("Choose at least one kind of metadata to remove."), this);
     lblMetadataProblem->setObjectName(QStringLiteral("lblMetadataProblem"));
@@ -103,11 +89,9 @@ MetadataPage::MetadataPage(QWidget* parent) : QWidget(parent)
         connect(box, &QCheckBox::toggled, this, &MetadataPage::OptionsChanged);
 }
 
-std::array<QCheckBox*, 11> MetadataPage::Categories() const
+QCheckBox* MetadataPage::Box(CategoryBox box) const
 {
-    return {chkCleanExif,     chkCleanExifGPS,    chkCleanThumbnail, chkCleanXMP,
-            chkCleanIPTC,     chkCleanICC,        chkCleanPhotoshop, chkCleanGeoTiff,
-            chkCleanTiffIdf0, chkCleanAdobeApp14, chkCleanOther};
+    return findChild<QCheckBox*>(QLatin1String(CategoryRuleFor(box).objectName));
 }
 
 void MetadataPage::UpdateDisclaimer(const clsListEmu& files)
@@ -130,10 +114,9 @@ bool MetadataPage::UpdateSection(QPushButton& cmdNext)
     CleanOptions ticks;
     ticks.chkCleanAll = chkCleanAll->isChecked();
     for (const CategoryRule& rule : CategoryRules())
-        ticks.*rule.field = findChild<QCheckBox*>(QLatin1String(rule.objectName))->isChecked();
+        ticks.categories.Set(rule.box, Box(rule.box)->isChecked());
     for (const CategoryRule& rule : CategoryRules())
-        findChild<QCheckBox*>(QLatin1String(rule.objectName))
-            ->setEnabled(CategoryBoxEnabled(ticks, rule.box));
+        Box(rule.box)->setEnabled(CategoryBoxEnabled(ticks, rule.box));
     if (!CheckCategories(ticks).Ok()) {
         cmdNext.setEnabled(false);
         return false;

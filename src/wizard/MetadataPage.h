@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/Categories.h"
+
 #include <QWidget>
 
-#include <array>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -23,24 +25,16 @@ public:
     Q_DISABLE_COPY(MetadataPage)
 
     QCheckBox* chkCleanAll = nullptr;
-    QCheckBox* chkCleanExif = nullptr;
-    QCheckBox* chkCleanExifGPS = nullptr;
-    QCheckBox* chkCleanThumbnail = nullptr;
-    QCheckBox* chkCleanXMP = nullptr;
-    QCheckBox* chkCleanIPTC = nullptr;
-    QCheckBox* chkCleanICC = nullptr;
-    QCheckBox* chkCleanPhotoshop = nullptr;
-    QCheckBox* chkCleanGeoTiff = nullptr;
-    QCheckBox* chkCleanTiffIdf0 = nullptr;
-    QCheckBox* chkCleanAdobeApp14 = nullptr;
-    QCheckBox* chkCleanOther = nullptr;
     QLabel* lblDisclaimer = nullptr;
     QLabel* imgDisclaimer = nullptr;
     // Why Next is not offered: no kind of metadata is chosen.
     QLabel* lblMetadataProblem = nullptr;
 
-    // The eleven category boxes (all but chkCleanAll).
-    std::array<QCheckBox*, 11> Categories() const;
+    // The category boxes (all but chkCleanAll), one per row of the category table, in the order
+    // the page shows them; each is named after its row's objectName.
+    const std::vector<QCheckBox*>& Categories() const { return m_categories; }
+    // The box of a category.
+    QCheckBox* Box(CategoryBox box) const;
 
     // Shows the disclaimer unless every listed file is a JPEG (also when the list is empty).
     void UpdateDisclaimer(const clsListEmu& files);
@@ -51,4 +45,7 @@ public:
     // The metadata section of UpdateControls, run on page 4; false when it disabled cmdNext.
     // Boxes are only enabled and disabled here, never ticked or cleared.
     bool UpdateSection(QPushButton& cmdNext);
+
+private:
+    std::vector<QCheckBox*> m_categories;
 };

@@ -19,15 +19,9 @@ QString RemovedCategories(const SettingsRecord& s)
 {
     if (s.chkCleanAll)
         return QCoreApplication::translate("ReadySummary", "all metadata ExifTool supports");
-    const CleanOptions options = CleaningOptionsFrom<CleanOptions>(s);
-    std::vector<const CategoryRule*> shown;
-    for (const CategoryRule& rule : CategoryRules())
-        shown.push_back(&rule);
-    std::sort(shown.begin(), shown.end(),
-              [](const CategoryRule* a, const CategoryRule* b) { return a->pageOrder < b->pageOrder; });
     QStringList ticked;
-    for (const CategoryRule* rule : shown) {
-        if (options.*rule->field)
+    for (const CategoryRule* rule : CategoryRulesInPageOrder()) {
+        if (s.categories.Has(rule->box))
             ticked << QCoreApplication::translate("ReadySummary", rule->caption);
     }
     return ticked.join(QStringLiteral(", "));

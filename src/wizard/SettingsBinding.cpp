@@ -64,25 +64,16 @@ SettingsBinding::SettingsBinding(frmMain& window) : m_window(window)
     const MetadataPage& metadata = *window.metadataPage();
     const AdditionalOptionsPage& additional = *window.additionalOptionsPage();
     const OutputPage& output = *window.outputPage();
-    m_checks = {
-        {metadata.chkCleanAll, &R::chkCleanAll},
-        {metadata.chkCleanExif, &R::chkCleanExif},
-        {metadata.chkCleanExifGPS, &R::chkCleanExifGPS},
-        {metadata.chkCleanXMP, &R::chkCleanXMP},
-        {metadata.chkCleanIPTC, &R::chkCleanIPTC},
-        {metadata.chkCleanThumbnail, &R::chkCleanThumbnail},
-        {metadata.chkCleanICC, &R::chkCleanICC},
-        {metadata.chkCleanOther, &R::chkCleanOther},
-        {metadata.chkCleanTiffIdf0, &R::chkCleanTiffIdf0},
-        {metadata.chkCleanPhotoshop, &R::chkCleanPhotoshop},
-        {metadata.chkCleanGeoTiff, &R::chkCleanGeoTiff},
-        {metadata.chkCleanAdobeApp14, &R::chkCleanAdobeApp14},
-        {additional.chkResetFileDates, &R::chkResetFileDates},
-        {window.readyPage()->chkSkipReadyPage, &R::chkSkipReadyPage},
-        {additional.chkIgnoreMinorWarnings, &R::chkIgnoreMinorWarnings},
-        {additional.chkDeleteFileOnFail, &R::chkDeleteFileOnFail},
-        {additional.chkKeepOrientation, &R::chkKeepOrientation},
-    };
+    m_checks = {{metadata.chkCleanAll, &R::chkCleanAll}};
+    for (const CategoryRule& rule : CategoryRules())
+        m_checks.push_back({metadata.Box(rule.box), nullptr, rule.box});
+    m_checks.insert(m_checks.end(), {
+                                        {additional.chkResetFileDates, &R::chkResetFileDates},
+                                        {window.readyPage()->chkSkipReadyPage, &R::chkSkipReadyPage},
+                                        {additional.chkIgnoreMinorWarnings, &R::chkIgnoreMinorWarnings},
+                                        {additional.chkDeleteFileOnFail, &R::chkDeleteFileOnFail},
+                                        {additional.chkKeepOrientation, &R::chkKeepOrientation},
+                                    });
     m_texts = {
         {output.txtOutput, &R::txtOutput},
         {output.txtPrefix, &R::txtPrefix},
@@ -121,7 +112,8 @@ void SettingsBinding::ToWindow(const SettingsRecord& record)
     for (const TextBinding& binding : m_texts)
         binding.edit->setText(record.*binding.member);
     for (const CheckBinding& binding : m_checks)
-        binding.box->setChecked(record.*binding.member);
+        binding.box->setChecked(binding.category != kNoBox ? record.categories.Has(binding.category)
+                                                           : record.*binding.member);
     for (const ValueBinding& binding : m_values)
         *binding.value = record.*binding.member;
     m_window.bFontSizeWarningShown = record.bFontSizeWarningShown;
@@ -144,8 +136,12 @@ SettingsRecord SettingsBinding::FromWindow() const
         record.*binding.member = binding.combo->currentIndex();
     for (const TextBinding& binding : m_texts)
         record.*binding.member = binding.edit->text();
-    for (const CheckBinding& binding : m_checks)
-        record.*binding.member = binding.box->isChecked();
+    for (const CheckBinding& binding : m_checks) {
+        if (binding.category != kNoBox)
+            record.categories.Set(binding.category, binding.box->isChecked());
+        else
+            record.*binding.member = binding.box->isChecked();
+    }
     for (const ValueBinding& binding : m_values)
         record.*binding.member = *binding.value;
     record.bFontSizeWarningShown = m_window.bFontSizeWarningShown;

@@ -33,6 +33,8 @@ private:
     {
         QCheckBox* box;
         bool SettingsRecord::*member;
+        // Set instead of member for a category box.
+        CategoryBox category = kNoBox;
     };
     struct TextBinding
     {

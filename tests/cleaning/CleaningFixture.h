@@ -19,10 +19,9 @@
 inline CleanOptions GpsOnly(int mode)
 {
     CleanOptions o;
-    o.chkCleanAll = o.chkCleanExif = o.chkCleanThumbnail = o.chkCleanXMP = o.chkCleanIPTC = false;
-    o.chkCleanICC = o.chkCleanOther = o.chkCleanTiffIdf0 = o.chkCleanPhotoshop = o.chkCleanGeoTiff = false;
-    o.chkCleanAdobeApp14 = false;
-    o.chkCleanExifGPS = true;
+    o.chkCleanAll = false;
+    o.categories = CategoryFlags();
+    o.categories.Set(kBoxGps, true);
     o.optOutputMode = mode;
     o.txtPrefix = QStringLiteral("cleaned_");
     o.txtSuffix = QStringLiteral("_cleaned");

@@ -16,20 +16,20 @@ namespace {
 struct Category
 {
     const char* name;
-    bool CleanOptions::*box;
+    CategoryBox box;
     const char* marker; // "Group:" prefix or "Group:Tag"
 };
 
 const Category kCategories[] = {
-    {"Exif", &CleanOptions::chkCleanExif, "ExifIFD:DateTimeOriginal"},
-    {"GPS", &CleanOptions::chkCleanExifGPS, "GPS:"},
-    {"Thumb", &CleanOptions::chkCleanThumbnail, "IFD1:ThumbnailImage"},
-    {"XMP", &CleanOptions::chkCleanXMP, "XMP-dc:Title"},
-    {"IPTC", &CleanOptions::chkCleanIPTC, "IPTC:City"},
-    {"ICC", &CleanOptions::chkCleanICC, "ICC_Profile:"},
-    {"Other", &CleanOptions::chkCleanOther, "Comment"},
-    {"Photoshop", &CleanOptions::chkCleanPhotoshop, "Photoshop:URL"},
-    {"APP14", &CleanOptions::chkCleanAdobeApp14, "Adobe:"},
+    {"Exif", kBoxExif, "ExifIFD:DateTimeOriginal"},
+    {"GPS", kBoxGps, "GPS:"},
+    {"Thumb", kBoxThumbnail, "IFD1:ThumbnailImage"},
+    {"XMP", kBoxXmp, "XMP-dc:Title"},
+    {"IPTC", kBoxIptc, "IPTC:City"},
+    {"ICC", kBoxIcc, "ICC_Profile:"},
+    {"Other", kBoxOther, "Comment"},
+    {"Photoshop", kBoxPhotoshop, "Photoshop:URL"},
+    {"APP14", kBoxAdobeApp14, "Adobe:"},
 };
 constexpr int kCategoryCount = static_cast<int>(sizeof(kCategories) / sizeof(kCategories[0]));
 
@@ -47,9 +47,12 @@ bool Has(const QStringList& tags, const char* marker)
 CleanOptions FromBits(int bits)
 {
     CleanOptions o;
-    o.chkCleanAll = o.chkCleanTiffIdf0 = o.chkCleanGeoTiff = o.chkIgnoreMinorWarnings = false;
+    o.chkCleanAll = false;
+    o.categories.Set(kBoxTiffIfd0, false);
+    o.categories.Set(kBoxGeoTiff, false);
+    o.chkIgnoreMinorWarnings = false;
     for (int i = 0; i < kCategoryCount; ++i)
-        o.*(kCategories[i].box) = (bits & (1 << i)) != 0;
+        o.categories.Set(kCategories[i].box, (bits & (1 << i)) != 0);
     return o;
 }
 
@@ -59,7 +62,7 @@ QString Describe(const CleanOptions& o)
         return QStringLiteral("All supported");
     QStringList ticked;
     for (const Category& c : kCategories)
-        if (o.*(c.box))
+        if (o.categories.Has(c.box))
             ticked << QString::fromLatin1(c.name);
     return ticked.join(QLatin1Char(' '));
 }
@@ -72,7 +75,7 @@ QList<CleanOptions> EveryCombination()
         sets << FromBits(bits);
     CleanOptions all = FromBits(0);
     all.chkCleanAll = true;
-    all.chkCleanAdobeApp14 = true;
+    all.categories.Set(kBoxAdobeApp14, true);
     sets << all;
     return sets;
 }
@@ -99,14 +102,13 @@ QString Join(const QSet<QString>& keys)
 bool MustBeGone(const CleanOptions& o, const Category& c)
 {
     if (o.chkCleanAll)
-        return c.box != &CleanOptions::chkCleanAdobeApp14;
-    if (o.*(c.box))
+        return c.box != kBoxAdobeApp14;
+    if (o.categories.Has(c.box))
         return true;
     // Exif holds GPS and the thumbnail; the Photoshop block holds IPTC.
-    if (o.chkCleanExif &&
-        (c.box == &CleanOptions::chkCleanExifGPS || c.box == &CleanOptions::chkCleanThumbnail))
+    if (o.categories.Has(kBoxExif) && (c.box == kBoxGps || c.box == kBoxThumbnail))
         return true;
-    return o.chkCleanPhotoshop && c.box == &CleanOptions::chkCleanIPTC;
+    return o.categories.Has(kBoxPhotoshop) && c.box == kBoxIptc;
 }
 
 // What a video's boxes remove: each marker of the video fixture with the boxes that take it.
@@ -144,12 +146,12 @@ CleanOptions VideoOptions(unsigned boxes)
 {
     CleanOptions o;
     o.chkCleanAll = (boxes & kAll) != 0;
-    o.chkCleanExif = (boxes & kExif) != 0;
-    o.chkCleanExifGPS = (boxes & kGps) != 0;
-    o.chkCleanXMP = (boxes & kXmp) != 0;
-    o.chkCleanOther = (boxes & kOther) != 0;
-    o.chkCleanThumbnail = o.chkCleanIPTC = o.chkCleanICC = o.chkCleanPhotoshop = false;
-    o.chkCleanTiffIdf0 = o.chkCleanGeoTiff = o.chkCleanAdobeApp14 = o.chkIgnoreMinorWarnings = false;
+    o.categories = CategoryFlags();
+    o.categories.Set(kBoxExif, (boxes & kExif) != 0);
+    o.categories.Set(kBoxGps, (boxes & kGps) != 0);
+    o.categories.Set(kBoxXmp, (boxes & kXmp) != 0);
+    o.categories.Set(kBoxOther, (boxes & kOther) != 0);
+    o.chkIgnoreMinorWarnings = false;
     return o;
 }
 
@@ -251,7 +253,7 @@ class tst_Categories : public QObject
         for (CategoryBox box :
              {kBoxExif, kBoxGps, kBoxThumbnail, kBoxXmp, kBoxIptc, kBoxOther, kBoxPhotoshop}) {
             CleanOptions one = FromBits(0);
-            one.*CategoryRuleFor(box).field = true;
+            one.categories.Set(box, true);
             QVERIFY2(!Keys(FindingsFor(tags.value(fixture), {}, one), false).isEmpty(),
                      CategoryRuleFor(box).objectName);
         }
@@ -422,7 +424,7 @@ private slots:
                       .isNull(),
                  qPrintable(error));
         CleanOptions options = FromBits(0);
-        options.chkCleanGeoTiff = geoTiff;
+        options.categories.Set(kBoxGeoTiff, geoTiff);
         const QString output = m_dir.filePath(QStringLiteral("map_out.tif"));
         QFile::remove(output);
         QStringList arguments = CategoryArguments(options);

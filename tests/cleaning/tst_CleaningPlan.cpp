@@ -22,9 +22,9 @@ namespace {
 CleanOptions NoCategories()
 {
     CleanOptions o;
-    o.chkCleanAll = o.chkCleanExif = o.chkCleanExifGPS = o.chkCleanThumbnail = o.chkCleanXMP = false;
-    o.chkCleanIPTC = o.chkCleanICC = o.chkCleanOther = o.chkCleanTiffIdf0 = o.chkCleanPhotoshop = false;
-    o.chkCleanGeoTiff = o.chkCleanAdobeApp14 = o.chkIgnoreMinorWarnings = false;
+    o.chkCleanAll = false;
+    o.categories = CategoryFlags();
+    o.chkIgnoreMinorWarnings = false;
     o.chkKeepOrientation = false;
     return o;
 }
@@ -36,27 +36,27 @@ CleanOptions With(const QString& boxes)
         if (box == QLatin1String("All"))
             o.chkCleanAll = true;
         else if (box == QLatin1String("Exif"))
-            o.chkCleanExif = true;
+            o.categories.Set(kBoxExif, true);
         else if (box == QLatin1String("GPS"))
-            o.chkCleanExifGPS = true;
+            o.categories.Set(kBoxGps, true);
         else if (box == QLatin1String("Thumb"))
-            o.chkCleanThumbnail = true;
+            o.categories.Set(kBoxThumbnail, true);
         else if (box == QLatin1String("XMP"))
-            o.chkCleanXMP = true;
+            o.categories.Set(kBoxXmp, true);
         else if (box == QLatin1String("IPTC"))
-            o.chkCleanIPTC = true;
+            o.categories.Set(kBoxIptc, true);
         else if (box == QLatin1String("ICC"))
-            o.chkCleanICC = true;
+            o.categories.Set(kBoxIcc, true);
         else if (box == QLatin1String("Other"))
-            o.chkCleanOther = true;
+            o.categories.Set(kBoxOther, true);
         else if (box == QLatin1String("IFD0"))
-            o.chkCleanTiffIdf0 = true;
+            o.categories.Set(kBoxTiffIfd0, true);
         else if (box == QLatin1String("PS"))
-            o.chkCleanPhotoshop = true;
+            o.categories.Set(kBoxPhotoshop, true);
         else if (box == QLatin1String("GeoTIFF"))
-            o.chkCleanGeoTiff = true;
+            o.categories.Set(kBoxGeoTiff, true);
         else if (box == QLatin1String("APP14"))
-            o.chkCleanAdobeApp14 = true;
+            o.categories.Set(kBoxAdobeApp14, true);
         else if (box == QLatin1String("Minor"))
             o.chkIgnoreMinorWarnings = true;
         else if (box == QLatin1String("Orient"))

@@ -77,10 +77,10 @@ std::vector<Options> OptionSets()
     plain.chkKeepOrientation = false;
     CleanOptions everyBox;
     everyBox.chkCleanAll = false;
-    everyBox.chkCleanAdobeApp14 = true;
+    everyBox.categories.Set(kBoxAdobeApp14, true);
     CleanOptions strict = everyBox;
-    strict.chkCleanAdobeApp14 = false;
-    strict.chkCleanTiffIdf0 = false;
+    strict.categories.Set(kBoxAdobeApp14, false);
+    strict.categories.Set(kBoxTiffIfd0, false);
     strict.chkIgnoreMinorWarnings = false;
     return {{"all supported, upright", upright},
             {"all supported", plain},

@@ -127,11 +127,11 @@ std::vector<Options> OptionSets()
     plain.chkKeepOrientation = false;
     CleanOptions everyBox;
     everyBox.chkCleanAll = false;
-    everyBox.chkCleanAdobeApp14 = true;
+    everyBox.categories.Set(kBoxAdobeApp14, true);
     CleanOptions strict = everyBox;
-    strict.chkCleanAdobeApp14 = false;
-    strict.chkCleanTiffIdf0 = false;
-    strict.chkCleanGeoTiff = false;
+    strict.categories.Set(kBoxAdobeApp14, false);
+    strict.categories.Set(kBoxTiffIfd0, false);
+    strict.categories.Set(kBoxGeoTiff, false);
     strict.chkIgnoreMinorWarnings = false;
     strict.chkKeepOrientation = false;
     return {{"all supported, upright", upright},

@@ -10,7 +10,11 @@
 
 namespace {
 
-constexpr unsigned kBoxCount = 11;
+// One bit for each row of the category table.
+unsigned BoxCount()
+{
+    return static_cast<unsigned>(CategoryRules().size());
+}
 
 // Whether lines hold part as one run, in its order.
 bool HasRun(const QStringList& lines, const QStringList& part)
@@ -27,17 +31,12 @@ bool HasRun(const QStringList& lines, const QStringList& part)
 // The boxes by bit, with "All supported", orientation and minor warnings after them.
 CleanOptions FromBits(unsigned bits)
 {
-    static bool CleanOptions::*const fields[kBoxCount] = {
-        &CleanOptions::chkCleanExif,    &CleanOptions::chkCleanExifGPS,   &CleanOptions::chkCleanThumbnail,
-        &CleanOptions::chkCleanXMP,     &CleanOptions::chkCleanIPTC,      &CleanOptions::chkCleanICC,
-        &CleanOptions::chkCleanOther,   &CleanOptions::chkCleanTiffIdf0,  &CleanOptions::chkCleanPhotoshop,
-        &CleanOptions::chkCleanGeoTiff, &CleanOptions::chkCleanAdobeApp14};
     CleanOptions o;
-    for (unsigned i = 0; i < kBoxCount; ++i)
-        o.*fields[i] = (bits >> i) & 1u;
-    o.chkCleanAll = (bits >> kBoxCount) & 1u;
-    o.chkKeepOrientation = (bits >> (kBoxCount + 1)) & 1u;
-    o.chkIgnoreMinorWarnings = (bits >> (kBoxCount + 2)) & 1u;
+    for (unsigned i = 0; i < BoxCount(); ++i)
+        o.categories.Set(CategoryRules()[i].box, (bits >> i) & 1u);
+    o.chkCleanAll = (bits >> BoxCount()) & 1u;
+    o.chkKeepOrientation = (bits >> (BoxCount() + 1)) & 1u;
+    o.chkIgnoreMinorWarnings = (bits >> (BoxCount() + 2)) & 1u;
     return o;
 }
 
@@ -51,7 +50,7 @@ private slots:
     void everyCombinationGivesTheLinesOfItsBoxes_data()
     {
         // One row for each setting of "All supported", orientation and minor warnings; each
-        // row goes through every combination of the eleven boxes.
+        // row goes through every combination of the category boxes.
         QTest::addColumn<unsigned>("extras");
         for (unsigned extras = 0; extras < 8; ++extras)
             QTest::addRow("all %d, orientation %d, minor warnings %d", extras & 1, (extras >> 1) & 1,
@@ -62,8 +61,8 @@ private slots:
     void everyCombinationGivesTheLinesOfItsBoxes()
     {
         QFETCH(unsigned, extras);
-        for (unsigned boxes = 0; boxes < (1u << kBoxCount); ++boxes) {
-            const CleanOptions o = FromBits(boxes | (extras << kBoxCount));
+        for (unsigned boxes = 0; boxes < (1u << BoxCount()); ++boxes) {
+            const CleanOptions o = FromBits(boxes | (extras << BoxCount()));
             const QStringList lines = CategoryArguments(o);
             const QString context = lines.join(QLatin1Char(' '));
             const bool allForm = CategoryTicked(o, kBoxOther);
@@ -73,14 +72,13 @@ private slots:
             for (const CategoryRule& rule : CategoryRules()) {
                 const bool ticked = CategoryTicked(o, rule.box);
                 // "All supported" ticks what it covers and nothing else.
-                QCOMPARE(ticked, o.chkCleanAll ? rule.inAllSupported : bool(o.*rule.field));
+                QCOMPARE(ticked, o.chkCleanAll ? rule.inAllSupported : o.categories.Has(rule.box));
                 const bool containerTicked = rule.insideOf != kNoBox && CategoryTicked(o, rule.insideOf);
                 // The check counts a category as removed when its lines (or its container's) remove it.
                 QCOMPARE(CategoryRemoved(o, rule.box), ticked || containerTicked);
                 // The page lets a box change unless "All supported" or its container decides it.
                 QCOMPARE(CategoryBoxEnabled(o, rule.box),
-                         !o.chkCleanAll &&
-                             (rule.insideOf == kNoBox || !(o.*CategoryRuleFor(rule.insideOf).field)));
+                         !o.chkCleanAll && (rule.insideOf == kNoBox || !o.categories.Has(rule.insideOf)));
                 if (rule.box == kBoxOther)
                     continue;
                 if (!allForm) {
@@ -119,23 +117,60 @@ private slots:
         }
     }
 
+    void contentCredentialLinesFollowTheExifToolAtHand_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<bool>("jumbf");
+        QTest::newRow("all supported, 12.64") << "12.64"
+                                              << "all" << true;
+        QTest::newRow("all supported, 12.63") << "12.63"
+                                              << "all" << false;
+        QTest::newRow("all supported, 13.59") << "13.59"
+                                              << "all" << true;
+        QTest::newRow("all supported, 12.7 reads as 12.70") << "12.7"
+                                                            << "all" << true;
+        QTest::newRow("other box, 12.64") << "12.64"
+                                          << "other" << true;
+        QTest::newRow("exif box only, 12.64") << "12.64"
+                                              << "exif" << false;
+        QTest::newRow("version unknown") << ""
+                                         << "all" << false;
+        QTest::newRow("version no number") << "12.x"
+                                           << "all" << false;
+        QTest::newRow("version with a line end") << "12.64\n"
+                                                 << "all" << true;
+    }
+
+    void contentCredentialLinesFollowTheExifToolAtHand()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, boxes);
+        QFETCH(bool, jumbf);
+        CleanOptions o = FromBits(0);
+        o.chkCleanAll = boxes == QLatin1String("all");
+        o.categories.Set(kBoxOther, boxes == QLatin1String("other"));
+        o.categories.Set(kBoxExif, boxes == QLatin1String("exif"));
+        QCOMPARE(VersionArguments(o, version),
+                 jumbf ? QStringList{QStringLiteral("-JUMBF:all=")} : QStringList());
+    }
+
     void everyBoxHasOneRow()
     {
         // Each bit once, each field, name and cli name once, and page places 0..10 once each.
         unsigned boxes = 0;
         QSet<QString> names, cliNames;
-        QSet<int> places;
+        QSet<int> places, settingsPlaces, icons;
         for (const CategoryRule& rule : CategoryRules()) {
             QVERIFY((boxes & rule.box) == 0);
             boxes |= rule.box;
             names.insert(QString::fromLatin1(rule.objectName));
             cliNames.insert(QString::fromLatin1(rule.cliName));
             places.insert(rule.pageOrder);
-            // The run asks only for the oldest ExifTool it accepts at all; a row that needs a
-            // newer one needs that question too.
-            QVERIFY2(rule.sinceExifTool <= kOldestSafeExifTool, rule.objectName);
+            settingsPlaces.insert(rule.settingsOrder);
+            icons.insert(rule.icon);
             CleanOptions none = FromBits(0);
-            none.*rule.field = true;
+            none.categories.Set(rule.box, true);
             QVERIFY(CategoryTicked(none, rule.box));
             // Every row can be shown, named and turned into lines.
             QVERIFY2(QString::fromLatin1(rule.caption).trimmed().size() > 0, rule.objectName);
@@ -162,10 +197,12 @@ private slots:
             else if (rule.insideOf == kNoBox && rule.box != kBoxOther)
                 QVERIFY2(!rule.keep.isEmpty(), rule.objectName);
         }
-        QCOMPARE(boxes, (1u << kBoxCount) - 1);
-        QCOMPARE(names.size(), static_cast<int>(kBoxCount));
-        QCOMPARE(cliNames.size(), static_cast<int>(kBoxCount));
-        QCOMPARE(places.size(), static_cast<int>(kBoxCount));
+        QCOMPARE(boxes, (1u << BoxCount()) - 1);
+        QCOMPARE(names.size(), static_cast<int>(BoxCount()));
+        QCOMPARE(cliNames.size(), static_cast<int>(BoxCount()));
+        QCOMPARE(places.size(), static_cast<int>(BoxCount()));
+        QCOMPARE(settingsPlaces.size(), static_cast<int>(BoxCount()));
+        QCOMPARE(icons.size(), static_cast<int>(BoxCount()));
     }
 };
 

@@ -78,14 +78,14 @@ CleanOptions ExifOnly()
 {
     CleanOptions o;
     o.chkCleanAll = false;
-    o.chkCleanOther = false;
-    o.chkCleanXMP = false;
-    o.chkCleanIPTC = false;
-    o.chkCleanICC = false;
-    o.chkCleanPhotoshop = false;
-    o.chkCleanThumbnail = false;
-    o.chkCleanTiffIdf0 = false;
-    o.chkCleanGeoTiff = false;
+    o.categories.Set(kBoxOther, false);
+    o.categories.Set(kBoxXmp, false);
+    o.categories.Set(kBoxIptc, false);
+    o.categories.Set(kBoxIcc, false);
+    o.categories.Set(kBoxPhotoshop, false);
+    o.categories.Set(kBoxThumbnail, false);
+    o.categories.Set(kBoxTiffIfd0, false);
+    o.categories.Set(kBoxGeoTiff, false);
     return o;
 }
 

@@ -34,29 +34,29 @@ const QString kRaw = QStringLiteral("could not be removed (part of the RAW forma
 CleanOptions Boxes(const QString& words)
 {
     CleanOptions o;
-    o.chkCleanAll = o.chkCleanExif = o.chkCleanExifGPS = o.chkCleanThumbnail = o.chkCleanXMP = false;
-    o.chkCleanIPTC = o.chkCleanICC = o.chkCleanOther = o.chkCleanTiffIdf0 = o.chkCleanPhotoshop = false;
-    o.chkCleanGeoTiff = o.chkCleanAdobeApp14 = o.chkIgnoreMinorWarnings = o.chkKeepOrientation = false;
-    const std::pair<const char*, bool CleanOptions::*> boxes[] = {
+    o.chkCleanAll = false;
+    o.categories = CategoryFlags();
+    o.chkIgnoreMinorWarnings = false;
+    o.chkKeepOrientation = false;
+    const std::pair<const char*, bool CleanOptions::*> flags[] = {
         {"All", &CleanOptions::chkCleanAll},
-        {"Exif", &CleanOptions::chkCleanExif},
-        {"GPS", &CleanOptions::chkCleanExifGPS},
-        {"Thumb", &CleanOptions::chkCleanThumbnail},
-        {"XMP", &CleanOptions::chkCleanXMP},
-        {"IPTC", &CleanOptions::chkCleanIPTC},
-        {"ICC", &CleanOptions::chkCleanICC},
-        {"Other", &CleanOptions::chkCleanOther},
-        {"IFD0", &CleanOptions::chkCleanTiffIdf0},
-        {"PS", &CleanOptions::chkCleanPhotoshop},
-        {"GeoTIFF", &CleanOptions::chkCleanGeoTiff},
-        {"APP14", &CleanOptions::chkCleanAdobeApp14},
         {"Minor", &CleanOptions::chkIgnoreMinorWarnings},
         {"Orient", &CleanOptions::chkKeepOrientation}};
+    const std::pair<const char*, CategoryBox> boxes[] = {
+        {"Exif", kBoxExif},    {"GPS", kBoxGps},         {"Thumb", kBoxThumbnail}, {"XMP", kBoxXmp},
+        {"IPTC", kBoxIptc},    {"ICC", kBoxIcc},         {"Other", kBoxOther},     {"IFD0", kBoxTiffIfd0},
+        {"PS", kBoxPhotoshop}, {"GeoTIFF", kBoxGeoTiff}, {"APP14", kBoxAdobeApp14}};
     for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         bool known = false;
+        for (const auto& flag : flags) {
+            if (word == QLatin1String(flag.first)) {
+                o.*(flag.second) = true;
+                known = true;
+            }
+        }
         for (const auto& box : boxes) {
             if (word == QLatin1String(box.first)) {
-                o.*(box.second) = true;
+                o.categories.Set(box.second, true);
                 known = true;
             }
         }

@@ -3,6 +3,7 @@
 // cleaned; every result is read back with ExifTool.
 #include "CliFixture.h"
 
+#include "support/PinnedKeys.h"
 #include "support/RunOutcomes.h"
 
 #include <QJsonArray>
@@ -120,11 +121,8 @@ private slots:
         QVERIFY(QFile::copy(CliFixture::Program(), app + QStringLiteral("/pelaro-cli")));
         QVERIFY(TestSupport::WriteAll(app + QStringLiteral("/PORTABLE"), QByteArray()));
         // Prefix mode and only the GPS box.
-        QByteArray ini = "[Pelaro]\r\noptOutputMode=2\r\ntxtPrefix=stored_\r\nchkCleanExifGPS=1\r\n";
-        for (const char* box : {"chkCleanAll", "chkCleanExif", "chkCleanThumbnail", "chkCleanXMP",
-                                "chkCleanIPTC", "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0",
-                                "chkCleanPhotoshop", "chkCleanGeoTiff", "chkCleanAdobeApp14"})
-            ini += QByteArray(box) + "=0\r\n";
+        const QByteArray ini = "[Pelaro]\r\noptOutputMode=2\r\ntxtPrefix=stored_\r\n" +
+                               PinnedKeys::OnlyBoxesIni({QStringLiteral("chkCleanExifGPS")});
         QVERIFY(TestSupport::WriteAll(app + QStringLiteral("/settings.ini"), ini));
         const QString photo = f.MakePhoto(QStringLiteral("p.jpg"));
 

@@ -1,5 +1,6 @@
 // The unattended run as a scheduled job starts it: the real program, no display, a portable
 // settings file, and a folder of images.
+#include "support/PinnedKeys.h"
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
 
@@ -52,12 +53,8 @@ class tst_AutoRun : public QObject
     // Settings choosing prefix mode (prefix given) and only the GPS category.
     static QByteArray GpsOnlyIni(const QByteArray& prefix = "clean_")
     {
-        QByteArray ini = "[Pelaro]\r\noptOutputMode=2\r\ntxtPrefix=" + prefix + "\r\n";
-        for (const char* key : {"chkCleanAll", "chkCleanExif", "chkCleanThumbnail", "chkCleanXMP",
-                                "chkCleanIPTC", "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0",
-                                "chkCleanPhotoshop", "chkCleanGeoTiff", "chkCleanAdobeApp14"})
-            ini += QByteArray(key) + "=0\r\n";
-        return ini + "chkCleanExifGPS=1\r\n";
+        return "[Pelaro]\r\noptOutputMode=2\r\ntxtPrefix=" + prefix + "\r\n" +
+               PinnedKeys::OnlyBoxesIni({QStringLiteral("chkCleanExifGPS")});
     }
 
     QString MakeFolderOfImages(const QString& name, int images, int corrupt = -1)

@@ -1,5 +1,6 @@
 // pelaro-cli and the window's unattended run clean the same files with the same options into
 // the same bytes: both drive one engine, and the command line's options map onto the window's.
+#include "support/PinnedKeys.h"
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
 
@@ -81,12 +82,8 @@ class tst_CliMatchesAutoRun : public QObject
     static QStringList OnlyBoxes(const QStringList& ticked)
     {
         QStringList keys;
-        for (const char* box :
-             {"chkCleanAll", "chkCleanExif", "chkCleanExifGPS", "chkCleanThumbnail", "chkCleanXMP",
-              "chkCleanIPTC", "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0", "chkCleanPhotoshop",
-              "chkCleanGeoTiff", "chkCleanAdobeApp14"})
-            keys << QLatin1String(box) +
-                        (ticked.contains(QLatin1String(box)) ? QStringLiteral("=1") : QStringLiteral("=0"));
+        for (const QString& box : QStringList{QStringLiteral("chkCleanAll")} + PinnedKeys::CategoryKeys())
+            keys << box + (ticked.contains(box) ? QStringLiteral("=1") : QStringLiteral("=0"));
         return keys;
     }
 

@@ -1,6 +1,7 @@
 // A shell user types paths relative to the folder they are in: the real programs, started from
 // a folder that is not their own, clean what those paths name there, and take from their own
 // folder only what lives there (the settings, and a relative output folder the settings hold).
+#include "support/PinnedKeys.h"
 #include "support/TestImages.h"
 #include "support/TestSupport.h"
 
@@ -61,10 +62,8 @@ class tst_StartFolder : public QObject
     {
         QMap<QString, QString> values{{QStringLiteral("optOutputMode"), QStringLiteral("2")},
                                       {QStringLiteral("txtPrefix"), QStringLiteral("clean_")}};
-        for (const char* box : {"chkCleanAll", "chkCleanExif", "chkCleanThumbnail", "chkCleanXMP",
-                                "chkCleanIPTC", "chkCleanICC", "chkCleanOther", "chkCleanTiffIdf0",
-                                "chkCleanPhotoshop", "chkCleanGeoTiff", "chkCleanAdobeApp14"})
-            values.insert(QLatin1String(box), QStringLiteral("0"));
+        for (const QString& box : QStringList{QStringLiteral("chkCleanAll")} + PinnedKeys::CategoryKeys())
+            values.insert(box, QStringLiteral("0"));
         values.insert(QStringLiteral("chkCleanExifGPS"), QStringLiteral("1"));
         for (const QString& key : keys)
             values.insert(key.section(QLatin1Char('='), 0, 0), key.section(QLatin1Char('='), 1));

@@ -1,5 +1,6 @@
 #include "WizardFixture.h"
 
+#include "support/PinnedKeys.h"
 #include "wizard/AdditionalOptionsPage.h"
 #include "wizard/MetadataPage.h"
 #include "wizard/OutputPage.h"
@@ -345,10 +346,7 @@ private slots:
         QTest::addColumn<QStringList>("ticked");
         QTest::addColumn<QStringList>("disabled");
         QTest::addColumn<bool>("next");
-        const QStringList categories = {"chkCleanExif",       "chkCleanExifGPS", "chkCleanThumbnail",
-                                        "chkCleanXMP",        "chkCleanIPTC",    "chkCleanICC",
-                                        "chkCleanPhotoshop",  "chkCleanGeoTiff", "chkCleanTiffIdf0",
-                                        "chkCleanAdobeApp14", "chkCleanOther"};
+        const QStringList categories = PinnedKeys::CategoryKeys();
         QTest::newRow("all supported, every category clear")
             << QStringList{"chkCleanAll"} << categories << true;
         QTest::newRow("only Exif") << QStringList{"chkCleanExif"}
@@ -398,11 +396,11 @@ private slots:
         MetadataPage* page = w.metadataPage();
         page->chkCleanAll->setChecked(false);
         for (QCheckBox* box : page->Categories())
-            box->setChecked(box == page->chkCleanExif);
+            box->setChecked(box == page->Box(kBoxExif));
         QVERIFY(w.cmdNext->isEnabled());
         f.Click(QStringLiteral("chkCleanExif"));
         QVERIFY(!w.cmdNext->isEnabled());
-        QVERIFY(page->chkCleanExifGPS->isEnabled());
+        QVERIFY(page->Box(kBoxGps)->isEnabled());
     }
 
     void datePageGroupsFollowTheirBoxes()

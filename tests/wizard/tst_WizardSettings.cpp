@@ -3,6 +3,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "settings/SystemFolders.h"
+#include "support/PinnedKeys.h"
 #include "support/TestSupport.h"
 #include "wizard/AdditionalOptionsPage.h"
 #include "wizard/MetadataPage.h"
@@ -71,7 +72,7 @@ private slots:
         QCOMPARE(out->cboSideFiles->currentIndex(), 0);
         QVERIFY(meta->chkCleanAll->isChecked());
         for (QCheckBox* box : meta->Categories())
-            QCOMPARE(box->isChecked(), box != meta->chkCleanAdobeApp14);
+            QCOMPARE(box->isChecked(), box != meta->Box(kBoxAdobeApp14));
         QVERIFY(!more->chkResetFileDates->isChecked());
         QCOMPARE(more->optDate->checkedId(), 1);
         QVERIFY(!more->optDateButton[1]->isEnabled());
@@ -104,52 +105,63 @@ private slots:
 
         // Written from scratch, the file lists the keys in the reverse of the save order.
         const QString pictures = AppSystemFolders().MyPicturesDir;
-        const QList<QPair<QString, QString>> saved = {{"optOutputMode", "3"},
-                                                      {"txtOutput", ""},
-                                                      {"txtPrefix", "pre_"},
-                                                      {"txtSuffix", "_cleaned"},
-                                                      {"sLastDir", pictures},
-                                                      {"sLastAddDir", pictures},
-                                                      {"bFontSizeWarningShown", "False"},
-                                                      {"chkCleanAll", "1"},
-                                                      {"chkCleanExif", "1"},
-                                                      {"chkCleanExifGPS", "1"},
-                                                      {"chkCleanXMP", "1"},
-                                                      {"chkCleanIPTC", "1"},
-                                                      {"chkCleanThumbnail", "1"},
-                                                      {"chkCleanICC", "1"},
-                                                      {"chkCleanOther", "1"},
-                                                      {"chkCleanTiffIdf0", "1"},
-                                                      {"chkCleanPhotoshop", "1"},
-                                                      {"chkCleanGeoTiff", "1"},
-                                                      {"chkCleanAdobeApp14", "0"},
-                                                      {"chkResetFileDates", "1"},
-                                                      {"Left", QString::number(w.x() * 15)},
-                                                      {"Top", QString::number(w.y() * 15)},
-                                                      {"chkSkipReadyPage", "0"},
-                                                      {"resizableWindow", "0"},
-                                                      {"chkDeleteFileOnFail", "0"},
-                                                      {"chkIgnoreMinorWarnings2", "1"},
-                                                      {"optProcessingFail", "0"},
-                                                      {"txtProcessingFailFolder", ""},
-                                                      {"SetDate_Year", "1980"},
-                                                      {"SetDate_Month", "1"},
-                                                      {"SetDate_Day", "1"},
-                                                      {"SetDate_Hour", "0"},
-                                                      {"SetDate_Min", "0"},
-                                                      {"SetDate_Sec", "0"},
-                                                      {"SetDate_Mode", "0"},
-                                                      {"chkKeepOrientation", "1"},
-                                                      {"optRename", "0"},
-                                                      {"optSideFiles", "0"}};
-        QCOMPARE(saved.size(), 38);
-        QStringList keys;
+        // The value each key is written with; the keys and their order are the pinned ones.
+        const QHash<QString, QString> values = {
+            {QStringLiteral("optOutputMode"), QStringLiteral("3")},
+            {QStringLiteral("txtOutput"), QStringLiteral("")},
+            {QStringLiteral("txtPrefix"), QStringLiteral("pre_")},
+            {QStringLiteral("txtSuffix"), QStringLiteral("_cleaned")},
+            {QStringLiteral("sLastDir"), pictures},
+            {QStringLiteral("sLastAddDir"), pictures},
+            {QStringLiteral("bFontSizeWarningShown"), QStringLiteral("False")},
+            {QStringLiteral("chkCleanAll"), QStringLiteral("1")},
+            {QStringLiteral("chkCleanExif"), QStringLiteral("1")},
+            {QStringLiteral("chkCleanExifGPS"), QStringLiteral("1")},
+            {QStringLiteral("chkCleanXMP"), QStringLiteral("1")},
+            {QStringLiteral("chkCleanIPTC"), QStringLiteral("1")},
+            {QStringLiteral("chkCleanThumbnail"), QStringLiteral("1")},
+            {QStringLiteral("chkCleanICC"), QStringLiteral("1")},
+            {QStringLiteral("chkCleanOther"), QStringLiteral("1")},
+            {QStringLiteral("chkCleanTiffIdf0"), QStringLiteral("1")},
+            {QStringLiteral("chkCleanPhotoshop"), QStringLiteral("1")},
+            {QStringLiteral("chkCleanGeoTiff"), QStringLiteral("1")},
+            {QStringLiteral("chkCleanAdobeApp14"), QStringLiteral("0")},
+            {QStringLiteral("chkResetFileDates"), QStringLiteral("1")},
+            {QStringLiteral("Left"), QString::number(w.x() * 15)},
+            {QStringLiteral("Top"), QString::number(w.y() * 15)},
+            {QStringLiteral("chkSkipReadyPage"), QStringLiteral("0")},
+            {QStringLiteral("resizableWindow"), QStringLiteral("0")},
+            {QStringLiteral("chkDeleteFileOnFail"), QStringLiteral("0")},
+            {QStringLiteral("chkIgnoreMinorWarnings2"), QStringLiteral("1")},
+            {QStringLiteral("optProcessingFail"), QStringLiteral("0")},
+            {QStringLiteral("txtProcessingFailFolder"), QStringLiteral("")},
+            {QStringLiteral("SetDate_Year"), QStringLiteral("1980")},
+            {QStringLiteral("SetDate_Month"), QStringLiteral("1")},
+            {QStringLiteral("SetDate_Day"), QStringLiteral("1")},
+            {QStringLiteral("SetDate_Hour"), QStringLiteral("0")},
+            {QStringLiteral("SetDate_Min"), QStringLiteral("0")},
+            {QStringLiteral("SetDate_Sec"), QStringLiteral("0")},
+            {QStringLiteral("SetDate_Mode"), QStringLiteral("0")},
+            {QStringLiteral("chkKeepOrientation"), QStringLiteral("1")},
+            {QStringLiteral("optRename"), QStringLiteral("0")},
+            {QStringLiteral("optSideFiles"), QStringLiteral("0")}};
+        const QStringList& keys = PinnedKeys::SaveOrder();
+        QCOMPARE(keys.size(), 38);
+        QCOMPARE(values.size(), keys.size());
         QByteArray expected = "[Pelaro]\r\n";
-        for (qsizetype i = saved.size() - 1; i >= 0; --i)
-            expected += (saved[i].first + QLatin1Char('=') + saved[i].second).toUtf8() + "\r\n";
-        for (const auto& pair : saved)
-            keys.append(pair.first);
+        for (qsizetype i = keys.size() - 1; i >= 0; --i) {
+            QVERIFY2(values.contains(keys[i]), qPrintable(keys[i]));
+            expected += (keys[i] + QLatin1Char('=') + values.value(keys[i])).toUtf8() + "\r\n";
+        }
         QCOMPARE(SaveOrder(), keys);
+        // Read are the same keys.
+        QStringList read;
+        for (const SettingKey& row : SettingKeys())
+            read << row.key;
+        read.sort();
+        QStringList pinned = keys;
+        pinned.sort();
+        QCOMPARE(read, pinned);
         QCOMPARE(TestSupport::ReadAll(f.Ini()), expected);
     }
 
@@ -193,8 +205,8 @@ private slots:
         QCOMPARE(w.x(), Screen().width() - w.frameGeometry().width());
         QCOMPARE(w.y(), 0);
         QVERIFY(w.metadataPage()->chkCleanAll->isChecked());
-        QVERIFY(w.metadataPage()->chkCleanExif->isChecked());
-        QVERIFY(!w.metadataPage()->chkCleanXMP->isChecked());
+        QVERIFY(w.metadataPage()->Box(kBoxExif)->isChecked());
+        QVERIFY(!w.metadataPage()->Box(kBoxXmp)->isChecked());
         QVERIFY(w.readyPage()->chkSkipReadyPage->isChecked());
         QCOMPARE(w.SetDate.SetDate_Year, QStringLiteral("19x"));
         QCOMPARE(more->optDate->checkedId(), 1);
@@ -239,7 +251,7 @@ private slots:
         frmMain w(options);
         QCOMPARE(w.iCurrentPage, 1);
         QCOMPARE(w.outputPage()->OutputMode(), 3);
-        QVERIFY(!w.metadataPage()->chkCleanAdobeApp14->isChecked());
+        QVERIFY(!w.metadataPage()->Box(kBoxAdobeApp14)->isChecked());
     }
 
     void failingWriteSkipsOnlyThatKey()
