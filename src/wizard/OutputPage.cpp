@@ -85,18 +85,16 @@ OutputPage::OutputPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(optOutputModeButton[3], 5, 0);
     layout->addWidget(txtSuffix, 5, 1);
     layout->addWidget(picTooltip8, 5, 2);
-    // Names like IMG_20250723_183512 tell when a picture was taken after every tag is gone.
-    auto* renameRow = new QHBoxLayout;
-    renameRow->addWidget(lblRename);
-    renameRow->addWidget(cboRename);
-    renameRow->addStretch();
-    layout->addLayout(renameRow, 6, 0, 1, 4);
-    // The files that travel beside a photo with its name carry its data as well.
-    auto* sideFilesRow = new QHBoxLayout;
-    sideFilesRow->addWidget(lblSideFiles);
-    sideFilesRow->addWidget(cboSideFiles);
-    sideFilesRow->addStretch();
-    layout->addLayout(sideFilesRow, 7, 0, 1, 4);
+    // Names like IMG_20250723_183512 tell when a picture was taken after every tag is gone, and
+    // the files that travel beside a photo with its name carry its data as well. The two
+    // choices share their columns, so the boxes line up in every language.
+    auto* namesGrid = new QGridLayout;
+    namesGrid->addWidget(lblRename, 0, 0);
+    namesGrid->addWidget(cboRename, 0, 1);
+    namesGrid->addWidget(lblSideFiles, 1, 0);
+    namesGrid->addWidget(cboSideFiles, 1, 1);
+    namesGrid->setColumnStretch(2, 1);
+    layout->addLayout(namesGrid, 6, 0, 1, 4);
     layout->setColumnStretch(3, 1);
 
     auto* page = new QVBoxLayout(this);
