@@ -1381,11 +1381,18 @@ void CleaningRun::Collect()
 // read, before the summary names them.
 void CleaningRun::HandleSideFiles()
 {
+    // Handed on are only the cleaned images with side files beside them and the listed files
+    // that may be another's side file (a THM): a run of 100,000 photos without side files
+    // holds no second list of them.
+    SideFileFinder finder;
     QStringList listed, images, outputs;
     for (const Task& task : m_tasks) {
+        const bool cleaned = task.result->outcome == FileOutcome::Cleaned;
+        if (!HasSideFileEnding(task.plan->input) && !(cleaned && !finder.Find(task.plan->input).isEmpty()))
+            continue;
         listed << task.plan->listed;
         images << task.plan->input;
-        outputs << (task.result->outcome == FileOutcome::Cleaned ? task.plan->output : QString());
+        outputs << (cleaned ? task.plan->output : QString());
     }
     std::vector<SideFileResult> sideFiles = PlanSideFiles(listed, images, outputs, m_options);
     if (sideFiles.empty())

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -20,6 +21,15 @@ namespace {
 
 // Endings a side file adds to the image's base name, lower case.
 const char* const kSideEndings[] = {".xmp", ".aae", ".thm", ".srt", ".c2pa"};
+
+// The name patterns of every side file, for listing a folder.
+QStringList SideFileNameFilters()
+{
+    QStringList filters;
+    for (const char* ending : kSideEndings)
+        filters << QLatin1Char('*') + QLatin1String(ending);
+    return filters;
+}
 
 QString FileName(const QString& path)
 {
@@ -118,6 +128,15 @@ QString Entry(const SideFileResult& file, bool output)
 
 } // namespace
 
+bool HasSideFileEnding(const QString& path)
+{
+    for (const char* ending : kSideEndings) {
+        if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 QString SideFileModeName(int mode)
 {
     switch (mode) {
@@ -180,22 +199,28 @@ QStringList SideFileFinder::Find(const QString& imagePath)
     if (listing == m_folders.end() || listing->changed != changed) {
         Listing fresh;
         fresh.changed = changed;
-        // Regular files only: a link in a photo's folder is not taken for its side file, so
-        // cleaning one can never lead elsewhere.
-        const QStringList names =
-            ImageFiles::SortedNames(folder, QDir::Files | QDir::NoSymLinks, Qt::CaseInsensitive);
-        for (const QString& name : names) {
-            if (name.contains(QLatin1Char('.')))
-                fresh.byStem[Stem(name)] << name;
+        // Only names with a side file's ending are kept: a folder of a hundred thousand photos
+        // costs one pass over it, not a second list of its names. Regular files only: a link in
+        // a photo's folder is not taken for its side file, so cleaning one can never lead
+        // elsewhere.
+        QDirIterator entries(folder, SideFileNameFilters(), QDir::Files | QDir::NoSymLinks);
+        while (entries.hasNext()) {
+            entries.next();
+            const QString name = entries.fileName();
+            fresh.byStem[Stem(name)] << name;
         }
         listing = m_folders.insert(folder, std::move(fresh));
     }
-    QStringList found;
+    QStringList names;
     const QString imageName = image.fileName();
     for (const QString& name : listing->byStem.value(Stem(imageName))) {
         if (IsSideFileName(name, imageName))
-            found << QDir::toNativeSeparators(QDir(folder).filePath(name));
+            names << name;
     }
+    names.sort(Qt::CaseInsensitive);
+    QStringList found;
+    for (const QString& name : names)
+        found << QDir::toNativeSeparators(QDir(folder).filePath(name));
     return found;
 }
 
@@ -325,9 +350,12 @@ QString SideFateName(SideFate fate)
 std::vector<SideFileResult> PlanSideFiles(const QStringList& listed, const QStringList& images,
                                           const QStringList& outputs, const CleanOptions& options)
 {
+    // Only a listed file with a side file's ending (a THM) can be some image's side file.
     QSet<QString> listedImages;
-    for (const QString& image : images)
-        listedImages.insert(Platform::FileNameKey(image));
+    for (const QString& image : images) {
+        if (HasSideFileEnding(image))
+            listedImages.insert(Platform::FileNameKey(image));
+    }
     QSet<QString> claimed;
     SideFileFinder finder;
     std::vector<SideFileResult> files;

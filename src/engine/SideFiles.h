@@ -48,6 +48,9 @@ enum class SideKind
 // (".xmp" only after the whole name), in any case. The image itself is never its own side file.
 bool IsSideFileName(const QString& sideName, const QString& imageName);
 
+// True when path ends like a side file (".xmp", ".aae", ".thm", ".srt", ".c2pa"), in any case.
+bool HasSideFileEnding(const QString& path);
+
 // The kind of a side file by its suffix, in any case.
 SideKind SideKindOf(const QString& path);
 
