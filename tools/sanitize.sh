@@ -28,8 +28,9 @@ export QT_QPA_PLATFORM=offscreen
 pattern=$(IFS='|'; echo "^(${tests[*]})\$")
 ctest --test-dir "$asan" --output-on-failure --parallel "$(nproc)" -R "$pattern"
 
-CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -G Ninja -DPELARO_FUZZ=ON -DPELARO_BUILD_BENCH=OFF \
-    "${extra[@]}"
+# Without -Werror: clang warns about other things than the compiler the builds above are held
+# to, and this build is here to fuzz.
+CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -G Ninja -DPELARO_FUZZ=ON -DPELARO_BUILD_BENCH=OFF
 cmake --build "$fuzz" --parallel "$(nproc)" --target fuzz_JpegCleaner fuzz_SettingsIni
 
 # Seeds: a JPEG as a camera writes it (Exif with GPS, XMP, a thumbnail) and a settings file; the

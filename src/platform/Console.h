@@ -40,7 +40,8 @@ public:
     Utf8Console& operator=(const Utf8Console&) = delete;
 
 private:
-    unsigned m_oldCodePage = 0;
+    // Only Windows has a console code page to put back.
+    [[maybe_unused]] unsigned m_oldCodePage = 0;
 };
 
 // Makes process start in a process group of its own (POSIX), or a console process group of its
