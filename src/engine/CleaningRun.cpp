@@ -204,9 +204,7 @@ bool CleanProgress::operator==(const CleanProgress& other) const
 
 bool IsSafeExifToolVersion(const QString& version)
 {
-    bool ok = false;
-    const double number = version.trimmed().toDouble(&ok);
-    return ok && number >= kOldestSafeExifTool;
+    return ExifToolHas(ExifToolFact::RunsSafely, version);
 }
 
 QString ExifToolTooOldMessage(const QString& version, const QString& program)
@@ -1394,7 +1392,7 @@ void CleaningRun::HandleSideFiles()
         images << task.plan->input;
         outputs << (cleaned ? task.plan->output : QString());
     }
-    std::vector<SideFileResult> sideFiles = PlanSideFiles(listed, images, outputs, m_options);
+    std::vector<SideFileResult> sideFiles = PlanSideFiles(listed, images, outputs, m_options, finder);
     if (sideFiles.empty())
         return Finish();
     Status(tr("Side files..."));

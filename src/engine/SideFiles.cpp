@@ -348,7 +348,8 @@ QString SideFateName(SideFate fate)
 }
 
 std::vector<SideFileResult> PlanSideFiles(const QStringList& listed, const QStringList& images,
-                                          const QStringList& outputs, const CleanOptions& options)
+                                          const QStringList& outputs, const CleanOptions& options,
+                                          SideFileFinder& finder)
 {
     // Only a listed file with a side file's ending (a THM) can be some image's side file.
     QSet<QString> listedImages;
@@ -357,7 +358,6 @@ std::vector<SideFileResult> PlanSideFiles(const QStringList& listed, const QStri
             listedImages.insert(Platform::FileNameKey(image));
     }
     QSet<QString> claimed;
-    SideFileFinder finder;
     std::vector<SideFileResult> files;
     const bool inPlace = options.optOutputMode == 0;
     for (qsizetype i = 0; i < images.size() && i < outputs.size() && i < listed.size(); ++i) {

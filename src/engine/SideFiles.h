@@ -127,9 +127,11 @@ struct SideFileResult
 // The side files of the cleaned images of a run, each once (the first image that claims it),
 // none that is listed as an image itself, with the fate the options give them before anything is
 // written (Clean gives Cleaned, to be confirmed by the run). images and outputs are in the same
-// order; an empty output is an image that was not cleaned.
+// order; an empty output is an image that was not cleaned. finder is the caller's, so folders
+// it has listed already are not listed again.
 std::vector<SideFileResult> PlanSideFiles(const QStringList& listed, const QStringList& images,
-                                          const QStringList& outputs, const CleanOptions& options);
+                                          const QStringList& outputs, const CleanOptions& options,
+                                          SideFileFinder& finder);
 
 // The result's lines on side files: which were kept, cleaned, left out or failed, and what the
 // ones with findings hold. Empty when there were none.

@@ -264,9 +264,10 @@ private slots:
         options.optSideFiles = sideMode;
         options.optOutputMode = outputMode;
         const QString output = outputMode == 0 ? image : dir.filePath("IMG_1_c.jpg");
+        SideFileFinder finder;
         const std::vector<SideFileResult> plan = PlanSideFiles(
             {"IMG_1.jpg", "IMG_1.CR2", "b.jpg"}, {QDir::toNativeSeparators(image), raw, other},
-            {QDir::toNativeSeparators(output), dir.filePath("IMG_1_c.CR2"), QString()}, options);
+            {QDir::toNativeSeparators(output), dir.filePath("IMG_1_c.CR2"), QString()}, options, finder);
         QCOMPARE(plan.size(), size_t(3));
         for (size_t i = 0; i < plan.size(); ++i) {
             QCOMPARE(plan[i].image, QStringLiteral("IMG_1.jpg"));
